@@ -1,0 +1,125 @@
+#include "engine/app/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DesktopPlatform.h"
+
+#ifndef PB_DEFAULT_DATA_DIR
+#define PB_DEFAULT_DATA_DIR "data"
+#endif
+#ifndef PB_DEFAULT_ASSET_DIR
+#define PB_DEFAULT_ASSET_DIR "assets"
+#endif
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineConfig config)
+    : clock_(config.clock ? config.clock : std::make_shared<SteadyClock>()),
+      wallClock_(config.wallClock ? config.wallClock : std::make_shared<SystemWallClock>()),
+      previous_(g_current) {
+    g_current = this;
+    time_.maxDeltaTime = config.maxDeltaTime;
+    lastClock_ = startClock_ = clock_->now();
+    scene_ = std::make_unique<Scene>();
+    scheduler_ = std::make_unique<Scheduler>([this] { return time_.time; }, [this] { return time_.frameCount; });
+    tweens_ = std::make_unique<TweenManager>(time_);
+    resources_ = std::make_unique<Resources>(config.dataDir.empty() ? PB_DEFAULT_DATA_DIR : config.dataDir,
+                                             config.assetDir.empty() ? PB_DEFAULT_ASSET_DIR : config.assetDir);
+    audio_ = std::make_unique<SilentAudio>();
+    platform_ = std::make_unique<DesktopPlatform>();
+    scene_->onObjectDestroyed([this](GameObject& o) { tweens_->cancelAll(o); });
+    scene_->onComponentDestroyed([this](Component& c) { scheduler_->stopAll(&c); });
+}
+
+Engine::~Engine() {
+    // Routines may touch components: stop them while the scene is still whole.
+    scheduler_->stopEverything();
+    tweens_->clear();
+    scene_.reset();
+    g_current = previous_;
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::hasCurrent() { return g_current != nullptr; }
+
+void Engine::setAudio(std::unique_ptr<Audio> audio) {
+    audio_ = audio ? std::move(audio) : std::make_unique<SilentAudio>();
+}
+
+void Engine::setRenderer(std::unique_ptr<RenderBackend> renderer) {
+    renderer_ = std::move(renderer);
+    if (renderer_) screen_.setSize(renderer_->outputWidth(), renderer_->outputHeight());
+}
+
+void Engine::setPlatform(std::unique_ptr<Platform> platform) {
+    if (platform) platform_ = std::move(platform);
+}
+
+void Engine::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    scene_->notifyPause(paused);
+}
+
+int Engine::addHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Engine::removeHook(int id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::runHooks(FramePhase phase) {
+    // Copy: a hook may add or remove hooks.
+    auto hooks = hooks_;
+    for (auto& h : hooks)
+        if (h.phase == phase) h.fn();
+}
+
+void Engine::step() {
+    double nowClock = clock_->now();
+    double elapsed = std::max(0.0, nowClock - lastClock_);
+    lastClock_ = nowClock;
+    time_.deltaTime = static_cast<float>(std::min<double>(elapsed, time_.maxDeltaTime));
+    time_.smoothDeltaTime = time_.frameCount == 0 ? time_.deltaTime
+                                                  : time_.smoothDeltaTime * 0.9f + time_.deltaTime * 0.1f;
+    time_.time += time_.deltaTime;
+    time_.realTime = nowClock - startClock_;
+    ++time_.frameCount;
+
+    input_.beginFrame();
+    runHooks(FramePhase::Input);
+    scene_->startPending();
+    scene_->update();
+    scheduler_->resumeFrame();
+    tweens_->advance();
+    drawList_.clear();
+    runHooks(FramePhase::Draw);
+    if (renderer_) renderer_->render(drawList_, clearColor);
+    scheduler_->resumeEndOfFrame();
+    scene_->freeDestroyed();
+}
+
+bool Engine::runUntil(double seconds) {
+    auto* manual = dynamic_cast<ManualClock*>(clock_.get());
+    if (!manual) return false;
+    const double frame = 1.0 / targetFrameRate_;
+    while (time_.time + 1e-9 < seconds && !quitRequested_) {
+        manual->advance(frame);
+        step();
+    }
+    return true;
+}
+
+}  // namespace engine

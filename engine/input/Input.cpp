@@ -1,0 +1,28 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::queueTap(Vec2 position, int pointerId) {
+    queuePointer({PointerPhase::Down, position, pointerId});
+    queuePointer({PointerPhase::Up, position, pointerId});
+}
+
+bool Input::keyDown(Key key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+
+void Input::beginFrame() {
+    pointers_.swap(queuedPointers_);
+    queuedPointers_.clear();
+    keys_.swap(queuedKeys_);
+    queuedKeys_.clear();
+    text_.swap(queuedText_);
+    queuedText_.clear();
+    for (const auto& e : pointers_) {
+        lastPosition_ = e.position;
+        if (e.phase == PointerPhase::Down) held_ = true;
+        if (e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel) held_ = false;
+    }
+}
+
+}  // namespace engine

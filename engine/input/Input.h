@@ -1,0 +1,57 @@
+#pragma once
+// Input of one frame: pointer events (mouse and touch alike, in window pixels), the device's back
+// key, typed text and a few keys. Backends and tests queue events; the engine moves the queue
+// into the current frame at the frame's start, so every reader of a frame sees the same events.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class PointerPhase { Down, Move, Up, Cancel };
+
+struct PointerEvent {
+    PointerPhase phase = PointerPhase::Down;
+    Vec2 position;  // window pixels, origin top-left
+    int pointerId = 0;
+};
+
+enum class Key { Back, Enter, Backspace, Left, Right, Up, Down, Delete, Home, End };
+
+class Input {
+public:
+    // Queueing (backends, tests).
+    void queuePointer(PointerEvent event) { queuedPointers_.push_back(event); }
+    void queueBackKey() { queuedKeys_.push_back(Key::Back); }
+    void queueKey(Key key) { queuedKeys_.push_back(key); }
+    void queueText(std::string utf8) { queuedText_ += utf8; }
+    // Convenience for tests: a complete tap (down then up) at a window pixel.
+    void queueTap(Vec2 position, int pointerId = 0);
+
+    // Reading the current frame.
+    const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
+    bool backKeyDown() const { return keyDown(Key::Back); }
+    bool keyDown(Key key) const;
+    const std::string& text() const { return text_; }
+    // Last known pointer position and whether a pointer is held.
+    Vec2 pointerPosition() const { return lastPosition_; }
+    bool pointerHeld() const { return held_; }
+
+    // Whether the game wants typed text now (an input field has focus); backends start or stop
+    // the platform's text input accordingly.
+    void setTextInputWanted(bool wanted) { textWanted_ = wanted; }
+    bool textInputWanted() const { return textWanted_; }
+
+    void beginFrame();
+
+private:
+    std::vector<PointerEvent> queuedPointers_, pointers_;
+    std::vector<Key> queuedKeys_, keys_;
+    std::string queuedText_, text_;
+    Vec2 lastPosition_{};
+    bool held_ = false;
+    bool textWanted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/routine/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    if (auto next = h.promise().continuation) return next;
+    return std::noop_coroutine();
+}
+
+namespace {
+Scheduler& schedulerOf(Routine::Handle h) { return *h.promise().root->scheduler; }
+}  // namespace
+
+void WaitSeconds::await_suspend(Routine::Handle h) const { schedulerOf(h).waitSeconds(h, seconds); }
+void WaitNextFrame::await_suspend(Routine::Handle h) const { schedulerOf(h).waitNextFrame(h); }
+void WaitEndOfFrame::await_suspend(Routine::Handle h) const { schedulerOf(h).waitEndOfFrame(h); }
+void WaitUntil::await_suspend(Routine::Handle h) const { schedulerOf(h).waitUntil(h, condition); }
+
+Scheduler::Scheduler(std::function<double()> nowFn, std::function<uint64_t()> frameFn)
+    : now_(std::move(nowFn)), frame_(std::move(frameFn)) {}
+
+Scheduler::~Scheduler() { stopEverything(); }
+
+RoutineHandle Scheduler::start(Routine routine, const Component* owner) {
+    if (!routine.valid()) return {};
+    auto root = std::make_unique<RoutineRoot>();
+    root->id = nextId_++;
+    root->scheduler = this;
+    root->top = routine.release();
+    root->owner = owner;
+    root->top.promise().root = root.get();
+    uint64_t id = root->id;
+    roots_.push_back(std::move(root));
+    resume(id, roots_.back()->top);
+    return RoutineHandle{id};
+}
+
+RoutineRoot* Scheduler::findRoot(uint64_t id) const {
+    for (auto& r : roots_)
+        if (r->id == id) return r.get();
+    return nullptr;
+}
+
+bool Scheduler::isRunning(RoutineHandle handle) const { return findRoot(handle.id) != nullptr; }
+
+void Scheduler::resume(uint64_t rootId, std::coroutine_handle<> leaf) {
+    RoutineRoot* root = findRoot(rootId);
+    if (!root) return;
+    root->running = true;
+    leaf.resume();
+    root = findRoot(rootId);  // the vector may have grown while the routine ran
+    if (!root) return;
+    root->running = false;
+    if (root->cancelled) {
+        destroyRoot(rootId);
+        return;
+    }
+    finishIfDone(*root);
+}
+
+void Scheduler::finishIfDone(RoutineRoot& root) {
+    if (!root.top.done()) return;
+    if (auto error = root.top.promise().error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            Log::error(std::string("routine ended by an exception: ") + e.what());
+        } catch (...) {
+            Log::error("routine ended by an unknown exception");
+        }
+    }
+    destroyRoot(root.id);
+}
+
+void Scheduler::destroyRoot(uint64_t id) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r->id == id; });
+    if (it == roots_.end()) return;
+    if ((*it)->running) {
+        (*it)->cancelled = true;
+        return;
+    }
+    auto owned = std::move(*it);
+    roots_.erase(it);
+    auto dropWaits = [id](std::vector<Wait>& waits) {
+        std::erase_if(waits, [id](const Wait& w) { return w.rootId == id; });
+    };
+    dropWaits(frameWaits_);
+    dropWaits(endWaits_);
+    // Destroying the top frame destroys the awaited children it holds.
+    owned->top.destroy();
+}
+
+void Scheduler::stop(RoutineHandle handle) { destroyRoot(handle.id); }
+
+void Scheduler::stopAll(const Component* owner) {
+    if (!owner) return;
+    std::vector<uint64_t> ids;
+    for (auto& r : roots_)
+        if (r->owner == owner) ids.push_back(r->id);
+    for (uint64_t id : ids) destroyRoot(id);
+}
+
+void Scheduler::stopEverything() {
+    std::vector<uint64_t> ids;
+    for (auto& r : roots_) ids.push_back(r->id);
+    for (uint64_t id : ids) destroyRoot(id);
+}
+
+void Scheduler::addWait(Routine::Handle h, Wait wait) {
+    wait.rootId = h.promise().root->id;
+    wait.leaf = h;
+    (wait.kind == WaitKind::EndOfFrame ? endWaits_ : frameWaits_).push_back(std::move(wait));
+}
+
+void Scheduler::waitSeconds(Routine::Handle h, float seconds) {
+    addWait(h, Wait{0, {}, WaitKind::Seconds, now_() + seconds, frame_(), {}});
+}
+
+void Scheduler::waitNextFrame(Routine::Handle h) {
+    addWait(h, Wait{0, {}, WaitKind::NextFrame, 0, frame_(), {}});
+}
+
+void Scheduler::waitEndOfFrame(Routine::Handle h) {
+    addWait(h, Wait{0, {}, WaitKind::EndOfFrame, 0, frame_(), {}});
+}
+
+void Scheduler::waitUntil(Routine::Handle h, std::function<bool()> condition) {
+    addWait(h, Wait{0, {}, WaitKind::Until, 0, frame_(), std::move(condition)});
+}
+
+void Scheduler::resumeFrame() {
+    const double now = now_();
+    const uint64_t frame = frame_();
+    // Waits registered during this pass go into a fresh list and are looked at next frame.
+    std::vector<Wait> pending = std::move(frameWaits_);
+    frameWaits_.clear();
+    std::vector<Wait> keep;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Wait& w = pending[i];
+        if (!findRoot(w.rootId)) continue;
+        bool due = false;
+        switch (w.kind) {
+            case WaitKind::Seconds: due = w.frame < frame && now + 1e-9 >= w.resumeAt; break;
+            case WaitKind::NextFrame: due = w.frame < frame; break;
+            case WaitKind::Until: due = w.frame < frame && (!w.condition || w.condition()); break;
+            case WaitKind::EndOfFrame: break;
+        }
+        if (due)
+            resume(w.rootId, w.leaf);
+        else
+            keep.push_back(std::move(w));
+    }
+    // Waits that are not due go back before the ones registered while resuming.
+    keep.insert(keep.end(), std::make_move_iterator(frameWaits_.begin()),
+                std::make_move_iterator(frameWaits_.end()));
+    frameWaits_ = std::move(keep);
+}
+
+void Scheduler::resumeEndOfFrame() {
+    std::vector<Wait> pending = std::move(endWaits_);
+    endWaits_.clear();
+    for (Wait& w : pending)
+        if (findRoot(w.rootId)) resume(w.rootId, w.leaf);
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// Owns every started routine. The engine calls resumeFrame() once per frame after the component
+// updates and resumeEndOfFrame() after drawing. Stopping a routine from inside a callback, or a
+// routine stopping itself, is safe.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Component;
+
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    friend bool operator==(RoutineHandle, RoutineHandle) = default;
+};
+
+struct RoutineRoot {
+    uint64_t id = 0;
+    Scheduler* scheduler = nullptr;
+    Routine::Handle top;
+    const Component* owner = nullptr;
+    bool running = false;    // inside a resume right now
+    bool cancelled = false;  // stop requested while running
+};
+
+class Scheduler {
+public:
+    // nowFn gives the app time of the current frame; frameFn the frame number.
+    Scheduler(std::function<double()> nowFn, std::function<uint64_t()> frameFn);
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Starts a routine: it runs at once up to its first wait. owner, when given, stops the routine
+    // when that component is destroyed.
+    RoutineHandle start(Routine routine, const Component* owner = nullptr);
+    void stop(RoutineHandle handle);
+    void stopAll(const Component* owner);
+    void stopEverything();
+    bool isRunning(RoutineHandle handle) const;
+    size_t runningCount() const { return roots_.size(); }
+
+    void resumeFrame();
+    void resumeEndOfFrame();
+
+    // Used by the awaitables.
+    void waitSeconds(Routine::Handle h, float seconds);
+    void waitNextFrame(Routine::Handle h);
+    void waitEndOfFrame(Routine::Handle h);
+    void waitUntil(Routine::Handle h, std::function<bool()> condition);
+
+private:
+    enum class WaitKind { Seconds, NextFrame, EndOfFrame, Until };
+    struct Wait {
+        uint64_t rootId;
+        std::coroutine_handle<> leaf;
+        WaitKind kind;
+        double resumeAt = 0;
+        uint64_t frame = 0;
+        std::function<bool()> condition;
+    };
+    RoutineRoot* findRoot(uint64_t id) const;
+    void resume(uint64_t rootId, std::coroutine_handle<> leaf);
+    void finishIfDone(RoutineRoot& root);
+    void destroyRoot(uint64_t id);
+    void addWait(Routine::Handle h, Wait wait);
+
+    std::function<double()> now_;
+    std::function<uint64_t()> frame_;
+    uint64_t nextId_ = 1;
+    std::vector<std::unique_ptr<RoutineRoot>> roots_;
+    std::vector<Wait> frameWaits_;
+    std::vector<Wait> endWaits_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// A named picture: simple (stretched to the widget size), sliced (nine-slice borders from the
+// sprite's metadata), tiled (repeated at its native size, for scrolling backgrounds) or filled
+// (horizontal, vertical or radial fill amount, for gauges and cool-downs).
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+enum class SpriteType { Simple, Sliced, Tiled, Filled };
+enum class FillDirection { Horizontal, Vertical, Radial360 };
+
+class Sprite : public Widget {
+public:
+    const std::string& spriteName() const { return spriteName_; }
+    void setSpriteName(std::string name) { spriteName_ = std::move(name); }
+    SpriteType type() const { return type_; }
+    void setType(SpriteType type) { type_ = type; }
+    FillDirection fillDirection() const { return fillDirection_; }
+    void setFillDirection(FillDirection d) { fillDirection_ = d; }
+    float fillAmount() const { return fillAmount_; }
+    void setFillAmount(float amount);
+    bool fillInverted() const { return fillInverted_; }
+    void setFillInverted(bool inverted) { fillInverted_ = inverted; }
+    bool flipX() const { return flipX_; }
+    void setFlipX(bool flip) { flipX_ = flip; }
+    // Sets the widget size to the sprite's native size.
+    void makePixelPerfect();
+
+    void draw(DrawContext& context) override;
+
+private:
+    std::string spriteName_;
+    SpriteType type_ = SpriteType::Simple;
+    FillDirection fillDirection_ = FillDirection::Horizontal;
+    float fillAmount_ = 1;
+    bool fillInverted_ = false;
+    bool flipX_ = false;
+};
+
+// A plain coloured rectangle (backdrops, dimming layers, bars without art).
+class SolidRect : public Widget {
+public:
+    void draw(DrawContext& context) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool parseDouble(const std::string& text, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto parse = [](std::string_view s, int& v) {
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        return ec == std::errc{} && p == s.data() + s.size() && v >= 64 && v <= 8192;
+    };
+    std::string_view all(text);
+    return parse(all.substr(0, x), w) && parse(all.substr(x + 1), h);
+}
+
+}  // namespace
+
+std::string AppUsage() {
+    return "usage: game [--headless] [--screenshot FILE.png] [--at SECONDS] [--size WIDTHxHEIGHT]\n"
+           "  --headless        run without a window or sound (the same game loop)\n"
+           "  --screenshot F    headless: render the frame at --at seconds of game time to F and exit\n"
+           "  --at SECONDS      game time of the screenshot (default 3)\n"
+           "  --size WxH        window or output size in pixels (default 450x800)\n";
+}
+
+AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* flag) -> const std::string* {
+            if (i + 1 >= args.size()) return nullptr;
+            (void)flag;
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v || v->empty()) return {std::nullopt, "--screenshot needs a file name"};
+            o.screenshotPath = *v;
+        } else if (a == "--at") {
+            const std::string* v = value("--at");
+            if (!v || !parseDouble(*v, o.atSeconds) || o.atSeconds < 0 || o.atSeconds > 24 * 3600)
+                return {std::nullopt, "--at needs a number of seconds between 0 and 86400"};
+        } else if (a == "--size") {
+            const std::string* v = value("--size");
+            if (!v || !parseSize(*v, o.width, o.height))
+                return {std::nullopt, "--size needs WIDTHxHEIGHT, each between 64 and 8192"};
+        } else {
+            return {std::nullopt, "unknown option: " + a};
+        }
+    }
+    if (!o.screenshotPath.empty() && !o.headless) o.headless = true;
+    return {o, {}};
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The game's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    std::string screenshotPath;  // headless: write the frame at `atSeconds` to this PNG
+    double atSeconds = 3.0;
+    int width = 450;   // window size (windowed) or output size (headless)
+    int height = 800;
+    bool help = false;
+};
+
+struct AppOptionsResult {
+    std::optional<AppOptions> options;
+    std::string error;
+};
+
+AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
+std::string AppUsage();

@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -24,7 +25,11 @@ Engine::Engine(EngineConfig config)
       wallClock_(config.wallClock ? config.wallClock : std::make_shared<SystemWallClock>()),
       previous_(g_current) {
     g_current = this;
-    time_.maxDeltaTime = config.maxDeltaTime;
+    if (config.maxDeltaTime > 0 && std::isfinite(config.maxDeltaTime)) {
+        time_.maxDeltaTime = config.maxDeltaTime;
+    } else {
+        Log::warning("maxDeltaTime must be a positive number of seconds; using the default");
+    }
     lastClock_ = startClock_ = clock_->now();
     scene_ = std::make_unique<Scene>();
     scheduler_ = std::make_unique<Scheduler>([this] { return time_.time; }, [this] { return time_.frameCount; });
@@ -81,10 +86,17 @@ void Engine::removeHook(int id) {
 }
 
 void Engine::runHooks(FramePhase phase) {
-    // Copy: a hook may add or remove hooks.
-    auto hooks = hooks_;
-    for (auto& h : hooks)
-        if (h.phase == phase) h.fn();
+    // Walk a copy of the ids: a hook may add or remove hooks. A hook removed earlier in this pass
+    // does not run (its owner may be gone); one added during the pass runs from the next frame.
+    std::vector<int> ids;
+    for (auto& h : hooks_)
+        if (h.phase == phase) ids.push_back(h.id);
+    for (int id : ids) {
+        auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+        if (it == hooks_.end()) continue;
+        auto fn = it->fn;  // the hook may remove itself while it runs
+        fn();
+    }
 }
 
 void Engine::step() {

@@ -75,7 +75,8 @@ public:
     void setPlatform(std::unique_ptr<Platform> platform);
 
     float targetFrameRate() const { return targetFrameRate_; }
-    void setTargetFrameRate(float fps) { targetFrameRate_ = fps > 0 ? fps : 30.f; }
+    // Frames per second between 1 and 1000; anything else (zero, negative, not a number) means 30.
+    void setTargetFrameRate(float fps) { targetFrameRate_ = fps >= 1 && fps <= 1000 ? fps : 30.f; }
     Color clearColor = Color::black();
 
     // Pause or resume the app: notifies every active component once per change.

@@ -108,9 +108,10 @@ void GameObject::destroy() {
 
 void GameObject::markDestroyed() {
     destroyed_ = true;
-    for (auto& c : children_) c->markDestroyed();
-    for (auto& c : components_) c->runDestroy();
-    for (auto& c : components_) scene_->announceDestroyed(*c);
+    // Index loops: OnDisable and OnDestroy may add components or children while we walk.
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->markDestroyed();
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->runDestroy();
+    for (size_t i = 0; i < components_.size(); ++i) scene_->announceDestroyed(*components_[i]);
     scene_->announceDestroyed(*this);
 }
 
@@ -124,18 +125,25 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    // Index loops: a hook may add components or children while we walk.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (!c.enabled()) continue;
-        if (now) {
-            c.runAwake();
-            c.runEnable();
+    // Walk snapshots: a hook may add, destroy or reparent components and children while we walk.
+    // Each step reads the current state, so a hook that flips activity again wins.
+    std::vector<Component*> components;
+    components.reserve(components_.size());
+    for (auto& c : components_) components.push_back(c.get());
+    for (Component* c : components) {
+        if (c->owner_ != this || c->isDestroyed() || !c->enabled()) continue;
+        if (activeInHierarchy_) {
+            c->runAwake();
+            c->runEnable();
         } else {
-            c.runDisable();
+            c->runDisable();
         }
     }
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->updateActiveInHierarchy(now);
+    std::vector<GameObject*> children;
+    children.reserve(children_.size());
+    for (auto& ch : children_) children.push_back(ch.get());
+    for (GameObject* ch : children)
+        if (ch->parent_ == this && !ch->destroyed_) ch->updateActiveInHierarchy(activeInHierarchy_);
 }
 
 Affine2 GameObject::localToWorld() const {

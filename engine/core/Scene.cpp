@@ -47,9 +47,10 @@ void Scene::update() {
 }
 
 void Scene::notifyPause(bool paused) {
-    scratch_.clear();
-    collectActive(*root_, scratch_);
-    for (Component* c : scratch_)
+    // Its own list: a pause may be requested from inside Start or Update, while scratch_ is walked.
+    std::vector<Component*> active;
+    collectActive(*root_, active);
+    for (Component* c : active)
         if (c->isActiveAndEnabled()) c->OnApplicationPause(paused);
 }
 

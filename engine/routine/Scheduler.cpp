@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -27,6 +28,11 @@ Scheduler::~Scheduler() { stopEverything(); }
 
 RoutineHandle Scheduler::start(Routine routine, const Component* owner) {
     if (!routine.valid()) return {};
+    if (owner && owner->isDestroyed()) {
+        // It would outlive its owner, which is freed at the end of the frame.
+        Log::warning("a routine was not started: its owner component is destroyed");
+        return {};
+    }
     auto root = std::make_unique<RoutineRoot>();
     root->id = nextId_++;
     root->scheduler = this;
@@ -34,15 +40,15 @@ RoutineHandle Scheduler::start(Routine routine, const Component* owner) {
     root->owner = owner;
     root->top.promise().root = root.get();
     uint64_t id = root->id;
-    roots_.push_back(std::move(root));
-    resume(id, roots_.back()->top);
+    Routine::Handle top = root->top;
+    roots_.emplace(id, std::move(root));
+    resume(id, top);
     return RoutineHandle{id};
 }
 
 RoutineRoot* Scheduler::findRoot(uint64_t id) const {
-    for (auto& r : roots_)
-        if (r->id == id) return r.get();
-    return nullptr;
+    auto it = roots_.find(id);
+    return it == roots_.end() ? nullptr : it->second.get();
 }
 
 bool Scheduler::isRunning(RoutineHandle handle) const { return findRoot(handle.id) != nullptr; }
@@ -77,19 +83,14 @@ void Scheduler::finishIfDone(RoutineRoot& root) {
 }
 
 void Scheduler::destroyRoot(uint64_t id) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r->id == id; });
+    auto it = roots_.find(id);
     if (it == roots_.end()) return;
-    if ((*it)->running) {
-        (*it)->cancelled = true;
+    if (it->second->running) {
+        it->second->cancelled = true;
         return;
     }
-    auto owned = std::move(*it);
+    auto owned = std::move(it->second);
     roots_.erase(it);
-    auto dropWaits = [id](std::vector<Wait>& waits) {
-        std::erase_if(waits, [id](const Wait& w) { return w.rootId == id; });
-    };
-    dropWaits(frameWaits_);
-    dropWaits(endWaits_);
     // Destroying the top frame destroys the awaited children it holds.
     owned->top.destroy();
 }
@@ -99,14 +100,14 @@ void Scheduler::stop(RoutineHandle handle) { destroyRoot(handle.id); }
 void Scheduler::stopAll(const Component* owner) {
     if (!owner) return;
     std::vector<uint64_t> ids;
-    for (auto& r : roots_)
-        if (r->owner == owner) ids.push_back(r->id);
+    for (auto& [id, r] : roots_)
+        if (r->owner == owner) ids.push_back(id);
     for (uint64_t id : ids) destroyRoot(id);
 }
 
 void Scheduler::stopEverything() {
     std::vector<uint64_t> ids;
-    for (auto& r : roots_) ids.push_back(r->id);
+    for (auto& [id, r] : roots_) ids.push_back(id);
     for (uint64_t id : ids) destroyRoot(id);
 }
 
@@ -146,7 +147,7 @@ void Scheduler::resumeFrame() {
         switch (w.kind) {
             case WaitKind::Seconds: due = w.frame < frame && now + 1e-9 >= w.resumeAt; break;
             case WaitKind::NextFrame: due = w.frame < frame; break;
-            case WaitKind::Until: due = w.frame < frame && (!w.condition || w.condition()); break;
+            case WaitKind::Until: due = w.frame < frame && conditionHolds(w); break;
             case WaitKind::EndOfFrame: break;
         }
         if (due)
@@ -158,6 +159,19 @@ void Scheduler::resumeFrame() {
     keep.insert(keep.end(), std::make_move_iterator(frameWaits_.begin()),
                 std::make_move_iterator(frameWaits_.end()));
     frameWaits_ = std::move(keep);
+}
+
+bool Scheduler::conditionHolds(const Wait& wait) {
+    if (!wait.condition) return true;
+    try {
+        return wait.condition();
+    } catch (const std::exception& e) {
+        Log::error(std::string("routine ended by an exception in its wait condition: ") + e.what());
+    } catch (...) {
+        Log::error("routine ended by an unknown exception in its wait condition");
+    }
+    destroyRoot(wait.rootId);
+    return false;
 }
 
 void Scheduler::resumeEndOfFrame() {

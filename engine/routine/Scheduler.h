@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -69,11 +70,14 @@ private:
     void finishIfDone(RoutineRoot& root);
     void destroyRoot(uint64_t id);
     void addWait(Routine::Handle h, Wait wait);
+    bool conditionHolds(const Wait& wait);
 
     std::function<double()> now_;
     std::function<uint64_t()> frame_;
     uint64_t nextId_ = 1;
-    std::vector<std::unique_ptr<RoutineRoot>> roots_;
+    // By id: resuming looks its root up twice, so this must not be a linear search. Waits of a
+    // stopped routine stay in the lists and are dropped when the next pass finds no root.
+    std::unordered_map<uint64_t, std::unique_ptr<RoutineRoot>> roots_;
     std::vector<Wait> frameWaits_;
     std::vector<Wait> endWaits_;
 };

@@ -68,7 +68,7 @@ std::string lowered(std::string_view s) {
 }  // namespace
 
 float evaluate(Ease ease, float t) {
-    if (t <= 0) return 0;
+    if (!(t > 0)) return 0;  // not-a-number counts as the start
     if (t >= 1) return 1;
     switch (ease) {
         case Ease::Linear: return t;

@@ -43,6 +43,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDisable() override { pointerExit(); }
 
 private:
     void applyTint();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -32,6 +33,11 @@ public:
     // Regional glyph forms for CJK text; the UI root sets it from the chosen language.
     void setFace(FontFace face);
     FontFace face() const { return face_; }
+    // The face of the UI root's language; ignored once setFace was called on this label.
+    void setDefaultFace(FontFace face);
+
+    // Lines of the current layout (laid out with the given measurer when needed).
+    int lineCount(TextMeasurer& measurer);
 
     // Text with the markup removed.
     std::string plainText() const;
@@ -41,6 +47,9 @@ public:
 private:
     friend class LabelLayout;
     void invalidate() { layoutDirty_ = true; }
+    struct Layout;
+    const Layout& layoutFor(TextMeasurer& measurer);
+    void drawPieces(DrawContext& context, const Layout& layout, Vec2 offset, Color tint, bool useRunColors);
 
     std::string text_;
     float fontSize_ = 28;
@@ -52,9 +61,9 @@ private:
     bool shadow_ = false;
     Color shadowColor_{0, 0, 0, 0.6f};
     FontFace face_ = FontFace::Korean;
+    bool faceExplicit_ = false;
     bool layoutDirty_ = true;
     // Cached layout: owned by the implementation.
-    struct Layout;
     std::shared_ptr<Layout> layout_;
 };
 

@@ -22,6 +22,9 @@ public:
     void addOnChange(std::function<void(float)> cb) { onChange_.push_back(std::move(cb)); }
     // Sets the value from a canvas point along the bar (drag handling by the UI root).
     void setValueFromCanvasPoint(float canvasX);
+    Sprite* foreground() const { return foreground_; }
+    // Width of the bar at value 1, in the foreground's local units.
+    float barWidth() const;
 
 private:
     void apply();

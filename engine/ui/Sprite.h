@@ -4,6 +4,7 @@
 // (horizontal, vertical or radial fill amount, for gauges and cool-downs).
 #include <string>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -31,6 +32,15 @@ public:
     void draw(DrawContext& context) override;
 
 private:
+    void emitRect(DrawContext& context, const DrawBatch& batch, Rect r, float u0, float v0, float u1,
+                  float v1) const;
+    void drawSimple(DrawContext& context, const DrawBatch& batch) const;
+    void drawSliced(DrawContext& context, const DrawBatch& batch) const;
+    void drawTiled(DrawContext& context, DrawBatch batch) const;
+    void drawFilled(DrawContext& context, const DrawBatch& batch) const;
+    void drawRadial(DrawContext& context, const DrawBatch& batch) const;
+    Vec2 radialPoint(float turns) const;
+
     std::string spriteName_;
     SpriteType type_ = SpriteType::Simple;
     FillDirection fillDirection_ = FillDirection::Horizontal;

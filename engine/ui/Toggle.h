@@ -26,6 +26,7 @@ protected:
 
 private:
     void apply();
+    void switchOffGroupMembers();
     bool value_ = false;
     int group_ = 0;
     GameObject* checkMark_ = nullptr;

@@ -1,5 +1,10 @@
 #include "engine/core/Scene.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -9,6 +14,19 @@ void collectActive(GameObject& object, std::vector<Component*>& out) {
     for (auto& c : object.components())
         if (c->enabled() && !c->isDestroyed()) out.push_back(c.get());
     for (auto& child : object.children()) collectActive(*child, out);
+}
+// Runs one hook; an exception it throws is logged and the frame goes on with the next component.
+template <class Hook>
+void guarded(Component& component, const char* hookName, Hook&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        Log::error(std::string(hookName) + " of a component on '" + component.gameObject().name() +
+                   "' threw: " + e.what());
+    } catch (...) {
+        Log::error(std::string(hookName) + " of a component on '" + component.gameObject().name() +
+                   "' threw an unknown exception");
+    }
 }
 }  // namespace
 
@@ -36,14 +54,14 @@ void Scene::startPending() {
     scratch_.clear();
     collectActive(*root_, scratch_);
     for (Component* c : scratch_)
-        if (c->isActiveAndEnabled()) c->runStart();
+        if (c->isActiveAndEnabled()) guarded(*c, "Start", [c] { c->runStart(); });
 }
 
 void Scene::update() {
     scratch_.clear();
     collectActive(*root_, scratch_);
     for (Component* c : scratch_)
-        if (c->isActiveAndEnabled() && c->started_) c->Update();
+        if (c->isActiveAndEnabled() && c->started_) guarded(*c, "Update", [c] { c->Update(); });
 }
 
 void Scene::notifyPause(bool paused) {
@@ -51,7 +69,8 @@ void Scene::notifyPause(bool paused) {
     std::vector<Component*> active;
     collectActive(*root_, active);
     for (Component* c : active)
-        if (c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+        if (c->isActiveAndEnabled())
+            guarded(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 
 void Scene::freeDestroyed() {

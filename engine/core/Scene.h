@@ -21,7 +21,8 @@ public:
     GameObject* find(std::string_view name) { return root_->find(name); }
     GameObject* findWithTag(std::string_view tag);
 
-    // Frame passes, called by the engine in this order.
+    // Frame passes, called by the engine in this order. An exception thrown by a hook is logged as
+    // an error and the pass goes on with the next component.
     void startPending();  // Start on every active, enabled component that has not started
     void update();        // Update on every active, enabled component, in tree order
     void notifyPause(bool paused);

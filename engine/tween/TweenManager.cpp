@@ -1,9 +1,12 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/core/AlphaHolder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -195,12 +198,28 @@ void TweenManager::capture(TweenState& t) {
     }
 }
 
+namespace {
+// Runs a tween callback; one that throws is logged and ends its tween, the pass goes on.
+template <class Call>
+void guardedCallback(TweenState& t, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        t.alive = false;
+        Log::error(std::string("a tween callback threw: ") + e.what());
+    } catch (...) {
+        t.alive = false;
+        Log::error("a tween callback threw an unknown exception");
+    }
+}
+}  // namespace
+
 void TweenManager::apply(TweenState& t, float eased) {
     Vec3 v = lerp(t.from, t.to, eased);
     GameObject* o = t.target;
     switch (t.kind) {
         case detail::Value:
-            if (t.onUpdate) t.onUpdate(v.x);
+            if (t.onUpdate) guardedCallback(t, [&] { t.onUpdate(v.x); });
             return;
         case detail::MoveLocal: o->setLocalPosition(v); break;
         case detail::MoveLocalX: {
@@ -221,7 +240,7 @@ void TweenManager::apply(TweenState& t, float eased) {
             break;
         default: return;
     }
-    if (t.onUpdate) t.onUpdate(v.x);
+    if (t.onUpdate) guardedCallback(t, [&] { t.onUpdate(v.x); });
 }
 
 void TweenManager::step(TweenState& t, float dt) {
@@ -246,7 +265,7 @@ void TweenManager::step(TweenState& t, float dt) {
     t.alive = false;
     if (t.onComplete) {
         auto done = t.onComplete;  // the callback may cancel or create tweens
-        done();
+        guardedCallback(t, done);
     }
 }
 

@@ -5,7 +5,8 @@
 // its progress and goes on when the object is shown again) and is dropped when the target is
 // destroyed. Delayed calls without a target always run. Tweens complete in creation order;
 // callbacks may start or cancel tweens: a tween created during the pass starts next frame.
-// Object tweens take their start value from the object when their delay has passed.
+// Object tweens take their start value from the object when their delay has passed. A callback
+// that throws is logged as an error and ends its tween.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core_test_support.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -127,6 +129,19 @@ TEST_F(CoreLifecycle, PausingFromUpdateKeepsTheUpdatePassIntact) {
     m.frame();
     EXPECT_EQ(after.updates, 2);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "after.Pause"), 1);
+}
+
+TEST_F(CoreLifecycle, ThrowingHookIsLoggedAndTheFrameGoesOn) {
+    auto& bad = add(m.root().createChild("bad"), "bad");
+    auto& good = add(m.root().createChild("good"), "good");
+    bad.onStart = [] { throw std::runtime_error("start failed"); };
+    bad.onUpdate = [] { throw std::runtime_error("update failed"); };
+    int errors = engine::Log::errorCount();
+    m.frame(2);
+    EXPECT_EQ(good.updates, 2);
+    EXPECT_EQ(bad.updates, 2) << "a Start that threw still counts as started";
+    EXPECT_EQ(engine::Log::errorCount(), errors + 3);
+    EXPECT_NE(engine::Log::lastMessage().find("'bad'"), std::string::npos);
 }
 
 TEST_F(CoreLifecycle, DestroyRunsDisableAndDestroyOnceThenFreesAtFrameEnd) {

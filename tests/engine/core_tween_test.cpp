@@ -1,8 +1,11 @@
 // Tweens and delayed calls advanced by the frame loop (frames of 1/30 s on a manual clock).
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core_test_support.h"
 #include "engine/core/AlphaHolder.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -202,6 +205,21 @@ TEST_F(CoreTween, AlphaTweenDrivesTheAlphaHolderFromItsCurrentValue) {
     EXPECT_NEAR(fader.alpha(), 0.2f + 0.8f / 3, 1e-4f);
     m.frame(6);
     EXPECT_FLOAT_EQ(fader.alpha(), 1);
+}
+
+TEST_F(CoreTween, ThrowingCallbackEndsItsTweenOnly) {
+    int errors = engine::Log::errorCount();
+    int updates = 0;
+    tweens().value(nullptr, 0, 1, 1).onUpdate([](float) { throw std::runtime_error("setter failed"); });
+    tweens().delayedCall(0, [] { throw std::runtime_error("call failed"); });
+    tweens().value(nullptr, 0, 1, 0.09f).onUpdate([&](float) { ++updates; }).onComplete([&] {
+        journal.push_back("done");
+    });
+    m.frame(4);
+    EXPECT_EQ(engine::Log::errorCount(), errors + 2);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(journal, (Journal{"done"}));
+    EXPECT_EQ(tweens().activeCount(), 0u);
 }
 
 // ASan checks that nothing reads the destroyed object after it is freed.

@@ -1,0 +1,47 @@
+#pragma once
+// Turns SDL events into the engine's input and app state: mouse and touch into pointer events in
+// window pixels, typed text, the back key (Escape, Android back) and editing keys, and window
+// visibility into pause and resume. Resizes, device resets and quit are remembered for the run loop.
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/app/Engine.h"
+
+namespace engine::sdl {
+
+class SdlEventRouter {
+public:
+    explicit SdlEventRouter(Engine& engine) : engine_(engine) {}
+
+    void handle(const SDL_Event& event);
+    // Window size in pixels, for converting touch positions (SDL gives them as 0..1).
+    void setWindowSize(int width, int height);
+
+    bool quit() const { return quit_; }
+    // True once after the window changed size / the renderer lost its textures.
+    bool takeResized() { return std::exchange(resized_, false); }
+    bool takeTexturesLost() { return std::exchange(texturesLost_, false); }
+
+private:
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void handleFinger(const SDL_TouchFingerEvent& event, PointerPhase phase);
+    void handleMouseButton(const SDL_MouseButtonEvent& event, PointerPhase phase);
+    int fingerPointer(SDL_FingerID finger, bool release);
+    void updatePause();
+
+    Engine& engine_;
+    int windowWidth_ = 1, windowHeight_ = 1;
+    bool minimised_ = false;
+    bool focused_ = true;
+    bool background_ = false;
+    bool quit_ = false;
+    bool resized_ = false;
+    bool texturesLost_ = false;
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,167 @@
+#include "engine/resources/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/resources/ImageSize.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> readFileBytes(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+// The first existing file among base + each extension.
+std::optional<std::string> firstExisting(const std::string& base, std::initializer_list<const char*> exts) {
+    for (const char* ext : exts) {
+        std::string candidate = base + ext;
+        if (fileExists(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+bool isSafeSpriteName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                  c == '-' || c == '.' || c == ' ';
+        if (!ok) return false;
+    }
+    return name.find("..") == std::string_view::npos;
+}
+
+bool isSafeSoundName(std::string_view name) {
+    return Resources::isSafeRelativePath(name) && name.find('/') == std::string_view::npos;
+}
+
+}  // namespace
+
+Resources::Resources(std::string dataDir, std::string assetDir)
+    : dataDir_(std::move(dataDir)), assetDir_(std::move(assetDir)) {}
+
+bool Resources::isSafeRelativePath(std::string_view path) {
+    if (path.empty()) return false;
+    if (path.front() == '/') return false;
+    if (path.find('\\') != std::string_view::npos) return false;
+    if (path.find('\0') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view segment = path.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> Resources::loadText(std::string_view path) const {
+    if (!isSafeRelativePath(path)) {
+        Log::warning("Resources: refused unsafe text path '" + std::string(path) + "'");
+        return std::nullopt;
+    }
+    std::string base = dataDir_ + "/" + std::string(path);
+    if (auto text = readFileBytes(base)) return text;
+    if (auto text = readFileBytes(base + ".txt")) return text;
+    Log::warnOnce("text:" + std::string(path), "Resources: missing text resource '" + std::string(path) + "'");
+    return std::nullopt;
+}
+
+const SpriteInfo& Resources::sprite(std::string_view name) {
+    std::string key(name);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+
+    SpriteInfo info;
+    if (!isSafeSpriteName(name)) {
+        Log::warnOnce("sprite-name:" + key, "Resources: refused sprite name '" + key + "'");
+        return sprites_.emplace(key, info).first->second;
+    }
+    std::string base = assetDir_ + "/sprites/" + key;
+    std::optional<Vec2> size;
+    if (auto svg = readFileBytes(base + ".svg")) {
+        info.file = base + ".svg";
+        size = svgSize(*svg);
+    } else if (auto png = readFileBytes(base + ".png")) {
+        info.file = base + ".png";
+        size = pngSize(*png);
+    }
+    if (info.file.empty()) {
+        Log::warnOnce("sprite:" + key, "Resources: missing sprite '" + key + "'");
+    } else if (!size) {
+        Log::warnOnce("sprite-size:" + key, "Resources: cannot read the size of sprite '" + info.file + "'");
+        info.file.clear();
+    } else {
+        info.found = true;
+        info.size = *size;
+        loadAtlas();
+        if (auto b = borders_.find(key); b != borders_.end()) {
+            for (int i = 0; i < 4; ++i) info.border[i] = b->second[i];
+        }
+    }
+    return sprites_.emplace(key, info).first->second;
+}
+
+std::optional<std::string> Resources::soundFile(std::string_view name) const {
+    if (!isSafeSoundName(name)) {
+        Log::warnOnce("sound-name:" + std::string(name), "Resources: refused sound name '" + std::string(name) + "'");
+        return std::nullopt;
+    }
+    auto file = firstExisting(assetDir_ + "/sounds/" + std::string(name), {".ogg", ".wav"});
+    if (!file) Log::warnOnce("sound:" + std::string(name), "Resources: missing sound '" + std::string(name) + "'");
+    return file;
+}
+
+std::optional<std::string> Resources::modelFile(std::string_view path) const {
+    if (!isSafeRelativePath(path)) {
+        Log::warnOnce("model-path:" + std::string(path), "Resources: refused model path '" + std::string(path) + "'");
+        return std::nullopt;
+    }
+    auto file = firstExisting(assetDir_ + "/models/" + std::string(path), {".json"});
+    if (!file) Log::warnOnce("model:" + std::string(path), "Resources: missing model '" + std::string(path) + "'");
+    return file;
+}
+
+void Resources::loadAtlas() {
+    if (atlasLoaded_) return;
+    atlasLoaded_ = true;
+    std::string path = assetDir_ + "/sprites/atlas.json";
+    auto text = readFileBytes(path);
+    if (!text) return;
+    nlohmann::json atlas = nlohmann::json::parse(*text, nullptr, false);
+    if (atlas.is_discarded() || !atlas.is_object() || !atlas.contains("sprites") || !atlas["sprites"].is_object()) {
+        Log::warning("Resources: ignoring malformed atlas " + path);
+        return;
+    }
+    for (const auto& [name, entry] : atlas["sprites"].items()) {
+        if (!entry.is_object() || !entry.contains("border")) continue;
+        const auto& border = entry["border"];
+        bool valid = border.is_array() && border.size() == 4;
+        for (size_t i = 0; valid && i < 4; ++i) valid = border[i].is_number() && border[i].get<double>() >= 0;
+        if (!valid) {
+            Log::warning("Resources: atlas border of '" + name + "' must be four non-negative numbers");
+            continue;
+        }
+        borders_[name] = {border[0].get<float>(), border[1].get<float>(), border[2].get<float>(),
+                          border[3].get<float>()};
+    }
+}
+
+}  // namespace engine

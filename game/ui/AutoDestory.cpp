@@ -2,4 +2,6 @@
 
 #include "game/ui/DestroyTimer.h"
 
-void AutoDestory::Start() { game::ui::destroyAfter(*this, m_MaxLifeTime); }
+void AutoDestory::Start() {
+    game::ui::destroyAfter(*this, m_MaxLifeTime);
+}

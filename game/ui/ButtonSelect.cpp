@@ -11,9 +11,15 @@ void ButtonSelect::Start() {
     source->addOnRelease([this] { OnPointerUp(); });
 }
 
-void ButtonSelect::OnPointerDown() { show(buttonPress, bgPress); }
-void ButtonSelect::OnPointerUp() { show(buttonNormal, bgNormal); }
-void ButtonSelect::OnPointerExit() { show(buttonNormal, bgNormal); }
+void ButtonSelect::OnPointerDown() {
+    show(buttonPress, bgPress);
+}
+void ButtonSelect::OnPointerUp() {
+    show(buttonNormal, bgNormal);
+}
+void ButtonSelect::OnPointerExit() {
+    show(buttonNormal, bgNormal);
+}
 
 void ButtonSelect::show(const std::string& buttonSprite, const std::string& bgSprite) {
     if (button) button->setSpriteName(buttonSprite);

@@ -7,10 +7,13 @@
 #include "engine/ui/Button.h"
 
 namespace {
-std::string idSuffix(int id) { return "  " + std::to_string(id); }
+std::string idSuffix(int id) {
+    return "  " + std::to_string(id);
+}
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 }  // namespace
 
@@ -46,7 +49,9 @@ void IDManager::Reset() {
     m_Init = false;
 }
 
-void IDManager::Forget(const WidgetID& widget) { std::erase(m_IDList, &widget); }
+void IDManager::Forget(const WidgetID& widget) {
+    std::erase(m_IDList, &widget);
+}
 
 bool IDManager::SetButtonEvent(int _Index, std::function<void()> handler) {
     auto* button = FindInID<engine::Button>(_Index);

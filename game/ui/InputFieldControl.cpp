@@ -3,10 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 
-void InputFieldControl::Input_01_Change() { startEditing(inputText_01); }
-void InputFieldControl::Input_02_Change() { startEditing(inputText_02); }
-void InputFieldControl::Input_01_End() { endEditing(inputText_01); }
-void InputFieldControl::Input_02_End() { endEditing(inputText_02); }
+void InputFieldControl::Input_01_Change() {
+    startEditing(inputText_01);
+}
+void InputFieldControl::Input_02_Change() {
+    startEditing(inputText_02);
+}
+void InputFieldControl::Input_01_End() {
+    endEditing(inputText_01);
+}
+void InputFieldControl::Input_02_End() {
+    endEditing(inputText_02);
+}
 
 void InputFieldControl::startEditing(engine::Label* hint) {
     if (!hint) return;

@@ -21,10 +21,14 @@ constexpr float kFlyDistance = 2.4f;
 // Half the slow stretch of a fly-through around the resting x.
 constexpr float kFlyCentre = 50.f;
 
-engine::TweenManager& tweens() { return Engine::current().tweens(); }
+engine::TweenManager& tweens() {
+    return Engine::current().tweens();
+}
 }  // namespace
 
-void MyPanelManager::Start() { init(); }
+void MyPanelManager::Start() {
+    init();
+}
 
 void MyPanelManager::Update() {
     if (m_init) alpha = std::clamp(alpha, 0.f, 1.f);
@@ -49,8 +53,9 @@ void MyPanelManager::setUp() {
     engine::GameObject& panel = gameObject();
     m_TransformRootStartPos = panel.worldPosition();
     if (!panel.getComponent<engine::AlphaHolder>())
-        engine::Log::warnOnce("MyPanelManager.noAlpha." + panel.name(),
-                              "panel '" + panel.name() + "' has no panel or widget: its opacity is not shown");
+        engine::Log::warnOnce(
+            "MyPanelManager.noAlpha." + panel.name(),
+            "panel '" + panel.name() + "' has no panel or widget: its opacity is not shown");
     changeAlpha(0);
     m_SaveLocalPos = panel.localPosition();
     m_CurLocalPos = m_SaveLocalPos;
@@ -76,21 +81,37 @@ engine::Routine MyPanelManager::BringInProcess() {
     startBringInTweens();
 }
 
-void MyPanelManager::Dismiss() { gameObject().setActive(false); }
+void MyPanelManager::Dismiss() {
+    gameObject().setActive(false);
+}
 
 void MyPanelManager::ResetPos() {
     const float w = screenWidth(), h = screenHeight();
     const Vec3 p0 = m_SaveLocalPos;
     switch (m_CurAction) {
-        case Kind::Left: m_TargetPos = {p0.x - kSlideDistance * w, p0.y, p0.z}; break;
-        case Kind::Right: m_TargetPos = {p0.x + kSlideDistance * w, p0.y, p0.z}; break;
-        case Kind::Top: m_TargetPos = {p0.x, p0.y + kSlideDistance * h, p0.z}; break;
-        case Kind::Bottom: m_TargetPos = {p0.x, p0.y - kSlideDistance * h, p0.z}; break;
+        case Kind::Left:
+            m_TargetPos = {p0.x - kSlideDistance * w, p0.y, p0.z};
+            break;
+        case Kind::Right:
+            m_TargetPos = {p0.x + kSlideDistance * w, p0.y, p0.z};
+            break;
+        case Kind::Top:
+            m_TargetPos = {p0.x, p0.y + kSlideDistance * h, p0.z};
+            break;
+        case Kind::Bottom:
+            m_TargetPos = {p0.x, p0.y - kSlideDistance * h, p0.z};
+            break;
         case Kind::X:
         case Kind::Y:
-        case Kind::XY: ScaleAction(0.001f); return;
-        case Kind::XYInverse: ScaleAction(1.5f); return;
-        case Kind::XYExplo: ScaleAction(1); return;
+        case Kind::XY:
+            ScaleAction(0.001f);
+            return;
+        case Kind::XYInverse:
+            ScaleAction(1.5f);
+            return;
+        case Kind::XYExplo:
+            ScaleAction(1);
+            return;
         case Kind::LeftToRightCenterSlow:
             MoveAction(p0.x - kFlyDistance * w);
             m_EndPos = {p0.x + kFlyDistance * w, p0.y, p0.z};
@@ -99,7 +120,8 @@ void MyPanelManager::ResetPos() {
             MoveAction(p0.x + kFlyDistance * w);
             m_EndPos = {p0.x - kFlyDistance * w, p0.y, p0.z};
             return;
-        default: return;  // the fades start where the panel is
+        default:
+            return;  // the fades start where the panel is
     }
     const bool horizontal = m_CurAction == Kind::Left || m_CurAction == Kind::Right;
     MoveAction(horizontal ? m_TargetPos.x : m_TargetPos.y);
@@ -111,10 +133,15 @@ void MyPanelManager::MoveAction(float newPosValue) {
         case Kind::Left:
         case Kind::Right:
         case Kind::LeftToRightCenterSlow:
-        case Kind::RightToLeftCenterSlow: p.x = newPosValue; break;
+        case Kind::RightToLeftCenterSlow:
+            p.x = newPosValue;
+            break;
         case Kind::Top:
-        case Kind::Bottom: p.y = newPosValue; break;
-        default: break;
+        case Kind::Bottom:
+            p.y = newPosValue;
+            break;
+        default:
+            break;
     }
     gameObject().setLocalPosition(p);
     m_CurLocalPos = p;
@@ -130,8 +157,9 @@ void MyPanelManager::ScaleAction(float newPosValue) {
     panel.setLocalScale(s);
     if (m_TransformRoot && !m_TransformRoot->isDestroyed()) {
         Vec3 from = m_TransformRoot->worldPosition();
-        panel.setWorldPosition(newPosValue > 0.999f ? m_TransformRootStartPos
-                                                    : engine::lerp(from, m_TransformRootStartPos, newPosValue));
+        panel.setWorldPosition(newPosValue > 0.999f
+                                   ? m_TransformRootStartPos
+                                   : engine::lerp(from, m_TransformRootStartPos, newPosValue));
     }
 }
 
@@ -151,21 +179,40 @@ void MyPanelManager::tweenAlpha(float from, float to, float duration, Ease ease,
 
 void MyPanelManager::startBringInTweens() {
     switch (m_CurAction) {
-        case Kind::DisableAlpha: tweenAlpha(alpha, 1, 0.1f, Ease::InOutQuart, true); break;
-        case Kind::Alpha: tweenAlpha(alpha, 1, 1.25f, Ease::InOutQuart, true); break;
+        case Kind::DisableAlpha:
+            tweenAlpha(alpha, 1, 0.1f, Ease::InOutQuart, true);
+            break;
+        case Kind::Alpha:
+            tweenAlpha(alpha, 1, 1.25f, Ease::InOutQuart, true);
+            break;
         case Kind::Left:
-        case Kind::Right: startSlideX(m_LeftRightTopBottomMoveSpeed); break;
+        case Kind::Right:
+            startSlideX(m_LeftRightTopBottomMoveSpeed);
+            break;
         case Kind::Top:
-        case Kind::Bottom: startSlideY(); break;
+        case Kind::Bottom:
+            startSlideY();
+            break;
         case Kind::X:
         case Kind::Y:
-        case Kind::XY: startGrow(); break;
-        case Kind::XYInverse: startGrowInverse(); break;
-        case Kind::XYExplo: startExplosion(); break;
-        case Kind::LeftToRightCenterSlow: startFlyThrough(kFlyCentre); break;
-        case Kind::RightToLeftCenterSlow: startFlyThrough(-kFlyCentre); break;
+        case Kind::XY:
+            startGrow();
+            break;
+        case Kind::XYInverse:
+            startGrowInverse();
+            break;
+        case Kind::XYExplo:
+            startExplosion();
+            break;
+        case Kind::LeftToRightCenterSlow:
+            startFlyThrough(kFlyCentre);
+            break;
+        case Kind::RightToLeftCenterSlow:
+            startFlyThrough(-kFlyCentre);
+            break;
         default:
-            engine::Log::warning("panel '" + gameObject().name() + "' has an unknown transition; it fades in");
+            engine::Log::warning("panel '" + gameObject().name() +
+                                 "' has an unknown transition; it fades in");
             tweenAlpha(alpha, 1, 0.1f, Ease::InOutQuart, true);
             break;
     }
@@ -205,11 +252,9 @@ void MyPanelManager::startExplosion() {
     tweenAlpha(alpha, 1, 0, Ease::Linear, false);
     // The fade outlasts the burst by its delay; it keeps running after the panel is dismissed so the
     // panel ends fully transparent.
-    tweens()
-        .value(&gameObject(), 1, 0, m_ExploTime)
-        .delay(0.1f)
-        .runWhileInactive()
-        .onUpdate([this](float v) { changeAlpha(v); });
+    tweens().value(&gameObject(), 1, 0, m_ExploTime).delay(0.1f).runWhileInactive().onUpdate([this](float v) {
+        changeAlpha(v);
+    });
     tweens()
         .value(&gameObject(), 1, m_ExploSize, m_ExploTime)
         .ease(Ease::InOutQuart)
@@ -322,7 +367,8 @@ engine::Routine MyPanelManager::BringInActionProcess() {
 void MyPanelManager::DismissInAction() {
     if (!isBouncing()) return;
     const float y0 = m_SaveLocalPos.y;
-    const float from = m_InBringAction == Bounce::Down ? y0 - m_InBring_MoveLength : y0 + m_InBring_MoveLength;
+    const float from =
+        m_InBringAction == Bounce::Down ? y0 - m_InBring_MoveLength : y0 + m_InBring_MoveLength;
     tweens().value(&gameObject(), from, y0, 0.25f).ease(Ease::InOutQuart).onUpdate([this](float v) {
         MoveActionInBring(v);
     });
@@ -351,7 +397,9 @@ void MyPanelManager::Disable() {
     m_DismissComplete = true;
 }
 
-void MyPanelManager::ScaleEnd() { gameObject().setLocalScale({1, 1, 1}); }
+void MyPanelManager::ScaleEnd() {
+    gameObject().setLocalScale({1, 1, 1});
+}
 
 bool MyPanelManager::isFlyThrough() const {
     return m_CurAction == Kind::LeftToRightCenterSlow || m_CurAction == Kind::RightToLeftCenterSlow;
@@ -361,6 +409,10 @@ bool MyPanelManager::isBouncing() const {
     return m_InBringAction == Bounce::Up || m_InBringAction == Bounce::Down;
 }
 
-float MyPanelManager::screenWidth() const { return static_cast<float>(Engine::current().screen().width()); }
+float MyPanelManager::screenWidth() const {
+    return static_cast<float>(Engine::current().screen().width());
+}
 
-float MyPanelManager::screenHeight() const { return static_cast<float>(Engine::current().screen().height()); }
+float MyPanelManager::screenHeight() const {
+    return static_cast<float>(Engine::current().screen().height());
+}

@@ -30,7 +30,9 @@ void PanelActionManager::CloseEnd() {
     panel().setActive(false);
 }
 
-void PanelActionManager::changeAlpha(float newAlphaValue) { game::ui::setAlphaOf(&panel(), newAlphaValue); }
+void PanelActionManager::changeAlpha(float newAlphaValue) {
+    game::ui::setAlphaOf(&panel(), newAlphaValue);
+}
 
 void PanelActionManager::OnDestroy() {
     // The fade calls back into this component.

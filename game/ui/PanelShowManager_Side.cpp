@@ -12,7 +12,9 @@ constexpr float kBackdropFadeSeconds = 0.3f;
 constexpr float kDeactivateAfter = 0.3f;
 }  // namespace
 
-float PanelShowManager_Side::sideX() const { return m_isLeftShow ? -kSideX : kSideX; }
+float PanelShowManager_Side::sideX() const {
+    return m_isLeftShow ? -kSideX : kSideX;
+}
 
 void PanelShowManager_Side::Show() {
     engine::GameObject& panel = gameObject();

@@ -10,9 +10,9 @@ class GameObject;
 
 class PanelShowManager_Side : public engine::Component {
 public:
-    float m_fOffsetX = 0;                         // resting local x, remembered by the first Show
+    float m_fOffsetX = 0;                          // resting local x, remembered by the first Show
     engine::GameObject* m_BlackBGPanel = nullptr;  // backdrop whose opacity is animated (optional)
-    bool m_isLeftShow = false;                    // enters from the left instead of the right
+    bool m_isLeftShow = false;                     // enters from the left instead of the right
     bool isInit = false;
 
     void Show();

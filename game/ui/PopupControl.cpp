@@ -30,7 +30,9 @@ void PopupControl::animateIn() {
     auto& tweens = engine::Engine::current().tweens();
     if (dim) tweens.alpha(dim->gameObject(), 0, 1, kDimSeconds).ease(engine::Ease::OutCubic);
     if (isLive(popupPanel))
-        tweens.scale(*popupPanel, uniformScale(1), kGrowSeconds).delay(kPopupDelay).ease(engine::Ease::OutCubic);
+        tweens.scale(*popupPanel, uniformScale(1), kGrowSeconds)
+            .delay(kPopupDelay)
+            .ease(engine::Ease::OutCubic);
     if (_isCloseOn && isLive(buttonClose))
         tweens.scale(*buttonClose, uniformScale(1), kGrowSeconds)
             .delay(kPopupDelay + kCloseExtraDelay)

@@ -3,9 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
 
-void StagePopupControl::Button_01() { select(0); }
-void StagePopupControl::Button_02() { select(1); }
-void StagePopupControl::Button_03() { select(2); }
+void StagePopupControl::Button_01() {
+    select(0);
+}
+void StagePopupControl::Button_02() {
+    select(1);
+}
+void StagePopupControl::Button_03() {
+    select(2);
+}
 
 void StagePopupControl::select(size_t tab) {
     for (engine::Sprite* image : buttons)

@@ -14,10 +14,13 @@ void setAlphaOf(engine::GameObject* object, float alpha) {
 void deactivateLater(engine::GameObject& panel, float seconds) {
     engine::Engine::current()
         .tweens()
-        .delayedCall(seconds, [&panel] { panel.setActive(false); }, &panel)
+        .delayedCall(
+            seconds, [&panel] { panel.setActive(false); }, &panel)
         .runWhileInactive();
 }
 
-bool isLive(const engine::GameObject* object) { return object && !object->isDestroyed(); }
+bool isLive(const engine::GameObject* object) {
+    return object && !object->isDestroyed();
+}
 
 }  // namespace game::ui

@@ -15,7 +15,9 @@ void setAlphaOf(engine::GameObject* object, float alpha);
 // inactive in the hierarchy. It is one of the panel's tweens, so cancelAll(panel) withdraws it.
 void deactivateLater(engine::GameObject& panel, float seconds);
 
-constexpr engine::Vec3 uniformScale(float s) { return {s, s, s}; }
+constexpr engine::Vec3 uniformScale(float s) {
+    return {s, s, s};
+}
 
 // Whether a pointer set up with the scene still names a live object.
 bool isLive(const engine::GameObject* object);

@@ -16,7 +16,8 @@ public:
     void Hide();
 
 protected:
-    VerticalShowManager(float offscreenY, float showSeconds) : offscreenY_(offscreenY), showSeconds_(showSeconds) {}
+    VerticalShowManager(float offscreenY, float showSeconds)
+        : offscreenY_(offscreenY), showSeconds_(showSeconds) {}
 
 private:
     float offscreenY_;

@@ -2,6 +2,10 @@
 
 #include "game/ui/IDManager.h"
 
-WidgetID::~WidgetID() { IDManager::Forget(*this); }
+WidgetID::~WidgetID() {
+    IDManager::Forget(*this);
+}
 
-void WidgetID::OnDestroy() { IDManager::Forget(*this); }
+void WidgetID::OnDestroy() {
+    IDManager::Forget(*this);
+}

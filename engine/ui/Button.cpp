@@ -27,7 +27,10 @@ void Button::setIsEnabled(bool enabled) {
     applyTint();
 }
 
-void Button::Start() { applyTint(); }
+void Button::Start() {
+    if (Widget* target = target_ ? target_ : hitWidget()) baseColor_ = target->color();
+    applyTint();
+}
 
 void Button::pointerDown() {
     if (!enabled_) return;
@@ -62,9 +65,12 @@ bool Button::hitTest(Vec2 canvasPoint) const {
 void Button::applyTint() {
     Widget* target = target_ ? target_ : hitWidget();
     if (!target) return;
+    if (!baseColor_) baseColor_ = target->color();
     Color tint = !enabled_ ? disabledColor : pressed_ ? pressedColor : normalColor;
-    // The tint replaces the colour but keeps the widget's own alpha (fades own it).
-    target->setColor(tint.withAlpha(target->color().a));
+    // The tint multiplies the colour the target had at Start, keeping the widget's current alpha
+    // (fades own it).
+    Color c = *baseColor_ * tint;
+    target->setColor(c.withAlpha(target->color().a));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // release over the button that was pressed, unless the pointer was dragged (a scroll gesture).
 // A disabled button takes no pointer and shows its target tinted with the disabled colour.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,8 +26,12 @@ public:
     void setIsEnabled(bool enabled);
     bool isPressed() const { return pressed_; }
 
-    // Tint of the target widget by state (the target is the widget on this object unless set).
-    void setTarget(Widget* target) { target_ = target; }
+    // Tint of the target widget by state (the target is the widget on this object unless set); it
+    // multiplies the colour the target had when the button started.
+    void setTarget(Widget* target) {
+        target_ = target;
+        baseColor_.reset();
+    }
     Color normalColor = Color::white();
     Color pressedColor{0.85f, 0.85f, 0.85f, 1};
     Color disabledColor = Color::grey();
@@ -49,6 +54,7 @@ private:
     void applyTint();
     std::vector<Callback> onClick_, onPress_, onRelease_;
     Widget* target_ = nullptr;
+    std::optional<Color> baseColor_;
     bool enabled_ = true;
     bool pressed_ = false;
 };

@@ -179,7 +179,7 @@ void SdlRenderBackend::drawBatch(const DrawList& list, const DrawBatch& batch) {
     const Screen& screen = state_->screen;
     if (batch.clip) {
         SDL_Rect rect = clipToPixels(screen, *batch.clip);
-        // SDL treats an empty clip rectangle as "no clipping": nothing of this batch is visible.
+        // Nothing of the batch is visible; older SDL versions treat a zero-size clip as no clip at all.
         if (rect.w <= 0 || rect.h <= 0) return;
         SDL_RenderSetClipRect(r, &rect);
     } else {

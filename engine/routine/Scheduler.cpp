@@ -41,8 +41,9 @@ RoutineHandle Scheduler::start(Routine routine, const Component* owner) {
     root->top.promise().root = root.get();
     uint64_t id = root->id;
     Routine::Handle top = root->top;
+    RoutineRoot& ref = *root;
     roots_.emplace(id, std::move(root));
-    resume(id, top);
+    resume(ref, top);
     return RoutineHandle{id};
 }
 
@@ -53,19 +54,16 @@ RoutineRoot* Scheduler::findRoot(uint64_t id) const {
 
 bool Scheduler::isRunning(RoutineHandle handle) const { return findRoot(handle.id) != nullptr; }
 
-void Scheduler::resume(uint64_t rootId, std::coroutine_handle<> leaf) {
-    RoutineRoot* root = findRoot(rootId);
-    if (!root) return;
-    root->running = true;
+void Scheduler::resume(RoutineRoot& root, std::coroutine_handle<> leaf) {
+    // A running root is never freed (stopping it only marks it), so `root` outlives the resume.
+    root.running = true;
     leaf.resume();
-    root = findRoot(rootId);  // the vector may have grown while the routine ran
-    if (!root) return;
-    root->running = false;
-    if (root->cancelled) {
-        destroyRoot(rootId);
+    root.running = false;
+    if (root.cancelled) {
+        destroyRoot(root.id);
         return;
     }
-    finishIfDone(*root);
+    finishIfDone(root);
 }
 
 void Scheduler::finishIfDone(RoutineRoot& root) {
@@ -136,29 +134,37 @@ void Scheduler::waitUntil(Routine::Handle h, std::function<bool()> condition) {
 void Scheduler::resumeFrame() {
     const double now = now_();
     const uint64_t frame = frame_();
-    // Waits registered during this pass go into a fresh list and are looked at next frame.
-    std::vector<Wait> pending = std::move(frameWaits_);
-    frameWaits_.clear();
-    std::vector<Wait> keep;
-    for (size_t i = 0; i < pending.size(); ++i) {
-        Wait& w = pending[i];
-        if (!findRoot(w.rootId)) continue;
+    // Waits registered during this pass go to frameWaits_ and are looked at next frame. The
+    // buffers are swapped, not reallocated, and waits that are not due are compacted in place.
+    std::swap(pending_, frameWaits_);
+    size_t kept = 0;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        Wait& w = pending_[i];
+        RoutineRoot* root = findRoot(w.rootId);
+        if (!root) continue;
         bool due = false;
         switch (w.kind) {
             case WaitKind::Seconds: due = w.frame < frame && now + 1e-9 >= w.resumeAt; break;
             case WaitKind::NextFrame: due = w.frame < frame; break;
-            case WaitKind::Until: due = w.frame < frame && conditionHolds(w); break;
+            case WaitKind::Until:
+                // The condition may stop routines, this one included: look the root up again.
+                due = w.frame < frame && conditionHolds(w) && (root = findRoot(w.rootId)) != nullptr;
+                break;
             case WaitKind::EndOfFrame: break;
         }
-        if (due)
-            resume(w.rootId, w.leaf);
-        else
-            keep.push_back(std::move(w));
+        if (due) {
+            resume(*root, w.leaf);
+        } else {
+            if (kept != i) pending_[kept] = std::move(w);
+            ++kept;
+        }
     }
-    // Waits that are not due go back before the ones registered while resuming.
-    keep.insert(keep.end(), std::make_move_iterator(frameWaits_.begin()),
-                std::make_move_iterator(frameWaits_.end()));
-    frameWaits_ = std::move(keep);
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(kept), pending_.end());
+    // Waits that are not due stay before the ones registered while resuming.
+    pending_.insert(pending_.end(), std::make_move_iterator(frameWaits_.begin()),
+                    std::make_move_iterator(frameWaits_.end()));
+    frameWaits_.clear();
+    std::swap(pending_, frameWaits_);
 }
 
 bool Scheduler::conditionHolds(const Wait& wait) {
@@ -175,10 +181,10 @@ bool Scheduler::conditionHolds(const Wait& wait) {
 }
 
 void Scheduler::resumeEndOfFrame() {
-    std::vector<Wait> pending = std::move(endWaits_);
-    endWaits_.clear();
-    for (Wait& w : pending)
-        if (findRoot(w.rootId)) resume(w.rootId, w.leaf);
+    std::swap(pending_, endWaits_);  // end-of-frame waits registered now resume next frame
+    for (Wait& w : pending_)
+        if (RoutineRoot* root = findRoot(w.rootId)) resume(*root, w.leaf);
+    pending_.clear();
 }
 
 }  // namespace engine

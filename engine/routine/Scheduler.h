@@ -66,7 +66,7 @@ private:
         std::function<bool()> condition;
     };
     RoutineRoot* findRoot(uint64_t id) const;
-    void resume(uint64_t rootId, std::coroutine_handle<> leaf);
+    void resume(RoutineRoot& root, std::coroutine_handle<> leaf);
     void finishIfDone(RoutineRoot& root);
     void destroyRoot(uint64_t id);
     void addWait(Routine::Handle h, Wait wait);
@@ -80,6 +80,7 @@ private:
     std::unordered_map<uint64_t, std::unique_ptr<RoutineRoot>> roots_;
     std::vector<Wait> frameWaits_;
     std::vector<Wait> endWaits_;
+    std::vector<Wait> pending_;  // the waits a pass is looking at (a reused buffer)
 };
 
 }  // namespace engine

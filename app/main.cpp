@@ -1,0 +1,79 @@
+// The desktop program: builds the scene and runs it in a window, or headless to take a screenshot.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/scene/SceneBuilder.h"
+#include "engine/app/Engine.h"
+#include "engine/backends/sdl/SdlRenderBackend.h"
+#include "engine/backends/sdl/SdlSystem.h"
+#include "engine/backends/sdl/SdlWindowRunner.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+int runHeadless(const AppOptions& options) {
+    engine::sdl::SdlSystem sdl({.video = false, .audio = false});
+    if (!sdl.ok()) {
+        std::fprintf(stderr, "cannot start the renderer: %s\n", sdl.error().c_str());
+        return 1;
+    }
+    engine::EngineConfig config;
+    config.clock = std::make_shared<engine::ManualClock>();
+    engine::Engine engine(config);
+    engine.setRenderer(engine::sdl::createOffscreenRenderer(options.width, options.height));
+    SceneBuilder::BuildScene(engine);
+    engine.runUntil(options.atSeconds);
+    if (options.screenshotPath.empty()) return 0;
+    if (!engine.renderer() || !engine.renderer()->saveScreenshot(options.screenshotPath)) {
+        std::fprintf(stderr, "could not write the screenshot %s\n", options.screenshotPath.c_str());
+        return 1;
+    }
+    std::printf("wrote %s (frame at %.2f s, %dx%d)\n", options.screenshotPath.c_str(), options.atSeconds,
+                options.width, options.height);
+    return 0;
+}
+
+int runWindowed(const AppOptions& options) {
+    std::string reason;
+    if (!engine::sdl::displayAvailable(&reason)) {
+        std::fprintf(stderr,
+                     "No display to open the game window on (%s).\n"
+                     "Run it headless instead, for example:\n"
+                     "  tools/play.sh --headless --screenshot title.png --at 3\n",
+                     reason.c_str());
+        return 2;
+    }
+    engine::sdl::SdlSystem sdl({.video = true, .audio = true});
+    if (!sdl.ok()) {
+        std::fprintf(stderr, "cannot start SDL: %s\n", sdl.error().c_str());
+        return 1;
+    }
+    engine::Engine engine;
+    engine.setTargetFrameRate(30);
+    // Sound comes with the SDL_mixer backend; until it is installed the game plays silently.
+    SceneBuilder::BuildScene(engine);
+    engine::sdl::WindowOptions window;
+    window.title = "Pocket Blade";
+    window.width = options.width;
+    window.height = options.height;
+    return engine::sdl::runWindowed(engine, window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptionsResult parsed = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), AppUsage().c_str());
+        return 2;
+    }
+    const AppOptions& options = *parsed.options;
+    if (options.help) {
+        std::printf("%s", AppUsage().c_str());
+        return 0;
+    }
+    return options.headless ? runHeadless(options) : runWindowed(options);
+}

@@ -1,0 +1,94 @@
+// Builds every registered window headless at several portrait sizes, renders it and fails on any
+// logged error or warning (a missing sprite, a bad layout) or on a blank frame. The frames are
+// written to the build folder so they can be looked at.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "app/scene/SceneBuilder.h"
+#include "engine/app/Engine.h"
+#include "engine/backends/sdl/SdlRenderBackend.h"
+#include "engine/backends/sdl/SdlSystem.h"
+#include "engine/core/Log.h"
+#include "game/core/WindowRegistry.h"
+
+namespace {
+
+struct OutputSize {
+    int width, height;
+};
+
+std::vector<std::string> windowNames() {
+    SceneBuilder::RegisterWindows();
+    std::vector<std::string> names;
+    for (const WindowEntry& e : WindowRegistry::all()) names.push_back(e.name);
+    return names;
+}
+
+// Counts distinct colours on a coarse grid: a frame of one or two colours is blank or broken.
+int distinctColours(SDL_Surface* s) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    std::vector<Uint32> seen;
+    for (int y = 0; y < rgba->h; y += rgba->h / 32 + 1)
+        for (int x = 0; x < rgba->w; x += rgba->w / 32 + 1) {
+            Uint32 p = static_cast<Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x];
+            if (std::find(seen.begin(), seen.end(), p) == seen.end()) seen.push_back(p);
+        }
+    SDL_FreeSurface(rgba);
+    return static_cast<int>(seen.size());
+}
+
+class ScreensTest : public ::testing::TestWithParam<std::tuple<std::string, OutputSize>> {};
+
+TEST_P(ScreensTest, BuildsAndRendersWithoutErrors) {
+    const auto& [name, size] = GetParam();
+    const WindowEntry* entry = WindowRegistry::find(name);
+    ASSERT_NE(entry, nullptr);
+
+    engine::sdl::SdlSystem sdl;
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    engine::Log::resetCounts();
+    engine::EngineConfig config;
+    config.clock = std::make_shared<engine::ManualClock>();
+    engine::Engine eng(config);
+    eng.setRenderer(engine::sdl::createOffscreenRenderer(size.width, size.height));
+    ASSERT_NE(eng.renderer(), nullptr);
+
+    engine::GameObject& uiRoot = SceneBuilder::BuildUiRoot(eng);
+    engine::GameObject& window = entry->build(uiRoot);
+    if (entry->showForPreview) entry->showForPreview(window);
+    eng.runUntil(2.0);
+
+    EXPECT_EQ(engine::Log::errorCount(), 0) << engine::Log::lastMessage();
+    EXPECT_EQ(engine::Log::warningCount(), 0) << engine::Log::lastMessage();
+    EXPECT_GT(eng.drawList().batches().size(), 0u);
+
+    std::filesystem::create_directories("screens");
+    std::string path = "screens/" + name + "_" + std::to_string(size.width) + "x" +
+                       std::to_string(size.height) + ".png";
+    ASSERT_TRUE(eng.renderer()->saveScreenshot(path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, size.width);
+    EXPECT_EQ(shot->h, size.height);
+    EXPECT_GT(distinctColours(shot), 8) << "the frame looks blank";
+    SDL_FreeSurface(shot);
+}
+
+std::string caseName(const ::testing::TestParamInfo<ScreensTest::ParamType>& info) {
+    const auto& [name, size] = info.param;
+    return name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+// A classic 9:16 phone and a tall 19.5:9 one.
+INSTANTIATE_TEST_SUITE_P(EveryWindow, ScreensTest,
+                         ::testing::Combine(::testing::ValuesIn(windowNames()),
+                                            ::testing::Values(OutputSize{360, 640}, OutputSize{720, 1560})),
+                         caseName);
+
+}  // namespace

@@ -69,7 +69,7 @@ SDL_Event text(const char* utf8) {
 }
 
 class EventRouting : public ::testing::Test {
-protected:
+  protected:
     EventRouting() { router_.setWindowSize(400, 800); }
 
     static engine::EngineConfig manualConfig() {
@@ -106,9 +106,10 @@ TEST_F(EventRouting, LeftMouseButtonAndMotionBecomePointerZero) {
 }
 
 TEST_F(EventRouting, FingersBecomeWindowPixelsWithSmallIds) {
-    auto events = pointersAfter({finger(SDL_FINGERDOWN, 1001, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 2002, 0.1f, 0.1f),
-                                 finger(SDL_FINGERMOTION, 1001, 0.5f, 0.5f), finger(SDL_FINGERUP, 1001, 0.5f, 0.5f),
-                                 finger(SDL_FINGERDOWN, 3003, 1.f, 1.f)});
+    auto events =
+        pointersAfter({finger(SDL_FINGERDOWN, 1001, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 2002, 0.1f, 0.1f),
+                       finger(SDL_FINGERMOTION, 1001, 0.5f, 0.5f), finger(SDL_FINGERUP, 1001, 0.5f, 0.5f),
+                       finger(SDL_FINGERDOWN, 3003, 1.f, 1.f)});
     ASSERT_EQ(events.size(), 5u);
     expectPointer(events[0], PointerPhase::Down, 200, 200, 1);
     expectPointer(events[1], PointerPhase::Down, 40, 80, 2);
@@ -149,8 +150,8 @@ TEST_F(EventRouting, MinimisingOrLosingFocusPausesUntilBothAreBack) {
         bool paused;
     };
     const Step steps[] = {
-        {SDL_WINDOWEVENT_FOCUS_LOST, true},   {SDL_WINDOWEVENT_FOCUS_GAINED, false},
-        {SDL_WINDOWEVENT_MINIMIZED, true},    {SDL_WINDOWEVENT_FOCUS_LOST, true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, true},    {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true},     {SDL_WINDOWEVENT_FOCUS_LOST, true},
         {SDL_WINDOWEVENT_RESTORED, true},  // restored but not yet focused
         {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_MOVED, false},
     };

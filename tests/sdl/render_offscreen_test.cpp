@@ -30,7 +30,7 @@ struct PixelCase {
 };
 
 class OffscreenRender : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<SdlRenderBackend> makeBackend(int w, int h) {
         auto backend = SdlRenderBackend::createOffscreen(w, h);
         EXPECT_TRUE(backend);
@@ -185,7 +185,8 @@ TEST(Screenshot, WritesTheDrawnFrameAsAReadablePng) {
     EXPECT_EQ(argb->w, 90);
     EXPECT_EQ(argb->h, 160);
     auto at = [argb](int x, int y) {
-        return toRgb(*reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch + x * 4));
+        return toRgb(
+            *reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch + x * 4));
     };
     EXPECT_TRUE(near(at(45, 40), {255, 128, 0}));
     EXPECT_TRUE(near(at(45, 120), kClearRgb));

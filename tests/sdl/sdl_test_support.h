@@ -29,24 +29,27 @@ struct Rgb {
 };
 
 inline Rgb toRgb(engine::Color c) {
-    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
+    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+            static_cast<int>(c.b * 255 + 0.5f)};
 }
 
 inline Rgb toRgb(uint32_t argb) {
-    return {static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF), static_cast<int>(argb & 0xFF)};
+    return {static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+            static_cast<int>(argb & 0xFF)};
 }
 
 inline ::testing::AssertionResult near(Rgb actual, Rgb expected, int tolerance = 2) {
     if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
         std::abs(actual.b - expected.b) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << actual.r << "," << actual.g << "," << actual.b << ") want ("
-                                         << expected.r << "," << expected.g << "," << expected.b << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << actual.r << "," << actual.g << "," << actual.b << ") want (" << expected.r << ","
+           << expected.g << "," << expected.b << ")";
 }
 
 // Records warnings and errors while it lives.
 class LogRecorder {
-public:
+  public:
     LogRecorder() {
         previous_ = engine::Log::setSink([this](engine::LogLevel level, std::string_view message) {
             if (level >= engine::LogLevel::Warning) messages.emplace_back(message);
@@ -60,13 +63,13 @@ public:
     }
     std::vector<std::string> messages;
 
-private:
+  private:
     engine::Log::Sink previous_;
 };
 
 // A fresh folder under the system temp folder, removed with the object.
 class TempDir {
-public:
+  public:
     explicit TempDir(const std::string& tag) {
         path_ = std::filesystem::temp_directory_path() /
                 ("pb_sdl_" + tag + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
@@ -84,7 +87,7 @@ public:
         return file.string();
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

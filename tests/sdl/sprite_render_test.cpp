@@ -38,7 +38,7 @@ DrawBatch spriteBatch(const char* name, float nominal) {
 }
 
 class SpriteRender : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         assets_.write("sprites/green_box.svg", kGreenSvg);
         assets_.write("sprites/broken.svg", "this is not an image");
@@ -61,7 +61,8 @@ protected:
 
     sdltest::Rgb drawAndSampleCentre(const char* name, float nominal = 100) {
         DrawList list;
-        addRect(list, spriteBatch(name, nominal), {-nominal / 2, -nominal / 2, nominal, nominal}, Color::white());
+        addRect(list, spriteBatch(name, nominal), {-nominal / 2, -nominal / 2, nominal, nominal},
+                Color::white());
         backend_->render(list, Color::black());
         return toRgb(*backend_->pixel(320, 568));
     }
@@ -105,13 +106,13 @@ TEST_F(SpriteRender, MissingAndUndecodableSpritesShowThePlaceholderAndWarnOnce) 
 TEST_F(SpriteRender, SvgIsRasterisedOncePerSizeBucket) {
     const auto& cache = backend_->spriteCache();
     int before = cache.decodes();
-    drawAndSampleCentre("green_box", 64);   // bucket 64
-    drawAndSampleCentre("green_box", 60);   // still 64
+    drawAndSampleCentre("green_box", 64);  // bucket 64
+    drawAndSampleCentre("green_box", 60);  // still 64
     EXPECT_EQ(cache.decodes(), before + 1);
-    drawAndSampleCentre("green_box", 70);   // bucket 96
+    drawAndSampleCentre("green_box", 70);  // bucket 96
     EXPECT_EQ(cache.decodes(), before + 2);
     drawAndSampleCentre("blue_dot", 64);
-    drawAndSampleCentre("blue_dot", 300);   // PNG: one decode whatever the size
+    drawAndSampleCentre("blue_dot", 300);  // PNG: one decode whatever the size
     EXPECT_EQ(cache.decodes(), before + 3);
 }
 
@@ -120,8 +121,14 @@ TEST(SpriteBuckets, RoundUpToMultiplesOf32WithinLimits) {
         float pixels;
         int bucket;
     };
-    const Case cases[] = {{0, 32},     {-5, 32},  {1, 32},       {32, 32},
-                          {32.5f, 64}, {100, 128}, {4096, 4096}, {1e9f, 4096},
+    const Case cases[] = {{0, 32},
+                          {-5, 32},
+                          {1, 32},
+                          {32, 32},
+                          {32.5f, 64},
+                          {100, 128},
+                          {4096, 4096},
+                          {1e9f, 4096},
                           {std::numeric_limits<float>::quiet_NaN(), 32},
                           {std::numeric_limits<float>::infinity(), 4096}};
     for (const auto& c : cases) EXPECT_EQ(SpriteTextureCache::bucketFor(c.pixels), c.bucket) << c.pixels;

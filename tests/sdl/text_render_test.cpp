@@ -71,7 +71,7 @@ int litPixels(const std::vector<uint32_t>& frame) {
 }
 
 class TextRender : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         backend_ = SdlRenderBackend::createOffscreen(640, 1136);
         ASSERT_TRUE(backend_);
@@ -149,7 +149,9 @@ TEST(TextCache, DropsTheLeastRecentlyDrawnEntryWhenFull) {
     ASSERT_TRUE(renderer);
     FontLibrary fonts;
     engine::sdl::TextTextureCache cache(fonts, 2);
-    auto draw = [&](const char* text) { return cache.get(renderer.get(), text, 16, FontFace::Korean, false); };
+    auto draw = [&](const char* text) {
+        return cache.get(renderer.get(), text, 16, FontFace::Korean, false);
+    };
     ASSERT_NE(draw("A"), nullptr);
     draw("B");
     draw("A");  // A is now the most recent
@@ -196,12 +198,10 @@ TEST(Fonts, Utf8DecodingReplacesBrokenSequences) {
         std::u32string expected;
     };
     const Case cases[] = {
-        {"a\xC3\xB1", U"añ"},
-        {"\xEA\xB0\x80", U"가"},
-        {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\xEA\xB0", U"\uFFFD\uFFFD"},         // truncated
-        {"\x80z", U"\uFFFDz"},                 // stray continuation byte
-        {"\xC3(", U"\uFFFD("},                 // lead byte without its continuation
+        {"a\xC3\xB1", U"añ"},          {"\xEA\xB0\x80", U"가"}, {"\xF0\x9F\x98\x80", U"\U0001F600"},
+        {"\xEA\xB0", U"\uFFFD\uFFFD"},  // truncated
+        {"\x80z", U"\uFFFDz"},          // stray continuation byte
+        {"\xC3(", U"\uFFFD("},          // lead byte without its continuation
     };
     for (const auto& c : cases) {
         auto decoded = FontLibrary::decodeUtf8(c.bytes);

@@ -20,10 +20,10 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 class PauseWatcher : public engine::Component {
-public:
+  public:
     std::vector<bool> changes;
 
-protected:
+  protected:
     void OnApplicationPause(bool paused) override { changes.push_back(paused); }
 };
 
@@ -35,7 +35,7 @@ SDL_Event windowEvent(Uint8 what) {
 }
 
 class WindowRunner : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "runs only with SDL_VIDEODRIVER=dummy";
@@ -90,7 +90,8 @@ TEST_F(WindowRunner, ScreenshotOfAWindowIsTheFullyDrawnFrame) {
     Uint8 r = 0, g = 0, b = 0;
     SDL_LockSurface(loaded);
     Uint32 value = 0;
-    std::memcpy(&value, static_cast<Uint8*>(loaded->pixels) + 10 * loaded->pitch + 10 * loaded->format->BytesPerPixel,
+    std::memcpy(&value,
+                static_cast<Uint8*>(loaded->pixels) + 10 * loaded->pitch + 10 * loaded->format->BytesPerPixel,
                 loaded->format->BytesPerPixel);
     SDL_GetRGB(value, loaded->format, &r, &g, &b);
     SDL_UnlockSurface(loaded);

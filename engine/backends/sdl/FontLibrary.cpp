@@ -16,7 +16,9 @@ constexpr size_t kMeasureCacheLimit = 4096;
 // Family names in the collection end in the region tag; the Mono families are skipped.
 constexpr const char* kRegionTags[4] = {" KR", " JP", " SC", " TC"};
 
-bool fileExists(const std::string& path) { return std::ifstream(path).good(); }
+bool fileExists(const std::string& path) {
+    return std::ifstream(path).good();
+}
 
 bool endsWith(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -65,8 +67,9 @@ void FontLibrary::scan(FileFaces& file, const std::string& path) {
     }
     for (int face = 0; face < 4; ++face) {
         if (file.usable && !found[face])
-            Log::warnOnce("font-face:" + path + std::to_string(face),
-                          "font " + path + " has no face for region" + kRegionTags[face] + "; using its first face");
+            Log::warnOnce(
+                "font-face:" + path + std::to_string(face),
+                "font " + path + " has no face for region" + kRegionTags[face] + "; using its first face");
     }
 }
 
@@ -76,7 +79,9 @@ void FontLibrary::reportNoFonts() {
     Log::error("no font could be opened in " + fontDir_ + " (NotoSansCJK-Regular.ttc); text is not drawn");
 }
 
-long FontLibrary::faceIndex(FontFace face, bool bold) { return faces(bold).index[static_cast<int>(face)]; }
+long FontLibrary::faceIndex(FontFace face, bool bold) {
+    return faces(bold).index[static_cast<int>(face)];
+}
 
 std::string FontLibrary::familyName(FontFace face, bool bold) {
     return faces(bold).family[static_cast<int>(face)];
@@ -138,7 +143,11 @@ std::vector<char32_t> FontLibrary::decodeUtf8(std::string_view utf8) {
     size_t i = 0;
     while (i < utf8.size()) {
         auto byte = static_cast<unsigned char>(utf8[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xE ? 2 : (byte >> 3) == 0x1E ? 3 : -1;
+        int extra = byte < 0x80           ? 0
+                    : (byte >> 5) == 0x6  ? 1
+                    : (byte >> 4) == 0xE  ? 2
+                    : (byte >> 3) == 0x1E ? 3
+                                          : -1;
         if (extra < 0 || i + extra >= utf8.size()) {
             out.push_back(U'\uFFFD');
             ++i;

@@ -3,14 +3,14 @@
 // Japanese and Chinese text get their own glyph forms. Fonts are opened on demand and kept per
 // (face, bold, pixel size). The folder is /usr/share/fonts/opentype/noto unless PB_FONT_DIR is set.
 // With no usable font, text measures by a rough estimate and draws nothing; an error is logged once.
+#include <SDL_ttf.h>
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
-
-#include <SDL_ttf.h>
 
 #include "engine/backends/sdl/SdlHandles.h"
 #include "engine/core/Math.h"
@@ -19,7 +19,7 @@
 namespace engine::sdl {
 
 class FontLibrary {
-public:
+  public:
     static constexpr int kMinPixelSize = 1;
     static constexpr int kMaxPixelSize = 512;
 
@@ -44,7 +44,7 @@ public:
 
     static std::vector<char32_t> decodeUtf8(std::string_view utf8);
 
-private:
+  private:
     struct FileFaces {
         bool scanned = false;
         bool usable = false;

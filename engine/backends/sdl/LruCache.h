@@ -9,7 +9,7 @@ namespace engine::sdl {
 
 template <typename Key, typename Value, typename Hash = std::hash<Key>>
 class LruCache {
-public:
+  public:
     explicit LruCache(size_t capacity) : capacity_(capacity > 0 ? capacity : 1) {}
 
     // The value for key, marked as most recently used; null when absent.
@@ -42,7 +42,7 @@ public:
     size_t size() const { return entries_.size(); }
     size_t capacity() const { return capacity_; }
 
-private:
+  private:
     using Entry = std::pair<Key, Value>;
     size_t capacity_;
     std::list<Entry> entries_;

@@ -18,46 +18,87 @@ void SdlEventRouter::setWindowSize(int width, int height) {
 void SdlEventRouter::handle(const SDL_Event& event) {
     Input& input = engine_.input();
     switch (event.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_WINDOWEVENT: handleWindow(event.window); break;
-        case SDL_APP_WILLENTERBACKGROUND: background_ = true; updatePause(); break;
-        case SDL_APP_DIDENTERFOREGROUND: background_ = false; updatePause(); break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindow(event.window);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            background_ = true;
+            updatePause();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            background_ = false;
+            updatePause();
+            break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: texturesLost_ = true; break;
-        case SDL_KEYDOWN: handleKey(event.key); break;
-        case SDL_TEXTINPUT: input.queueText(event.text.text); break;
-        case SDL_MOUSEBUTTONDOWN: handleMouseButton(event.button, PointerPhase::Down); break;
-        case SDL_MOUSEBUTTONUP: handleMouseButton(event.button, PointerPhase::Up); break;
+        case SDL_RENDER_DEVICE_RESET:
+            texturesLost_ = true;
+            break;
+        case SDL_KEYDOWN:
+            handleKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            input.queueText(event.text.text);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            handleMouseButton(event.button, PointerPhase::Down);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            handleMouseButton(event.button, PointerPhase::Up);
+            break;
         case SDL_MOUSEMOTION:
             // Touches arrive as finger events; SDL's mouse copies of them are dropped.
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                input.queuePointer({PointerPhase::Move, {float(event.motion.x), float(event.motion.y)}, kMousePointer});
+                input.queuePointer(
+                    {PointerPhase::Move, {float(event.motion.x), float(event.motion.y)}, kMousePointer});
             break;
-        case SDL_FINGERDOWN: handleFinger(event.tfinger, PointerPhase::Down); break;
-        case SDL_FINGERMOTION: handleFinger(event.tfinger, PointerPhase::Move); break;
-        case SDL_FINGERUP: handleFinger(event.tfinger, PointerPhase::Up); break;
-        default: break;
+        case SDL_FINGERDOWN:
+            handleFinger(event.tfinger, PointerPhase::Down);
+            break;
+        case SDL_FINGERMOTION:
+            handleFinger(event.tfinger, PointerPhase::Move);
+            break;
+        case SDL_FINGERUP:
+            handleFinger(event.tfinger, PointerPhase::Up);
+            break;
+        default:
+            break;
     }
 }
 
 void SdlEventRouter::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             setWindowSize(event.data1, event.data2);
             resized_ = true;
             return;
-        case SDL_WINDOWEVENT_CLOSE: quit_ = true; return;
-        default: return;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            return;
+        default:
+            return;
     }
     updatePause();
 }
 
-void SdlEventRouter::updatePause() { engine_.setPaused(minimised_ || !focused_ || background_); }
+void SdlEventRouter::updatePause() {
+    engine_.setPaused(minimised_ || !focused_ || background_);
+}
 
 void SdlEventRouter::handleKey(const SDL_KeyboardEvent& event) {
     Input& input = engine_.input();
@@ -67,16 +108,35 @@ void SdlEventRouter::handleKey(const SDL_KeyboardEvent& event) {
             if (!event.repeat) input.queueBackKey();
             break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: input.queueKey(Key::Enter); break;
-        case SDLK_BACKSPACE: input.queueKey(Key::Backspace); break;
-        case SDLK_DELETE: input.queueKey(Key::Delete); break;
-        case SDLK_LEFT: input.queueKey(Key::Left); break;
-        case SDLK_RIGHT: input.queueKey(Key::Right); break;
-        case SDLK_UP: input.queueKey(Key::Up); break;
-        case SDLK_DOWN: input.queueKey(Key::Down); break;
-        case SDLK_HOME: input.queueKey(Key::Home); break;
-        case SDLK_END: input.queueKey(Key::End); break;
-        default: break;
+        case SDLK_KP_ENTER:
+            input.queueKey(Key::Enter);
+            break;
+        case SDLK_BACKSPACE:
+            input.queueKey(Key::Backspace);
+            break;
+        case SDLK_DELETE:
+            input.queueKey(Key::Delete);
+            break;
+        case SDLK_LEFT:
+            input.queueKey(Key::Left);
+            break;
+        case SDLK_RIGHT:
+            input.queueKey(Key::Right);
+            break;
+        case SDLK_UP:
+            input.queueKey(Key::Up);
+            break;
+        case SDLK_DOWN:
+            input.queueKey(Key::Down);
+            break;
+        case SDLK_HOME:
+            input.queueKey(Key::Home);
+            break;
+        case SDLK_END:
+            input.queueKey(Key::End);
+            break;
+        default:
+            break;
     }
 }
 
@@ -99,7 +159,8 @@ int SdlEventRouter::fingerPointer(SDL_FingerID finger, bool release) {
     if (auto it = fingers_.find(finger); it != fingers_.end()) {
         id = it->second;
     } else {
-        while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) ++id;
+        while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; }))
+            ++id;
         fingers_.emplace(finger, id);
     }
     if (release) fingers_.erase(finger);

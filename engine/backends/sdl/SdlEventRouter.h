@@ -2,18 +2,18 @@
 // Turns SDL events into the engine's input and app state: mouse and touch into pointer events in
 // window pixels, typed text, the back key (Escape, Android back) and editing keys, and window
 // visibility into pause and resume. Resizes, device resets and quit are remembered for the run loop.
+#include <SDL.h>
+
 #include <cstdint>
 #include <map>
 #include <utility>
-
-#include <SDL.h>
 
 #include "engine/app/Engine.h"
 
 namespace engine::sdl {
 
 class SdlEventRouter {
-public:
+  public:
     explicit SdlEventRouter(Engine& engine) : engine_(engine) {}
 
     void handle(const SDL_Event& event);
@@ -25,7 +25,7 @@ public:
     bool takeResized() { return std::exchange(resized_, false); }
     bool takeTexturesLost() { return std::exchange(texturesLost_, false); }
 
-private:
+  private:
     void handleWindow(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event, PointerPhase phase);

@@ -1,9 +1,9 @@
 #pragma once
 // Owning pointers for SDL objects, so every early return frees what was created.
-#include <memory>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <memory>
 
 namespace engine::sdl {
 

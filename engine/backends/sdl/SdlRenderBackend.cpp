@@ -20,26 +20,31 @@ namespace engine::sdl {
 namespace {
 constexpr int kMaxOutputSize = 8192;
 
-Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
+Uint8 channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f));
+}
 
-SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+SDL_Color toSdl(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 // The canvas rectangle (bottom-left, y up) as output pixels, edges rounded to the nearest pixel.
 SDL_Rect clipToPixels(const Screen& screen, const Rect& clip) {
     Vec2 topLeft = screen.canvasToScreen({clip.x, clip.y + clip.h});
     Vec2 bottomRight = screen.canvasToScreen({clip.x + clip.w, clip.y});
     int left = static_cast<int>(std::lround(topLeft.x)), top = static_cast<int>(std::lround(topLeft.y));
-    int right = static_cast<int>(std::lround(bottomRight.x)), bottom = static_cast<int>(std::lround(bottomRight.y));
+    int right = static_cast<int>(std::lround(bottomRight.x)),
+        bottom = static_cast<int>(std::lround(bottomRight.y));
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 }  // namespace
 
 struct SdlRenderBackend::State {
     std::unique_ptr<SdlSystem> system = std::make_unique<SdlSystem>();
-    SurfacePtr surface;        // off-screen: what the software renderer draws on
+    SurfacePtr surface;  // off-screen: what the software renderer draws on
     SDL_Window* window = nullptr;
     RendererPtr renderer;
-    TexturePtr frame;          // windowed: the frame is drawn here, then presented, so it can be read back
+    TexturePtr frame;  // windowed: the frame is drawn here, then presented, so it can be read back
     int width = 1, height = 1;
     Screen screen;
     FontLibrary fonts;
@@ -55,7 +60,8 @@ struct SdlRenderBackend::State {
     bool makeFrameTexture() {
         frame.reset();
         if (!SDL_RenderTargetSupported(renderer.get())) return false;
-        frame.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        frame.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      width, height));
         if (!frame) Log::warning(std::string("no frame texture, screenshots unavailable: ") + SDL_GetError());
         return frame != nullptr;
     }
@@ -72,8 +78,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* 
     auto state = std::make_unique<State>();
     if (!state->system->ok()) return nullptr;
     state->window = window;
-    state->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                             SDL_RENDERER_TARGETTEXTURE));
+    state->renderer.reset(SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
     if (!state->renderer) {
         Log::warning(std::string("no accelerated renderer, using software: ") + SDL_GetError());
         state->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
@@ -111,12 +117,24 @@ std::unique_ptr<RenderBackend> createOffscreenRenderer(int width, int height) {
     return SdlRenderBackend::createOffscreen(width, height);
 }
 
-int SdlRenderBackend::outputWidth() const { return state_->width; }
-int SdlRenderBackend::outputHeight() const { return state_->height; }
-bool SdlRenderBackend::offscreen() const { return state_->surface != nullptr; }
-FontLibrary& SdlRenderBackend::fonts() { return state_->fonts; }
-const TextTextureCache& SdlRenderBackend::textCache() const { return state_->text; }
-const SpriteTextureCache& SdlRenderBackend::spriteCache() const { return state_->sprites; }
+int SdlRenderBackend::outputWidth() const {
+    return state_->width;
+}
+int SdlRenderBackend::outputHeight() const {
+    return state_->height;
+}
+bool SdlRenderBackend::offscreen() const {
+    return state_->surface != nullptr;
+}
+FontLibrary& SdlRenderBackend::fonts() {
+    return state_->fonts;
+}
+const TextTextureCache& SdlRenderBackend::textCache() const {
+    return state_->text;
+}
+const SpriteTextureCache& SdlRenderBackend::spriteCache() const {
+    return state_->sprites;
+}
 
 std::string SdlRenderBackend::rendererName() const {
     SDL_RendererInfo info{};
@@ -190,8 +208,8 @@ void SdlRenderBackend::drawBatch(const DrawList& list, const DrawBatch& batch) {
         texture = state_->sprites.get(r, batch.name, batch.nominalSize, screen.scale());
     } else if (batch.source == DrawSource::Text) {
         int pixels = static_cast<int>(std::lround(batch.fontSize * screen.scale()));
-        texture = state_->text.get(r, batch.name, std::clamp(pixels, 0, FontLibrary::kMaxPixelSize), batch.face,
-                                   batch.bold);
+        texture = state_->text.get(r, batch.name, std::clamp(pixels, 0, FontLibrary::kMaxPixelSize),
+                                   batch.face, batch.bold);
         if (!texture) return;
     }
     auto& out = state_->vertices;
@@ -214,7 +232,8 @@ bool SdlRenderBackend::readBack(const SDL_Rect* rect, void* pixels, int pitch) c
     if (state_->frame) SDL_SetRenderTarget(r, state_->frame.get());
     int failed = SDL_RenderReadPixels(r, rect, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
     if (state_->frame) SDL_SetRenderTarget(r, nullptr);
-    if (failed != 0) Log::warnOnce("render-readback-failed", std::string("frame readback failed: ") + SDL_GetError());
+    if (failed != 0)
+        Log::warnOnce("render-readback-failed", std::string("frame readback failed: ") + SDL_GetError());
     return failed == 0;
 }
 
@@ -233,7 +252,8 @@ std::vector<uint32_t> SdlRenderBackend::framePixels() const {
 }
 
 bool SdlRenderBackend::saveScreenshot(const std::string& path) {
-    SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, state_->width, state_->height, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr copy(
+        SDL_CreateRGBSurfaceWithFormat(0, state_->width, state_->height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!copy) {
         Log::error(std::string("screenshot failed: ") + SDL_GetError());
         return false;

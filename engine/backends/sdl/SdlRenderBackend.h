@@ -24,7 +24,7 @@ class TextTextureCache;
 class SpriteTextureCache;
 
 class SdlRenderBackend final : public RenderBackend {
-public:
+  public:
     // A renderer for an existing window, which must outlive the backend. Null (logged) on failure.
     static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window);
     // An off-screen renderer of width x height pixels (each clamped to 1..8192). Starts the SDL
@@ -55,7 +55,7 @@ public:
     const TextTextureCache& textCache() const;
     const SpriteTextureCache& spriteCache() const;
 
-private:
+  private:
     struct State;
     explicit SdlRenderBackend(std::unique_ptr<State> state);
     void drawBatch(const DrawList& list, const DrawBatch& batch);

@@ -26,7 +26,9 @@ bool envSet(const char* name) {
 }
 }  // namespace
 
-SdlSystem::SdlSystem(SdlSystemOptions options) { start(options); }
+SdlSystem::SdlSystem(SdlSystemOptions options) {
+    start(options);
+}
 
 void SdlSystem::start(SdlSystemOptions options) {
     if (SDL_Init(0) != 0) return fail(std::string("SDL_Init: ") + SDL_GetError());
@@ -72,14 +74,16 @@ bool displayAvailable(std::string* reason) {
         if (reason) *reason = std::move(why);
         return false;
     };
-    if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) return refuse("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY"))
+        return refuse("neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (isHeadlessDriver(std::getenv("SDL_VIDEODRIVER")))
         return refuse(std::string("SDL_VIDEODRIVER is ") + std::getenv("SDL_VIDEODRIVER"));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return refuse(std::string("SDL video: ") + SDL_GetError());
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string name = driver ? driver : "";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (name.empty() || isHeadlessDriver(name.c_str())) return refuse("SDL video driver '" + name + "' shows no window");
+    if (name.empty() || isHeadlessDriver(name.c_str()))
+        return refuse("SDL video driver '" + name + "' shows no window");
     if (reason) reason->clear();
     return true;
 }

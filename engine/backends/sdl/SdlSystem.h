@@ -12,7 +12,7 @@ struct SdlSystemOptions {
 };
 
 class SdlSystem {
-public:
+  public:
     explicit SdlSystem(SdlSystemOptions options = {});
     ~SdlSystem();
     SdlSystem(const SdlSystem&) = delete;
@@ -25,7 +25,7 @@ public:
     // Whether the mixer device is open; when not, the app should use engine::SilentAudio.
     bool audioOpen() const { return audioOpen_; }
 
-private:
+  private:
     void start(SdlSystemOptions options);
     void fail(const std::string& what);
 

@@ -21,11 +21,12 @@ constexpr int kPausedWaitMs = 250;
 WindowPtr openWindow(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     int w = std::clamp(options.width, 1, 8192), h = std::clamp(options.height, 1, 8192);
-    return WindowPtr(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+    return WindowPtr(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
 }
 
 class WindowLoop {
-public:
+  public:
     WindowLoop(Engine& engine, SDL_Window* window, SdlRenderBackend* renderer)
         : engine_(engine), window_(window), renderer_(renderer), router_(engine) {
         int w = 0, h = 0;
@@ -49,7 +50,7 @@ public:
         if (SDL_IsTextInputActive()) SDL_StopTextInput();
     }
 
-private:
+  private:
     void pumpEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) router_.handle(event);
@@ -75,7 +76,8 @@ private:
     }
 
     FrameClock::duration frameDuration() const {
-        return std::chrono::duration_cast<FrameClock::duration>(std::chrono::duration<double>(1.0 / engine_.targetFrameRate()));
+        return std::chrono::duration_cast<FrameClock::duration>(
+            std::chrono::duration<double>(1.0 / engine_.targetFrameRate()));
     }
 
     static void sleepUntil(FrameClock::time_point deadline) {

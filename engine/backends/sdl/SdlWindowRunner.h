@@ -8,7 +8,7 @@ namespace engine::sdl {
 
 struct WindowOptions {
     std::string title = "PocketBlade";
-    int width = 450;   // window pixels
+    int width = 450;  // window pixels
     int height = 800;
     bool resizable = true;
 };

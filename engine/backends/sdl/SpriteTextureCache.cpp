@@ -42,7 +42,8 @@ float wantedPixels(const Lookup& sprite, Vec2 nominal, float outputScale) {
     float nativeLong = std::max(sprite.size.x, sprite.size.y);
     if (nativeLong <= 0) return std::max(nominal.x, nominal.y) * outputScale;
     if (sprite.nineSlice || nominal.x <= 0 || nominal.y <= 0) return nativeLong * outputScale;
-    float stretch = std::max(nominal.x / std::max(sprite.size.x, 1.f), nominal.y / std::max(sprite.size.y, 1.f));
+    float stretch =
+        std::max(nominal.x / std::max(sprite.size.x, 1.f), nominal.y / std::max(sprite.size.y, 1.f));
     return nativeLong * stretch * outputScale;
 }
 }  // namespace
@@ -65,23 +66,27 @@ SDL_Texture* SpriteTextureCache::get(SDL_Renderer* renderer, std::string_view na
                                      float outputScale) {
     Lookup sprite = lookUp(name);
     if (!sprite.found) {
-        Log::warnOnce("sprite-missing:" + std::string(name), "sprite '" + std::string(name) + "' not found; drawing a placeholder");
+        Log::warnOnce("sprite-missing:" + std::string(name),
+                      "sprite '" + std::string(name) + "' not found; drawing a placeholder");
         return placeholder(renderer);
     }
     const bool svg = isSvg(sprite.file);
     const int bucket = svg ? bucketFor(wantedPixels(sprite, nominalSize, outputScale)) : 0;
     std::string key = std::string(name) + '#' + std::to_string(bucket);
     if (Entry* hit = cache_.find(key)) return hit->texture ? hit->texture.get() : placeholder(renderer);
-    Entry& entry = cache_.insert(key, Entry{load(renderer, std::string(name), sprite.file, bucket, sprite.size)});
+    Entry& entry =
+        cache_.insert(key, Entry{load(renderer, std::string(name), sprite.file, bucket, sprite.size)});
     return entry.texture ? entry.texture.get() : placeholder(renderer);
 }
 
 TexturePtr SpriteTextureCache::load(SDL_Renderer* renderer, const std::string& name, const std::string& file,
                                     int bucket, Vec2 nativeSize) {
     ++decodes_;
-    SurfacePtr surface = bucket > 0 ? decodeSvg(file, bucket, nativeSize) : SurfacePtr(IMG_Load(file.c_str()));
+    SurfacePtr surface =
+        bucket > 0 ? decodeSvg(file, bucket, nativeSize) : SurfacePtr(IMG_Load(file.c_str()));
     if (!surface) {
-        Log::warnOnce("sprite-decode:" + name, "cannot decode sprite '" + name + "' (" + file + "): " + IMG_GetError());
+        Log::warnOnce("sprite-decode:" + name,
+                      "cannot decode sprite '" + name + "' (" + file + "): " + IMG_GetError());
         return nullptr;
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
@@ -106,7 +111,8 @@ SurfacePtr SpriteTextureCache::decodeSvg(const std::string& file, int bucket, Ve
 
 SDL_Texture* SpriteTextureCache::placeholder(SDL_Renderer* renderer) {
     if (placeholder_) return placeholder_.get();
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
     const Uint32 dark = SDL_MapRGBA(surface->format, 40, 40, 40, 255);

@@ -3,10 +3,10 @@
 // rasterised near the size it is shown at (rounded up to a 32-pixel bucket, cached per bucket);
 // PNG images are loaded once. A sprite that is missing or cannot be decoded gets a magenta and
 // dark checker placeholder, with one warning per name.
+#include <SDL.h>
+
 #include <string>
 #include <string_view>
-
-#include <SDL.h>
 
 #include "engine/backends/sdl/LruCache.h"
 #include "engine/backends/sdl/SdlHandles.h"
@@ -15,7 +15,7 @@
 namespace engine::sdl {
 
 class SpriteTextureCache {
-public:
+  public:
     static constexpr int kBucket = 32;
     static constexpr int kMaxRasterSize = 4096;
     static constexpr size_t kCapacity = 256;
@@ -34,7 +34,7 @@ public:
     int decodes() const { return decodes_; }
     void clear();
 
-private:
+  private:
     struct Entry {
         TexturePtr texture;  // null: the sprite failed, draw the placeholder
     };

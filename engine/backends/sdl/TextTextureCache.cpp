@@ -8,14 +8,15 @@ namespace engine::sdl {
 
 size_t TextTextureCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<std::string>{}(k.text);
-    h ^= std::hash<int>{}(k.pixelSize * 16 + static_cast<int>(k.face) * 2 + (k.bold ? 1 : 0)) + 0x9e3779b9 + (h << 6);
+    h ^= std::hash<int>{}(k.pixelSize * 16 + static_cast<int>(k.face) * 2 + (k.bold ? 1 : 0)) + 0x9e3779b9 +
+         (h << 6);
     return h;
 }
 
 TextTextureCache::TextTextureCache(FontLibrary& fonts, size_t capacity) : fonts_(fonts), cache_(capacity) {}
 
-SDL_Texture* TextTextureCache::get(SDL_Renderer* renderer, std::string_view utf8, int pixelSize, FontFace face,
-                                   bool bold) {
+SDL_Texture* TextTextureCache::get(SDL_Renderer* renderer, std::string_view utf8, int pixelSize,
+                                   FontFace face, bool bold) {
     if (utf8.empty() || pixelSize <= 0) return nullptr;
     Key key{std::string(utf8), pixelSize, face, bold};
     if (TexturePtr* hit = cache_.find(key)) return hit->get();

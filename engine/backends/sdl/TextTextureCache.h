@@ -1,11 +1,11 @@
 #pragma once
 // Rasterised lines of text, white on transparent, kept per (text, pixel size, face, bold) so a label
 // is not re-rendered every frame. Bounded: the least recently drawn entries are dropped first.
+#include <SDL.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-#include <SDL.h>
 
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/LruCache.h"
@@ -15,7 +15,7 @@
 namespace engine::sdl {
 
 class TextTextureCache {
-public:
+  public:
     static constexpr size_t kDefaultCapacity = 512;
 
     explicit TextTextureCache(FontLibrary& fonts, size_t capacity = kDefaultCapacity);
@@ -29,7 +29,7 @@ public:
     size_t size() const { return cache_.size(); }
     void clear() { cache_.clear(); }
 
-private:
+  private:
     struct Key {
         std::string text;
         int pixelSize;

@@ -17,7 +17,13 @@ void ButtonScale::Start() {
     button->addOnRelease([this] { OnPress(false); });
 }
 
+void ButtonScale::Update() {
+    auto* button = gameObject().getComponent<engine::Button>();
+    if (pressed_ && button && !button->isPressed()) OnPress(false);
+}
+
 void ButtonScale::OnPress(bool isDown) {
+    pressed_ = isDown;
     auto& tweens = engine::Engine::current().tweens();
     if (tween_) tweens.cancel(tween_);
     tween_ = tweens.scale(gameObject(), game::ui::uniformScale(isDown ? kPressedScale : 1.f), kSeconds).id();

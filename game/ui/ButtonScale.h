@@ -10,8 +10,11 @@ public:
 
 protected:
     void Start() override;
+    // A press the button drops without a release (the pointer left it) shrinks back too.
+    void Update() override;
     void OnDestroy() override;
 
 private:
     engine::TweenId tween_ = 0;
+    bool pressed_ = false;
 };

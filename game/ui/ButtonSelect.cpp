@@ -11,13 +11,23 @@ void ButtonSelect::Start() {
     source->addOnRelease([this] { OnPointerUp(); });
 }
 
+void ButtonSelect::Update() {
+    auto* source = gameObject().getComponent<engine::Button>();
+    if (pressShown_ && source && !source->isPressed()) OnPointerExit();
+}
+
 void ButtonSelect::OnPointerDown() {
+    pressShown_ = true;
     show(buttonPress, bgPress);
 }
+
 void ButtonSelect::OnPointerUp() {
+    pressShown_ = false;
     show(buttonNormal, bgNormal);
 }
+
 void ButtonSelect::OnPointerExit() {
+    pressShown_ = false;
     show(buttonNormal, bgNormal);
 }
 

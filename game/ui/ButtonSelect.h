@@ -22,7 +22,10 @@ public:
 protected:
     // Listens to the Button on the same object for press and release.
     void Start() override;
+    // A press the button drops without a release (the pointer left it) counts as an exit.
+    void Update() override;
 
 private:
     void show(const std::string& buttonSprite, const std::string& bgSprite);
+    bool pressShown_ = false;
 };

@@ -187,6 +187,13 @@ TEST_F(ControlsTest, ButtonScaleGrowsWhilePressed) {
     button.pointerUp(true);
     runFor(0.1 + kFrame);
     EXPECT_FLOAT_EQ(go.localScale().x, 1);
+
+    // Dragged off the button: the press ends without a release.
+    button.pointerDown();
+    runFor(0.1 + kFrame);
+    button.pointerExit();
+    runFor(0.1 + 2 * kFrame);
+    EXPECT_FLOAT_EQ(go.localScale().x, 1);
 }
 
 TEST_F(ControlsTest, ButtonSelectShowsPressPicturesWhilePressed) {
@@ -208,9 +215,11 @@ TEST_F(ControlsTest, ButtonSelectShowsPressPicturesWhilePressed) {
     button.pointerUp(false);
     EXPECT_EQ(face.spriteName(), "btn");
     EXPECT_EQ(back.spriteName(), "bg");
-    select.OnPointerDown();
-    select.OnPointerExit();
+    button.pointerDown();
+    button.pointerExit();
+    runFor(kFrame);
     EXPECT_EQ(face.spriteName(), "btn");
+    EXPECT_EQ(back.spriteName(), "bg");
 }
 
 TEST_F(ControlsTest, HintTextsHideWhileEditingAndHoverRecolours) {

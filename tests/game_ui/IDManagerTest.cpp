@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "UiTestFixture.h"
+#include "engine/ui/Button.h"
 #include "game/ui/IDManager.h"
 #include "game/ui/WidgetID.h"
 
@@ -117,6 +118,17 @@ TEST_F(IDManagerTest, ClearSubObjDestroysEveryChildButKeepsTheRoot) {
     IDManager::ClearSubObj(nullptr);
     runFor(kFrame);
     EXPECT_EQ(engine::Log::errorCount(), 0);
+}
+
+TEST_F(IDManagerTest, SetButtonEventAddsAClickHandlerToTheNumberedButton) {
+    engine::GameObject& ok = widget(uiRoot, "Ok", 12);
+    auto& button = ok.addComponent<engine::Button>();
+    IDManager::Init();
+    int clicks = 0;
+    ASSERT_TRUE(IDManager::SetButtonEvent(12, [&] { ++clicks; }));
+    button.pointerDown();
+    button.pointerUp(true);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(IDManagerTest, SetButtonEventWithoutAButtonReportsFailure) {

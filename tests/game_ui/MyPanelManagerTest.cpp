@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "UiTestFixture.h"
@@ -332,7 +333,9 @@ TEST_F(MyPanelManagerTest, BounceMovesAndGrowsThePanelAndDismissInActionReverses
 }
 
 TEST_F(MyPanelManagerTest, PanelWithoutOpacityHolderWarnsAndStillMoves) {
-    engine::GameObject& bare = eng.scene().root().createChild("Bare");
+    // The warning is logged once per panel name and process: a fresh name each run.
+    static int run = 0;
+    engine::GameObject& bare = eng.scene().root().createChild("Bare" + std::to_string(run++));
     auto& m = bare.addComponent<MyPanelManager>();
     m.m_CurAction = Kind::Top;
     runFor(kFrame);

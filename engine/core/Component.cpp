@@ -1,12 +1,14 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled && owner_) owner_->scene().markStartPending();
     if (!owner_ || !owner_->activeInHierarchy()) return;
     if (enabled) {
         runAwake();

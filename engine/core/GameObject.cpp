@@ -125,6 +125,7 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (now) scene_->markStartPending();
     // Walk snapshots: a hook may add, destroy or reparent components and children while we walk.
     // Each step reads the current state, so a hook that flips activity again wins.
     std::vector<Component*> components;
@@ -176,6 +177,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));
+    scene_->markStartPending();
     if (activeInHierarchy_ && !destroyed_) {
         ref.runAwake();
         ref.runEnable();

@@ -51,6 +51,9 @@ GameObject* Scene::findWithTag(std::string_view tag) {
 }
 
 void Scene::startPending() {
+    // Skips the walk on frames where nothing became startable (most frames of a settled screen).
+    if (!startPending_) return;
+    startPending_ = false;
     scratch_.clear();
     collectActive(*root_, scratch_);
     for (Component* c : scratch_)

@@ -39,6 +39,9 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
+    // Something may need Start: a component was added, enabled or its object activated.
+    void markStartPending() { startPending_ = true; }
     void retire(std::unique_ptr<GameObject> object);
     void retire(std::unique_ptr<Component> component);
     void announceDestroyed(GameObject& object);
@@ -50,6 +53,7 @@ private:
     std::vector<ObjectListener> objectListeners_;
     std::vector<ComponentListener> componentListeners_;
     std::vector<Component*> scratch_;
+    bool startPending_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "app/AppOptions.h"
 #include "app/scene/SceneBuilder.h"
 #include "engine/app/Engine.h"
+#include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlSystem.h"
 #include "engine/backends/sdl/SdlWindowRunner.h"
@@ -46,14 +47,15 @@ int runWindowed(const AppOptions& options) {
                      reason.c_str());
         return 2;
     }
-    engine::sdl::SdlSystem sdl({.video = true, .audio = true});
+    engine::sdl::SdlSystem sdl({.video = true, .audio = false});
     if (!sdl.ok()) {
         std::fprintf(stderr, "cannot start SDL: %s\n", sdl.error().c_str());
         return 1;
     }
     engine::Engine engine;
     engine.setTargetFrameRate(30);
-    // Sound comes with the SDL_mixer backend; until it is installed the game plays silently.
+    // Without a sound device the game plays silently.
+    if (auto audio = engine::SdlAudio::create(&engine.resources())) engine.setAudio(std::move(audio));
     SceneBuilder::BuildScene(engine);
     engine::sdl::WindowOptions window;
     window.title = "Pocket Blade";

@@ -1,0 +1,74 @@
+#include "engine/net/Base64.h"
+
+#include <array>
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr int8_t kInvalid = -1;
+
+constexpr std::array<int8_t, 256> makeDecodeTable() {
+    std::array<int8_t, 256> table{};
+    for (auto& entry : table) entry = kInvalid;
+    for (size_t i = 0; i < kAlphabet.size(); ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+    return table;
+}
+constexpr auto kDecode = makeDecodeTable();
+
+bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::string Base64::encode(std::string_view bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        size_t count = std::min<size_t>(3, bytes.size() - i);
+        uint32_t group = 0;
+        for (size_t k = 0; k < 3; ++k) {
+            group <<= 8;
+            if (k < count) group |= static_cast<unsigned char>(bytes[i + k]);
+        }
+        for (size_t k = 0; k < 4; ++k) {
+            out += k <= count ? kAlphabet[(group >> (18 - 6 * k)) & 0x3f] : '=';
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> Base64::decode(std::string_view text) {
+    text = trimmed(text);
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4) {
+        bool lastGroup = i + 4 == text.size();
+        size_t padding = 0;
+        if (lastGroup) padding = (text[i + 3] == '=') + (text[i + 3] == '=' && text[i + 2] == '=');
+        uint32_t group = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            group <<= 6;
+            if (k >= 4 - padding) continue;
+            int8_t value = kDecode[static_cast<unsigned char>(text[i + k])];
+            if (value == kInvalid) return std::nullopt;
+            group |= static_cast<uint32_t>(value);
+        }
+        // The bits that padding discards must be zero, so every text has one decoding.
+        if ((padding == 1 && (group & 0xff)) || (padding == 2 && (group & 0xffff))) return std::nullopt;
+        out += static_cast<char>((group >> 16) & 0xff);
+        if (padding < 2) out += static_cast<char>((group >> 8) & 0xff);
+        if (padding < 1) out += static_cast<char>(group & 0xff);
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -71,9 +71,10 @@ class LogRecorder {
 class TempDir {
   public:
     explicit TempDir(const std::string& tag) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("pb_sdl_" + tag + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(path_);
+        // mkdtemp gives a folder of our own even when test processes run in parallel.
+        std::string pattern = (std::filesystem::temp_directory_path() / ("pb_sdl_" + tag + "_XXXXXX")).string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        path_ = pattern;
     }
     ~TempDir() {
         std::error_code ignored;

@@ -10,10 +10,14 @@ namespace engine {
 namespace {
 const std::string kNoState;
 
-float sanitizedSpeed(float speed) { return std::isfinite(speed) && speed > 0 ? speed : 0.f; }
+float sanitizedSpeed(float speed) {
+    return std::isfinite(speed) && speed > 0 ? speed : 0.f;
+}
 }  // namespace
 
-Animator::Animator(std::shared_ptr<const ModelDefinition> model) { setModel(std::move(model)); }
+Animator::Animator(std::shared_ptr<const ModelDefinition> model) {
+    setModel(std::move(model));
+}
 
 void Animator::setModel(std::shared_ptr<const ModelDefinition> model) {
     model_ = std::move(model);
@@ -53,14 +57,18 @@ void Animator::start(const AnimationState& state, float normalizedTime) {
     if (!state.loop && n >= 1) finishState();
 }
 
-void Animator::setFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+void Animator::setFloat(std::string_view name, float value) {
+    floats_[std::string(name)] = value;
+}
 
 float Animator::getFloat(std::string_view name, float fallback) const {
     auto it = floats_.find(std::string(name));
     return it == floats_.end() ? fallback : it->second;
 }
 
-void Animator::setSpeed(float speed) { speed_ = sanitizedSpeed(speed); }
+void Animator::setSpeed(float speed) {
+    speed_ = sanitizedSpeed(speed);
+}
 
 float Animator::effectiveSpeed() const {
     float param = state_->speedParam.empty() ? 1.f : getFloat(state_->speedParam);
@@ -99,7 +107,9 @@ void Animator::finishState() {
     }
 }
 
-const std::string& Animator::currentState() const { return state_ ? state_->name : kNoState; }
+const std::string& Animator::currentState() const {
+    return state_ ? state_->name : kNoState;
+}
 
 float Animator::normalizedTime() const {
     if (!state_ || !(state_->duration > 0)) return 0;
@@ -120,9 +130,9 @@ void Animator::samplePoses(std::vector<PartPose>& out) const {
 }
 
 bool Animator::isStandardState(std::string_view name) {
-    static constexpr std::string_view kStandard[] = {
-        "appear", "run",    "idle",   "attack",   "attack1", "attack2", "attack3", "skill0",
-        "skill1", "skill2", "skill3", "attacked", "die",     "levelup", "fail"};
+    static constexpr std::string_view kStandard[] = {"appear",  "run",      "idle",   "attack",  "attack1",
+                                                     "attack2", "attack3",  "skill0", "skill1",  "skill2",
+                                                     "skill3",  "attacked", "die",    "levelup", "fail"};
     return std::find(std::begin(kStandard), std::end(kStandard), name) != std::end(kStandard);
 }
 

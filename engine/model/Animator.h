@@ -15,7 +15,7 @@
 namespace engine {
 
 class Animator {
-public:
+  public:
     using StateEndListener = std::function<void(const std::string& stateName)>;
 
     explicit Animator(std::shared_ptr<const ModelDefinition> model = nullptr);
@@ -58,7 +58,7 @@ public:
     // attacked, die, levelup, fail.
     static bool isStandardState(std::string_view name);
 
-private:
+  private:
     void start(const AnimationState& state, float normalizedTime);
     float effectiveSpeed() const;
     void finishState();

@@ -37,12 +37,46 @@ Model& Model::instantiate(GameObject& parent, std::string_view path) {
     return model;
 }
 
-void Model::Awake() { ensureBuilt(); }
+void Model::Awake() {
+    ensureBuilt();
+}
 
 void Model::Update() {
     if (!Engine::hasCurrent()) return;
     animator_.advance(Engine::current().time().deltaTime);
     applyPoses();
+}
+
+void Model::OnDestroy() {
+    for (ModelPartLink* l : links_) l->detach();
+    links_.clear();
+    if (!gameObject().isDestroyed()) {
+        for (size_t i = 0; i < parts_.size(); ++i)
+            if (parts_[i].joint && definition_->parts[i].parent < 0) parts_[i].joint->destroy();
+        if (placeholderRect_) placeholderRect_->gameObject().destroy();
+    }
+    parts_.clear();
+    placeholderRect_ = placeholderMark_ = nullptr;
+}
+
+void Model::link(GameObject& object, ModelPartLink::Kind kind, size_t part) {
+    links_.push_back(&object.addComponent<ModelPartLink>(*this, kind, part));
+}
+
+void Model::forgetBuiltObject(ModelPartLink& link) {
+    std::erase(links_, &link);
+    size_t part = link.part();
+    switch (link.kind()) {
+        case ModelPartLink::Kind::Joint:
+            if (part < parts_.size()) parts_[part] = PartView{};
+            break;
+        case ModelPartLink::Kind::Sprite:
+            if (part < parts_.size()) parts_[part].sprite = nullptr;
+            break;
+        case ModelPartLink::Kind::Placeholder:
+            placeholderRect_ = placeholderMark_ = nullptr;
+            break;
+    }
 }
 
 bool Model::play(std::string_view stateName, float normalizedTime) {
@@ -55,8 +89,10 @@ bool Model::play(std::string_view stateName, float normalizedTime) {
 void Model::ensureBuilt() {
     if (built_) return;
     built_ = true;
-    if (definition_->placeholder) buildPlaceholder();
-    else buildParts();
+    if (definition_->placeholder)
+        buildPlaceholder();
+    else
+        buildParts();
     applyDepths();
     applyPoses();
 }
@@ -65,11 +101,15 @@ void Model::buildParts() {
     parts_.resize(definition_->parts.size());
     for (size_t i = 0; i < definition_->parts.size(); ++i) {
         const PartDefinition& def = definition_->parts[i];
-        GameObject& parent = def.parent < 0 ? gameObject() : *parts_[static_cast<size_t>(def.parent)].joint;
+        GameObject* parentJoint = def.parent < 0 ? nullptr : parts_[static_cast<size_t>(def.parent)].joint;
+        GameObject& parent = parentJoint ? *parentJoint : gameObject();
         GameObject& joint = parent.createChild(def.name);
         parts_[i].joint = &joint;
+        link(joint, ModelPartLink::Kind::Joint, i);
         if (def.sprite.empty()) continue;
-        Sprite& sprite = joint.createChild(def.name + "_sprite").addComponent<Sprite>();
+        GameObject& spriteObject = joint.createChild(def.name + "_sprite");
+        link(spriteObject, ModelPartLink::Kind::Sprite, i);
+        Sprite& sprite = spriteObject.addComponent<Sprite>();
         sprite.setSpriteName(def.sprite);
         sprite.setSize(def.size);
         sprite.setPivot(def.pivot);
@@ -80,11 +120,14 @@ void Model::buildParts() {
 
 void Model::buildPlaceholder() {
     GameObject& object = gameObject().createChild("placeholder");
+    link(object, ModelPartLink::Kind::Placeholder, 0);
     auto& rect = object.addComponent<SolidRect>();
     rect.setSize({kPlaceholderSize, kPlaceholderSize});
     rect.setColor(kPlaceholderColor);
     placeholderRect_ = &rect;
-    auto& mark = object.createChild("mark").addComponent<Label>();
+    GameObject& markObject = object.createChild("mark");
+    link(markObject, ModelPartLink::Kind::Placeholder, 0);
+    auto& mark = markObject.addComponent<Label>();
     mark.setText("?");
     mark.setFontSize(kPlaceholderSize * 0.6f);
     mark.setSize({kPlaceholderSize, kPlaceholderSize});
@@ -100,6 +143,7 @@ void Model::applyPoses() {
     animator_.samplePoses(poses_);
     for (size_t i = 0; i < parts_.size() && i < poses_.size(); ++i) {
         const PartPose& pose = poses_[i];
+        if (!parts_[i].joint) continue;
         GameObject& joint = *parts_[i].joint;
         joint.setLocalPosition({pose[Channel::X], pose[Channel::Y], 0});
         joint.setLocalRotation(pose[Channel::Rot]);
@@ -137,14 +181,16 @@ void Model::setTint(Color tint) {
 
 GameObject* Model::partObject(std::string_view partName) const {
     int index = definition_->findPart(partName);
-    return index < 0 || static_cast<size_t>(index) >= parts_.size() ? nullptr
-                                                                     : parts_[static_cast<size_t>(index)].joint;
+    return index < 0 || static_cast<size_t>(index) >= parts_.size()
+               ? nullptr
+               : parts_[static_cast<size_t>(index)].joint;
 }
 
 Sprite* Model::partSprite(std::string_view partName) const {
     int index = definition_->findPart(partName);
-    return index < 0 || static_cast<size_t>(index) >= parts_.size() ? nullptr
-                                                                     : parts_[static_cast<size_t>(index)].sprite;
+    return index < 0 || static_cast<size_t>(index) >= parts_.size()
+               ? nullptr
+               : parts_[static_cast<size_t>(index)].sprite;
 }
 
 }  // namespace engine

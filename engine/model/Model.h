@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/model/Animator.h"
 #include "engine/model/ModelDefinition.h"
+#include "engine/model/ModelPartLink.h"
 
 namespace engine {
 
@@ -22,12 +23,12 @@ class Sprite;
 class Widget;
 
 class Model : public Component, public AlphaHolder {
-public:
+  public:
     explicit Model(std::shared_ptr<const ModelDefinition> definition);
 
-    // Creates an object named after the path's last segment under `parent`, at zero local position,
-    // no rotation and unit scale, with the model from assets/models/<path>.json (or a placeholder),
-    // its parts built and its default state playing.
+    // Needs a current Engine (for its resources). Creates an object named after the path's last segment under
+    // `parent`, at zero local position, no rotation and unit scale, with the model from
+    // assets/models/<path>.json (or a placeholder), its parts built and its default state playing.
     static Model& instantiate(GameObject& parent, std::string_view path);
 
     const ModelDefinition& definition() const { return *definition_; }
@@ -56,11 +57,16 @@ public:
     // The sprite of a part (null for parts without a sprite).
     Sprite* partSprite(std::string_view partName) const;
 
-protected:
+    // Told by a ModelPartLink that an object this model built is being destroyed.
+    void forgetBuiltObject(ModelPartLink& link);
+
+  protected:
     void Awake() override;
     void Update() override;
+    // Removing the component alone also removes the objects it built.
+    void OnDestroy() override;
 
-private:
+  private:
     struct PartView {
         GameObject* joint = nullptr;
         Sprite* sprite = nullptr;
@@ -70,6 +76,7 @@ private:
     void buildPlaceholder();
     void applyPoses();
     void applyDepths();
+    void link(GameObject& object, ModelPartLink::Kind kind, size_t part);
 
     std::shared_ptr<const ModelDefinition> definition_;
     Animator animator_;
@@ -77,6 +84,7 @@ private:
     std::vector<PartPose> poses_;
     Widget* placeholderRect_ = nullptr;
     Widget* placeholderMark_ = nullptr;
+    std::vector<ModelPartLink*> links_;
     int sortingOrder_ = 0;
     float alpha_ = 1;
     Color tint_ = Color::white();

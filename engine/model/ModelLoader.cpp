@@ -33,7 +33,7 @@ float readNumber(const json& j) {
 
 // Collects the warnings of one file, prefixed with its path.
 class Parser {
-public:
+  public:
     explicit Parser(std::string_view path) : path_(path) {}
 
     void warn(const std::string& what) const { Log::warning("model " + path_ + ": " + what); }
@@ -94,8 +94,10 @@ public:
         p.flipX = flag(j, "flipX", false, where);
         if (std::string hex = text(j, "color", where); !hex.empty()) {
             if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);
-            if (auto c = Color::fromHex(hex)) p.color = *c;
-            else warn(where + ": colour \"" + hex + "\" is not RRGGBB or RRGGBBAA");
+            if (auto c = Color::fromHex(hex))
+                p.color = *c;
+            else
+                warn(where + ": colour \"" + hex + "\" is not RRGGBB or RRGGBBAA");
         }
         for (const auto& ck : kChannelKeys) p.base[ck.channel] = number(j, ck.key, p.base[ck.channel], where);
         raw.parentName = text(j, "parent", where);
@@ -110,7 +112,8 @@ public:
             bool known = std::any_of(raw.begin(), raw.end(),
                                      [&](const RawPart& o) { return o.def.name == r.parentName; });
             if (!r.parentName.empty() && (!known || r.parentName == r.def.name)) {
-                warn("part \"" + r.def.name + "\": unknown parent \"" + r.parentName + "\"; placed at the root");
+                warn("part \"" + r.def.name + "\": unknown parent \"" + r.parentName +
+                     "\"; placed at the root");
                 r.parentName.clear();
             }
         }
@@ -143,8 +146,10 @@ public:
             if (!p) continue;
             bool duplicate = std::any_of(raw.begin(), raw.end(),
                                          [&](const RawPart& o) { return o.def.name == p->def.name; });
-            if (duplicate) warn("part \"" + p->def.name + "\" is defined twice; the second is skipped");
-            else raw.push_back(std::move(*p));
+            if (duplicate)
+                warn("part \"" + p->def.name + "\" is defined twice; the second is skipped");
+            else
+                raw.push_back(std::move(*p));
         }
         return orderParts(std::move(raw));
     }
@@ -163,8 +168,10 @@ public:
             CurveKey key;
             key.time = readNumber(k["t"]);
             if (std::string ease = text(k, "ease", where); !ease.empty()) {
-                if (auto e = easeFromName(ease)) key.ease = *e;
-                else warn(where + ": unknown ease \"" + ease + "\"; linear used");
+                if (auto e = easeFromName(ease))
+                    key.ease = *e;
+                else
+                    warn(where + ": unknown ease \"" + ease + "\"; linear used");
             }
             for (const auto& ck : kChannelKeys) {
                 if (!k.contains(ck.key)) continue;
@@ -278,7 +285,8 @@ std::shared_ptr<const ModelDefinition> ModelLoader::parse(std::string_view text,
     }
     if (auto states = root.find("states"); states != root.end()) {
         if (states->is_object()) {
-            for (const auto& [name, s] : states->items()) model->states.push_back(parser.state(name, s, *model));
+            for (const auto& [name, s] : states->items())
+                model->states.push_back(parser.state(name, s, *model));
         } else {
             parser.warn("\"states\" is not an object; the model does not animate");
         }

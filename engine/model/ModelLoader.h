@@ -13,7 +13,7 @@ namespace engine {
 class Resources;
 
 class ModelLoader {
-public:
+  public:
     // Parses model text. Returns null and sets `error` when the text is not JSON or lacks the
     // required structure; smaller faults (a bad part, key or parent) are logged as warnings and skipped.
     static std::shared_ptr<const ModelDefinition> parse(std::string_view text, std::string_view path,

@@ -22,7 +22,7 @@ struct PoseAt {
 };
 
 class ModelAnimatorTest : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<const engine::ModelDefinition> model = parseOrFail(kFixture);
     Animator animator{model};
 

@@ -18,10 +18,11 @@ using engine::Model;
 
 // An engine whose asset folder is a fresh temporary directory holding the given model files.
 class TempAssets {
-public:
+  public:
     explicit TempAssets(const std::string& tag) {
         dir_ = std::filesystem::temp_directory_path() /
-               ("pb_model_test_" + tag + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               ("pb_model_test_" + tag + "_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "models");
     }
@@ -37,12 +38,12 @@ public:
         return c;
     }
 
-private:
+  private:
     std::filesystem::path dir_;
 };
 
 class ModelComponentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::ModelLoader::clearCache(); }
     coretest::ManualEngine world;
 };
@@ -110,6 +111,25 @@ TEST_F(ModelComponentTest, SortingOrderAlphaAndTintApplyToEveryPart) {
     world.frame(5);
     EXPECT_NEAR(m.alpha(), 0, 1e-4f);
     EXPECT_NEAR(m.partSprite("arm")->alpha(), 0, 1e-4f);
+}
+
+TEST_F(ModelComponentTest, SurvivesItsObjectsBeingDestroyedFromOutside) {
+    auto model = modeltest::parseOrFail(modeltest::kFixture, "test/outside");
+    Model& m = world.root().createChild("m").addComponent<Model>(model);
+    world.frame();
+    m.partObject("arm")->destroy();
+    world.frame(3);  // the arm is freed; the model goes on animating the body
+    EXPECT_EQ(m.partObject("arm"), nullptr);
+    m.play("attack1");
+    m.setSortingOrder(5);
+    world.frame(3);
+    EXPECT_EQ(m.partSprite("body")->depth(), 7);
+
+    // Removing the component alone removes what it built.
+    engine::GameObject& object = m.gameObject();
+    object.destroyComponent(m);
+    world.frame();
+    EXPECT_EQ(object.childCount(), 0u);
 }
 
 TEST_F(ModelComponentTest, MissingFileShowsAPlaceholderAndWarnsOnce) {

@@ -58,8 +58,10 @@ TEST(ModelLoader, SkipsSmallFaultsWithAWarning) {
         {R"({"parts": [{"name": "a"}, {"name": "a"}]})", "duplicate part"},
         {R"({"parts": [{"name": "a", "x": "left"}]})", "value of the wrong type"},
         {R"({"parts": [{"name": "a", "color": "purple"}]})", "bad colour"},
-        {R"({"parts": [{"name": "a"}], "states": {"s": {"tracks": {"ghost": []}}}})", "track for unknown part"},
-        {R"({"parts": [{"name": "a"}], "states": {"s": {"tracks": {"a": [{"x": 1}]}}}})", "keyframe without t"},
+        {R"({"parts": [{"name": "a"}], "states": {"s": {"tracks": {"ghost": []}}}})",
+         "track for unknown part"},
+        {R"({"parts": [{"name": "a"}], "states": {"s": {"tracks": {"a": [{"x": 1}]}}}})",
+         "keyframe without t"},
         {R"({"parts": [{"name": "a"}], "states": {"s": {"tracks": {"a": [{"t": 0, "ease": "wobbly"}]}}}})",
          "unknown ease"},
         {R"({"parts": [{"name": "a"}], "states": {"s": {"duration": -2}}})", "negative duration"},
@@ -73,7 +75,8 @@ TEST(ModelLoader, SkipsSmallFaultsWithAWarning) {
         EXPECT_FALSE(model->parts.empty()) << c.why;
         EXPECT_GE(log.warnings.size(), 1u) << c.why;
         EXPECT_TRUE(log.errors.empty()) << c.why;
-        for (const auto& p : model->parts) EXPECT_LT(p.parent, static_cast<int>(model->parts.size())) << c.why;
+        for (const auto& p : model->parts)
+            EXPECT_LT(p.parent, static_cast<int>(model->parts.size())) << c.why;
     }
 }
 

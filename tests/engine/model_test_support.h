@@ -39,7 +39,7 @@ inline std::shared_ptr<const engine::ModelDefinition> parseOrFail(const std::str
 
 // Records every message at warning level or above while it lives.
 class LogCapture {
-public:
+  public:
     LogCapture() {
         previous_ = engine::Log::setSink([this](engine::LogLevel level, std::string_view message) {
             if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
@@ -53,7 +53,7 @@ public:
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
 
-private:
+  private:
     engine::Log::Sink previous_;
 };
 

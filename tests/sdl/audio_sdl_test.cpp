@@ -21,7 +21,7 @@ TEST(AudioResample, ChangesTheLengthByThePitch) {
         float pitch;
         size_t expectedFrames;
     } cases[] = {
-        {1000, 1, 2.f, 500}, {1000, 1, 0.5f, 2000}, {1000, 2, 2.f, 500}, {1000, 2, 0.5f, 2000},
+        {1000, 1, 2.f, 500},  {1000, 1, 0.5f, 2000}, {1000, 2, 2.f, 500}, {1000, 2, 0.5f, 2000},
         {1000, 1, 1.f, 1000}, {3, 1, 100.f, 1},  // pitch clamps to 10, and at least one frame comes out
     };
     for (const auto& c : cases) {
@@ -39,7 +39,7 @@ TEST(AudioResample, InterpolatesEachChannelOnItsOwn) {
     // Stereo: the left channel ramps, the right stays at -300.
     std::vector<int16_t> in = {0, -300, 100, -300, 200, -300, 300, -300};
     auto slow = SdlAudio::resample(in.data(), 4, 2, 0.5f);
-    std::vector<int16_t> expected = {0, -300, 50, -300, 100, -300, 150, -300,
+    std::vector<int16_t> expected = {0,   -300, 50,  -300, 100, -300, 150, -300,
                                      200, -300, 250, -300, 300, -300, 300, -300};
     EXPECT_EQ(slow, expected);
     auto fast = SdlAudio::resample(in.data(), 4, 2, 2.f);
@@ -47,13 +47,13 @@ TEST(AudioResample, InterpolatesEachChannelOnItsOwn) {
 }
 
 TEST(AudioResample, PitchIsQuantisedForTheCache) {
-    const std::pair<float, float> cases[] = {{1.f, 1.f}, {1.02f, 1.f}, {1.03f, 1.05f}, {2.f, 2.f},
-                                             {0.01f, 0.1f}, {50.f, 10.f}};
+    const std::pair<float, float> cases[] = {{1.f, 1.f}, {1.02f, 1.f},  {1.03f, 1.05f},
+                                             {2.f, 2.f}, {0.01f, 0.1f}, {50.f, 10.f}};
     for (auto [in, expected] : cases) EXPECT_NEAR(SdlAudio::quantizePitch(in), expected, 1e-5f) << in;
 }
 
 class SdlAudioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         audio = SdlAudio::create(&resources);

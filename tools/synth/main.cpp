@@ -23,13 +23,15 @@ struct Note {
     double length = 0.2;     // seconds from the start to the end of the release
     double volume = 0.5;
     double attack = 0.005;
-    double decay = 0.05;     // time constant of the exponential fall after the attack
-    double sustain = 0.6;    // level the decay falls toward
-    double release = 0.05;   // linear fade at the end of the note
-    double vibrato = 0;      // depth in semitones, at 5 Hz
+    double decay = 0.05;    // time constant of the exponential fall after the attack
+    double sustain = 0.6;   // level the decay falls toward
+    double release = 0.05;  // linear fade at the end of the note
+    double vibrato = 0;     // depth in semitones, at 5 Hz
 };
 
-double noteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double noteHz(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 double envelope(const Note& n, double t) {
     if (t < n.attack) return t / n.attack;
@@ -42,12 +44,16 @@ double envelope(const Note& n, double t) {
 double oscillator(Wave wave, double phase, std::mt19937& rng) {
     double frac = phase - std::floor(phase);
     switch (wave) {
-        case Wave::Sine: return std::sin(2 * kPi * frac);
+        case Wave::Sine:
+            return std::sin(2 * kPi * frac);
         // A square softened by its first harmonics only: bright but not harsh.
         case Wave::Square:
-            return (std::sin(2 * kPi * frac) + std::sin(6 * kPi * frac) / 3 + std::sin(10 * kPi * frac) / 5) * 0.8;
-        case Wave::Triangle: return 4 * std::fabs(frac - 0.5) - 1;
-        case Wave::Noise: return std::uniform_real_distribution<double>(-1, 1)(rng);
+            return (std::sin(2 * kPi * frac) + std::sin(6 * kPi * frac) / 3 + std::sin(10 * kPi * frac) / 5) *
+                   0.8;
+        case Wave::Triangle:
+            return 4 * std::fabs(frac - 0.5) - 1;
+        case Wave::Noise:
+            return std::uniform_real_distribution<double>(-1, 1)(rng);
     }
     return 0;
 }
@@ -133,7 +139,8 @@ std::vector<double> startJingle() {
 // 120 bpm, six bars of C, Am, F, G, F, G: twelve seconds that loop back to C.
 std::vector<double> casualTheme() {
     constexpr double beat = 0.5;
-    const int chords[6][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {53, 57, 60}, {55, 59, 62}};
+    const int chords[6][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60},
+                              {55, 59, 62}, {53, 57, 60}, {55, 59, 62}};
     const int bass[6] = {36, 33, 29, 31, 29, 31};
     // Melody: (beat offset, midi, beats) per note.
     struct M {
@@ -142,28 +149,30 @@ std::vector<double> casualTheme() {
         double beats;
     };
     const M melody[] = {
-        {0, 76, 1},    {1, 79, 1},    {2, 81, 0.5}, {2.5, 79, 0.5}, {3, 76, 1},  {4, 72, 1},   {5, 76, 1},
-        {6, 74, 2},    {8, 72, 1},    {9, 74, 0.5}, {9.5, 76, 0.5}, {10, 77, 1}, {11, 81, 1},  {12, 79, 1.5},
-        {13.5, 77, 0.5}, {14, 74, 2}, {16, 77, 1},  {17, 76, 1},    {18, 74, 1}, {19, 72, 1},  {20, 74, 1},
-        {21, 76, 0.5}, {21.5, 77, 0.5}, {22, 79, 2},
+        {0, 76, 1},  {1, 79, 1},    {2, 81, 0.5},    {2.5, 79, 0.5}, {3, 76, 1},      {4, 72, 1},
+        {5, 76, 1},  {6, 74, 2},    {8, 72, 1},      {9, 74, 0.5},   {9.5, 76, 0.5},  {10, 77, 1},
+        {11, 81, 1}, {12, 79, 1.5}, {13.5, 77, 0.5}, {14, 74, 2},    {16, 77, 1},     {17, 76, 1},
+        {18, 74, 1}, {19, 72, 1},   {20, 74, 1},     {21, 76, 0.5},  {21.5, 77, 0.5}, {22, 79, 2},
     };
     std::vector<Note> notes;
     for (int bar = 0; bar < 6; ++bar) {
         double t = bar * 4 * beat;
         notes.push_back({Wave::Triangle, noteHz(bass[bar]), t, 1.0, 0.5, 0.01, 0.3, 0.5, 0.1, 0});
-        notes.push_back({Wave::Triangle, noteHz(bass[bar] + 7), t + 2 * beat, 1.0, 0.4, 0.01, 0.3, 0.5, 0.1, 0});
+        notes.push_back(
+            {Wave::Triangle, noteHz(bass[bar] + 7), t + 2 * beat, 1.0, 0.4, 0.01, 0.3, 0.5, 0.1, 0});
         for (int half = 0; half < 4; ++half)
             for (int pitch : chords[bar])
-                notes.push_back({Wave::Sine, noteHz(pitch), t + half * beat + beat / 2, 0.4, 0.08, 0.01, 0.1, 0.3,
-                                 0.15, 0});
+                notes.push_back({Wave::Sine, noteHz(pitch), t + half * beat + beat / 2, 0.4, 0.08, 0.01, 0.1,
+                                 0.3, 0.15, 0});
         for (int b = 0; b < 8; ++b)
-            notes.push_back({Wave::Noise, 0, t + b * beat / 2, 0.04, b % 2 ? 0.03 : 0.05, 0.001, 0.008, 0, 0.02, 0});
+            notes.push_back(
+                {Wave::Noise, 0, t + b * beat / 2, 0.04, b % 2 ? 0.03 : 0.05, 0.001, 0.008, 0, 0.02, 0});
     }
     for (const M& m : melody) {
-        notes.push_back({Wave::Sine, noteHz(m.midi), m.at * beat, m.beats * beat + 0.15, 0.3, 0.01, 0.2, 0.55, 0.15,
-                         0.08});
-        notes.push_back({Wave::Square, noteHz(m.midi), m.at * beat, m.beats * beat * 0.8, 0.06, 0.01, 0.1, 0.3,
-                         0.1, 0});
+        notes.push_back({Wave::Sine, noteHz(m.midi), m.at * beat, m.beats * beat + 0.15, 0.3, 0.01, 0.2, 0.55,
+                         0.15, 0.08});
+        notes.push_back(
+            {Wave::Square, noteHz(m.midi), m.at * beat, m.beats * beat * 0.8, 0.06, 0.01, 0.1, 0.3, 0.1, 0});
     }
     return render(notes, 24 * beat, true);
 }

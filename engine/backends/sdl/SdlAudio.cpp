@@ -120,7 +120,8 @@ void SdlAudio::playMusic() {
     if (!chunk) return;
     Mix_Volume(kMusicChannel, mixerVolume(musicVolume_));
     if (Mix_PlayChannel(kMusicChannel, chunk, -1) < 0) {
-        Log::warnOnce("sdl-audio-music:" + musicName_, std::string("SdlAudio: cannot play music: ") + Mix_GetError());
+        Log::warnOnce("sdl-audio-music:" + musicName_,
+                      std::string("SdlAudio: cannot play music: ") + Mix_GetError());
         return;
     }
     musicPlaying_ = true;
@@ -131,7 +132,9 @@ void SdlAudio::stopMusic() {
     musicPlaying_ = false;
 }
 
-bool SdlAudio::isMusicPlaying() const { return musicPlaying_ && Mix_Playing(kMusicChannel) != 0; }
+bool SdlAudio::isMusicPlaying() const {
+    return musicPlaying_ && Mix_Playing(kMusicChannel) != 0;
+}
 
 void SdlAudio::playEffect(std::string_view name, float volume, float pitch) {
     float p = std::isfinite(pitch) ? quantizePitch(pitch) : 1.f;

@@ -18,7 +18,7 @@ namespace engine {
 class Resources;
 
 class SdlAudio final : public Audio {
-public:
+  public:
     // Opens the audio device. Returns null, with the reason logged, when SDL audio or the mixer
     // cannot start, so the caller can fall back to SilentAudio. Without `resources` clips are looked
     // up through Engine::current().resources(); the Resources must outlive the SdlAudio.
@@ -44,9 +44,9 @@ public:
     // Decoded clips and pitched copies held in the cache (for tests and diagnostics).
     size_t cachedClipCount() const { return clips_.size(); }
 
-private:
+  private:
     struct Clip {
-        Mix_Chunk* chunk = nullptr;   // null when the clip is missing or failed to load
+        Mix_Chunk* chunk = nullptr;    // null when the clip is missing or failed to load
         std::vector<int16_t> samples;  // owns the audio of resampled chunks
     };
     SdlAudio(Resources* resources, int channels);

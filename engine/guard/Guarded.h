@@ -46,6 +46,7 @@ public:
     // Integer arithmetic wraps on overflow instead of being undefined.
     Guarded& operator+=(T delta) { return *this = add(get(), delta); }
     Guarded& operator-=(T delta) { return *this = subtract(get(), delta); }
+    Guarded& operator*=(T factor) { return *this = multiply(get(), factor); }
     Guarded& operator++() { return *this += T{1}; }
     Guarded& operator--() { return *this -= T{1}; }
     T operator++(int) {
@@ -71,6 +72,10 @@ private:
     static T subtract(T a, T b) {
         if constexpr (std::is_floating_point_v<T>) return a - b;
         else return static_cast<T>(static_cast<Unsigned>(a) - static_cast<Unsigned>(b));
+    }
+    static T multiply(T a, T b) {
+        if constexpr (std::is_floating_point_v<T>) return a * b;
+        else return static_cast<T>(static_cast<Unsigned>(a) * static_cast<Unsigned>(b));
     }
     static uint64_t toBits(T value) {
         if constexpr (std::is_same_v<T, float>) return std::bit_cast<uint32_t>(value);

@@ -81,7 +81,7 @@ std::optional<std::string> Resources::loadText(std::string_view path) const {
     std::string base = dataDir_ + "/" + std::string(path);
     if (auto text = readFileBytes(base)) return text;
     if (auto text = readFileBytes(base + ".txt")) return text;
-    Log::warnOnce("text:" + std::string(path), "Resources: missing text resource '" + std::string(path) + "'");
+    Log::warnOnce("text:" + base, "Resources: missing text resource '" + std::string(path) + "'");
     return std::nullopt;
 }
 
@@ -104,9 +104,9 @@ const SpriteInfo& Resources::sprite(std::string_view name) {
         size = pngSize(*png);
     }
     if (info.file.empty()) {
-        Log::warnOnce("sprite:" + key, "Resources: missing sprite '" + key + "'");
+        Log::warnOnce("sprite:" + base, "Resources: missing sprite '" + key + "'");
     } else if (!size) {
-        Log::warnOnce("sprite-size:" + key, "Resources: cannot read the size of sprite '" + info.file + "'");
+        Log::warnOnce("sprite-size:" + info.file, "Resources: cannot read the size of sprite '" + info.file + "'");
         info.file.clear();
     } else {
         info.found = true;
@@ -124,8 +124,9 @@ std::optional<std::string> Resources::soundFile(std::string_view name) const {
         Log::warnOnce("sound-name:" + std::string(name), "Resources: refused sound name '" + std::string(name) + "'");
         return std::nullopt;
     }
-    auto file = firstExisting(assetDir_ + "/sounds/" + std::string(name), {".ogg", ".wav"});
-    if (!file) Log::warnOnce("sound:" + std::string(name), "Resources: missing sound '" + std::string(name) + "'");
+    std::string base = assetDir_ + "/sounds/" + std::string(name);
+    auto file = firstExisting(base, {".ogg", ".wav"});
+    if (!file) Log::warnOnce("sound:" + base, "Resources: missing sound '" + std::string(name) + "'");
     return file;
 }
 
@@ -134,8 +135,9 @@ std::optional<std::string> Resources::modelFile(std::string_view path) const {
         Log::warnOnce("model-path:" + std::string(path), "Resources: refused model path '" + std::string(path) + "'");
         return std::nullopt;
     }
-    auto file = firstExisting(assetDir_ + "/models/" + std::string(path), {".json"});
-    if (!file) Log::warnOnce("model:" + std::string(path), "Resources: missing model '" + std::string(path) + "'");
+    std::string base = assetDir_ + "/models/" + std::string(path);
+    auto file = firstExisting(base, {".json"});
+    if (!file) Log::warnOnce("model:" + base, "Resources: missing model '" + std::string(path) + "'");
     return file;
 }
 

@@ -2,7 +2,9 @@
 // placeholder for missing or broken files, sorting order and the real models shipped in assets.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 
 #include "core_test_support.h"
@@ -20,10 +22,10 @@ using engine::Model;
 class TempAssets {
   public:
     explicit TempAssets(const std::string& tag) {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("pb_model_test_" + tag + "_" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(dir_);
+        // mkdtemp gives a folder of our own even when test processes run in parallel.
+        std::string pattern = (std::filesystem::temp_directory_path() / ("pb_model_test_" + tag + "_XXXXXX")).string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        dir_ = pattern;
         std::filesystem::create_directories(dir_ / "models");
     }
     ~TempAssets() { std::filesystem::remove_all(dir_); }

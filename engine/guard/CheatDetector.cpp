@@ -24,8 +24,10 @@ CheatDetector::Callback& storedCallback() {
 
 const char* cheatKindName(CheatKind kind) {
     switch (kind) {
-        case CheatKind::GuardedValueTampered: return "GuardedValueTampered";
-        case CheatKind::SpeedHack: return "SpeedHack";
+        case CheatKind::GuardedValueTampered:
+            return "GuardedValueTampered";
+        case CheatKind::SpeedHack:
+            return "SpeedHack";
     }
     return "Unknown";
 }

@@ -10,7 +10,7 @@ enum class CheatKind { GuardedValueTampered, SpeedHack };
 const char* cheatKindName(CheatKind kind);
 
 class CheatDetector {
-public:
+  public:
     using Callback = std::function<void(CheatKind)>;
 
     // Replaces the callback (an empty one restores logging) and returns the previous one.

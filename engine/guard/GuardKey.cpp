@@ -10,7 +10,9 @@ uint64_t random64(std::random_device& device) {
     return (static_cast<uint64_t>(device()) << 32) ^ static_cast<uint64_t>(device());
 }
 
-bool halvesNonZero(uint64_t value) { return (value & 0xffffffffu) != 0 && (value >> 32) != 0; }
+bool halvesNonZero(uint64_t value) {
+    return (value & 0xffffffffu) != 0 && (value >> 32) != 0;
+}
 
 GuardKey drawKey() {
     std::random_device device;

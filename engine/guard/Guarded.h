@@ -23,7 +23,7 @@ class Guarded {
     static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, float>,
                   "Guarded supports int32_t, int64_t and float");
 
-public:
+  public:
     Guarded() { store(T{}); }
     Guarded(T value) { store(value); }  // NOLINT: implicit on purpose, it stands in for a plain number
 
@@ -63,29 +63,41 @@ public:
     // Test hook: flips bits of the stored form as a memory editor would.
     void corruptForTest(uint64_t flipMask) { obscured_ ^= flipMask; }
 
-private:
+  private:
     using Unsigned = std::conditional_t<std::is_same_v<T, int64_t>, uint64_t, uint32_t>;
     static T add(T a, T b) {
-        if constexpr (std::is_floating_point_v<T>) return a + b;
-        else return static_cast<T>(static_cast<Unsigned>(a) + static_cast<Unsigned>(b));
+        if constexpr (std::is_floating_point_v<T>)
+            return a + b;
+        else
+            return static_cast<T>(static_cast<Unsigned>(a) + static_cast<Unsigned>(b));
     }
     static T subtract(T a, T b) {
-        if constexpr (std::is_floating_point_v<T>) return a - b;
-        else return static_cast<T>(static_cast<Unsigned>(a) - static_cast<Unsigned>(b));
+        if constexpr (std::is_floating_point_v<T>)
+            return a - b;
+        else
+            return static_cast<T>(static_cast<Unsigned>(a) - static_cast<Unsigned>(b));
     }
     static T multiply(T a, T b) {
-        if constexpr (std::is_floating_point_v<T>) return a * b;
-        else return static_cast<T>(static_cast<Unsigned>(a) * static_cast<Unsigned>(b));
+        if constexpr (std::is_floating_point_v<T>)
+            return a * b;
+        else
+            return static_cast<T>(static_cast<Unsigned>(a) * static_cast<Unsigned>(b));
     }
     static uint64_t toBits(T value) {
-        if constexpr (std::is_same_v<T, float>) return std::bit_cast<uint32_t>(value);
-        else if constexpr (std::is_same_v<T, int32_t>) return static_cast<uint32_t>(value);
-        else return static_cast<uint64_t>(value);
+        if constexpr (std::is_same_v<T, float>)
+            return std::bit_cast<uint32_t>(value);
+        else if constexpr (std::is_same_v<T, int32_t>)
+            return static_cast<uint32_t>(value);
+        else
+            return static_cast<uint64_t>(value);
     }
     static T fromBits(uint64_t bits) {
-        if constexpr (std::is_same_v<T, float>) return std::bit_cast<float>(static_cast<uint32_t>(bits));
-        else if constexpr (std::is_same_v<T, int32_t>) return static_cast<int32_t>(static_cast<uint32_t>(bits));
-        else return static_cast<int64_t>(bits);
+        if constexpr (std::is_same_v<T, float>)
+            return std::bit_cast<float>(static_cast<uint32_t>(bits));
+        else if constexpr (std::is_same_v<T, int32_t>)
+            return static_cast<int32_t>(static_cast<uint32_t>(bits));
+        else
+            return static_cast<int64_t>(bits);
     }
     // A keyed 64-bit mix (the splitmix64 finaliser): any change of the value changes the check.
     static uint64_t checkFor(uint64_t bits) {

@@ -12,7 +12,7 @@ class Clock;
 class WallClock;
 
 class SpeedHackDetector {
-public:
+  public:
     struct Settings {
         double windowSeconds = 5.0;
         double maxRatio = 1.5;
@@ -32,7 +32,7 @@ public:
     // Forgets the window and re-arms the report.
     void reset();
 
-private:
+  private:
     void startWindow(double gameSeconds, double wallSeconds);
 
     Settings settings_;

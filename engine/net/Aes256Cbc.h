@@ -10,7 +10,7 @@
 namespace engine {
 
 class Aes256Cbc {
-public:
+  public:
     static constexpr size_t kKeySize = 32;
     static constexpr size_t kIvSize = 16;
     static constexpr size_t kBlockSize = 16;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Base64 {
-public:
+  public:
     static std::string encode(std::string_view bytes);
     // Decodes padded text. Surrounding whitespace (such as a trailing newline) is ignored; any other
     // character outside the alphabet, a length that is not a multiple of four, or misplaced padding

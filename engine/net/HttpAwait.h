@@ -9,7 +9,7 @@
 namespace engine {
 
 class WaitForHttp {
-public:
+  public:
     // A constructor rather than an aggregate: GCC 12 destroys members of an aggregate temporary
     // twice when it is the operand of co_await.
     explicit WaitForHttp(std::shared_ptr<HttpRequest> request) : request_(std::move(request)) {}
@@ -20,7 +20,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::shared_ptr<HttpRequest> request_;
 };
 

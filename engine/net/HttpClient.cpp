@@ -23,11 +23,16 @@ namespace {
 
 std::string describe(httplib::Error error, double timeoutSeconds) {
     switch (error) {
-        case httplib::Error::Read: return "no reply within " + std::to_string(timeoutSeconds) + " s (or connection lost)";
-        case httplib::Error::ConnectionTimeout: return "connection timed out";
-        case httplib::Error::Connection: return "cannot connect";
-        case httplib::Error::Canceled: return "cancelled";
-        default: return httplib::to_string(error);
+        case httplib::Error::Read:
+            return "no reply within " + std::to_string(timeoutSeconds) + " s (or connection lost)";
+        case httplib::Error::ConnectionTimeout:
+            return "connection timed out";
+        case httplib::Error::Connection:
+            return "cannot connect";
+        case httplib::Error::Canceled:
+            return "cancelled";
+        default:
+            return httplib::to_string(error);
     }
 }
 
@@ -40,9 +45,12 @@ void HttpClient::runTransfer(const std::shared_ptr<Transfer>& transfer, const st
     } else {
         httplib::Params params{{field, value}};
         httplib::Result result = transfer->connection->Post(path, params);
-        if (transfer->cancelled) transfer->request->finishWithError("cancelled");
-        else if (result) transfer->request->finishWithReply(result->status, result->body);
-        else transfer->request->finishWithError(describe(result.error(), timeoutSeconds));
+        if (transfer->cancelled)
+            transfer->request->finishWithError("cancelled");
+        else if (result)
+            transfer->request->finishWithReply(result->status, result->body);
+        else
+            transfer->request->finishWithError(describe(result.error(), timeoutSeconds));
     }
     transfer->finished = true;
 }
@@ -72,7 +80,8 @@ std::shared_ptr<HttpRequest> HttpClient::postForm(const std::string& url, const 
     } catch (const std::exception& e) {
         return failedRequest(url, std::string("cannot create connection: ") + e.what());
     }
-    if (!transfer->connection->is_valid()) return failedRequest(url, "cannot create connection to " + parsed->origin());
+    if (!transfer->connection->is_valid())
+        return failedRequest(url, "cannot create connection to " + parsed->origin());
     auto timeout = std::chrono::duration<double>(timeoutSeconds);
     auto micros = std::chrono::duration_cast<std::chrono::microseconds>(timeout);
     transfer->connection->set_connection_timeout(micros);
@@ -117,8 +126,10 @@ HttpClient::~HttpClient() {
             transfer->connection->stop();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        if (transfer->finished) transfer->thread.join();
-        else transfer->thread.detach();
+        if (transfer->finished)
+            transfer->thread.join();
+        else
+            transfer->thread.detach();
     }
 }
 

@@ -15,7 +15,7 @@
 namespace engine {
 
 class HttpClient {
-public:
+  public:
     static constexpr double kDefaultTimeoutSeconds = 20.0;
 
     HttpClient() = default;
@@ -28,13 +28,14 @@ public:
     // Starts a POST of one form field (application/x-www-form-urlencoded) and returns at once.
     // timeoutSeconds bounds the connection and each wait for data; reaching it fails the request.
     // A malformed address or unsupported scheme gives a request that is already done and failed.
-    std::shared_ptr<HttpRequest> postForm(const std::string& url, const std::string& field, const std::string& value,
+    std::shared_ptr<HttpRequest> postForm(const std::string& url, const std::string& field,
+                                          const std::string& value,
                                           double timeoutSeconds = kDefaultTimeoutSeconds);
 
     // Number of requests whose worker has not finished yet.
     size_t inFlight() const;
 
-private:
+  private:
     struct Transfer;
 
     static void runTransfer(const std::shared_ptr<Transfer>& transfer, const std::string& path,

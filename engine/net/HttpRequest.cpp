@@ -43,6 +43,8 @@ void HttpRequest::finishWithError(std::string error) {
     markDone();
 }
 
-void HttpRequest::markDone() { done_.store(true, std::memory_order_release); }
+void HttpRequest::markDone() {
+    done_.store(true, std::memory_order_release);
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class HttpRequest {
-public:
+  public:
     explicit HttpRequest(std::string url) : url_(std::move(url)) {}
 
     const std::string& url() const { return url_; }
@@ -28,7 +28,7 @@ public:
     // Called once by the worker: no reply (connection refused, time-out, bad address).
     void finishWithError(std::string error);
 
-private:
+  private:
     void markDone();
 
     const std::string url_;

@@ -11,9 +11,10 @@ std::string JsonWriter::dump() const {
     return members_.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::optional<std::vector<std::pair<std::string, std::string>>> JsonWriter::parseFlatObject(std::string_view text,
-                                                                                            std::string* error) {
-    auto fail = [error](std::string reason) -> std::optional<std::vector<std::pair<std::string, std::string>>> {
+std::optional<std::vector<std::pair<std::string, std::string>>> JsonWriter::parseFlatObject(
+    std::string_view text, std::string* error) {
+    auto fail =
+        [error](std::string reason) -> std::optional<std::vector<std::pair<std::string, std::string>>> {
         if (error) *error = std::move(reason);
         return std::nullopt;
     };

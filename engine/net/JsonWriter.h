@@ -1,18 +1,19 @@
 #pragma once
 // A flat JSON object of string members, written in the order they were added:
-//   JsonWriter w; w.add("id", "abc").add("name", "홍길동"); w.dump() == R"({"id":"abc","name":"홍길동"})"
+//   JsonWriter w;
+//   w.add("id", "abc").add("name", "홍길동");
+//   w.dump() == R"({"id":"abc","name":"홍길동"})"
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace engine {
 
 class JsonWriter {
-public:
+  public:
     // Adds a member, or replaces the value of an existing one (keeping its place).
     JsonWriter& add(std::string_view name, std::string_view value);
     // Compact text (no spaces); UTF-8 passes through unescaped, quotes and control characters are
@@ -25,7 +26,7 @@ public:
     static std::optional<std::vector<std::pair<std::string, std::string>>> parseFlatObject(
         std::string_view text, std::string* error = nullptr);
 
-private:
+  private:
     nlohmann::ordered_json members_ = nlohmann::ordered_json::object();
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 
 template <typename T>
 class NetResult {
-public:
+  public:
     static NetResult success(T value) { return NetResult(std::move(value), {}); }
     static NetResult failure(std::string reason) { return NetResult(std::nullopt, std::move(reason)); }
 
@@ -23,8 +23,9 @@ public:
     // Why there is no value; empty when ok().
     const std::string& error() const { return error_; }
 
-private:
-    NetResult(std::optional<T> value, std::string error) : value_(std::move(value)), error_(std::move(error)) {}
+  private:
+    NetResult(std::optional<T> value, std::string error)
+        : value_(std::move(value)), error_(std::move(error)) {}
 
     std::optional<T> value_;
     std::string error_;

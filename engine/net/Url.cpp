@@ -38,9 +38,12 @@ std::optional<Url> Url::parse(std::string_view text, std::string* error) {
     if (schemeEnd == std::string_view::npos) return refuse(error, "address has no scheme");
     url.scheme = std::string(text.substr(0, schemeEnd));
     for (char& c : url.scheme) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (url.scheme == "http") url.port = 80;
-    else if (url.scheme == "https") url.port = 443;
-    else return refuse(error, "unsupported scheme '" + url.scheme + "'");
+    if (url.scheme == "http")
+        url.port = 80;
+    else if (url.scheme == "https")
+        url.port = 443;
+    else
+        return refuse(error, "unsupported scheme '" + url.scheme + "'");
 
     std::string_view rest = text.substr(schemeEnd + 3);
     size_t pathStart = rest.find_first_of("/?#");
@@ -48,7 +51,8 @@ std::optional<Url> Url::parse(std::string_view text, std::string* error) {
     url.path = pathStart == std::string_view::npos ? "/" : std::string(rest.substr(pathStart));
     if (url.path.front() != '/') url.path.insert(0, "/");
     if (size_t fragment = url.path.find('#'); fragment != std::string::npos) url.path.resize(fragment);
-    if (authority.find('@') != std::string_view::npos) return refuse(error, "user info in addresses is not supported");
+    if (authority.find('@') != std::string_view::npos)
+        return refuse(error, "user info in addresses is not supported");
 
     std::string_view portText;
     if (!authority.empty() && authority.front() == '[') {

@@ -56,7 +56,8 @@ std::vector<std::string> splitOn(const std::string& text, const char* separators
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(std::string appName, std::string dataHomeOverride)
-    : appName_(std::move(appName)), dataHomeOverride_(std::move(dataHomeOverride)),
+    : appName_(std::move(appName)),
+      dataHomeOverride_(std::move(dataHomeOverride)),
       launcher_(&DesktopPlatform::launchWithXdgOpen) {}
 
 std::string DesktopPlatform::deviceUniqueIdentifier() {
@@ -85,7 +86,8 @@ SystemLanguage DesktopPlatform::languageFromLocale(const std::string& locale) {
     if (language != "zh") return SystemLanguage::Other;  // also "c" and "posix"
     for (size_t i = 1; i < parts.size(); ++i) {
         const std::string& part = parts[i];
-        if (part == "hant" || part == "tw" || part == "hk" || part == "mo") return SystemLanguage::ChineseTraditional;
+        if (part == "hant" || part == "tw" || part == "hk" || part == "mo")
+            return SystemLanguage::ChineseTraditional;
         if (part == "hans" || part == "cn" || part == "sg") return SystemLanguage::ChineseSimplified;
     }
     return SystemLanguage::ChineseSimplified;
@@ -106,16 +108,21 @@ std::string DesktopPlatform::persistentDataPath() {
     path += "/" + appName_;
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec) Log::warnOnce("data-path:" + path, "Platform: cannot create data folder " + path + ": " + ec.message());
+    if (ec)
+        Log::warnOnce("data-path:" + path,
+                      "Platform: cannot create data folder " + path + ": " + ec.message());
     return path;
 }
 
 bool DesktopPlatform::isOpenableUrl(const std::string& url) {
     if (url.size() > 4096) return false;
     size_t schemeLength = 0;
-    if (startsWithIgnoringCase(url, "http://")) schemeLength = 7;
-    else if (startsWithIgnoringCase(url, "https://")) schemeLength = 8;
-    else return false;
+    if (startsWithIgnoringCase(url, "http://"))
+        schemeLength = 7;
+    else if (startsWithIgnoringCase(url, "https://"))
+        schemeLength = 8;
+    else
+        return false;
     if (url.size() == schemeLength || url[schemeLength] == '/') return false;  // no host
     for (unsigned char c : url) {
         if (c <= 0x20 || c == 0x7f) return false;

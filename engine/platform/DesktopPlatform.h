@@ -8,7 +8,7 @@
 namespace engine {
 
 class DesktopPlatform final : public Platform {
-public:
+  public:
     // Starts the browser for an address that already passed isOpenableUrl; false when it could not.
     using UrlLauncher = std::function<bool(const std::string& url)>;
 
@@ -38,7 +38,7 @@ public:
     // Runs `xdg-open url` with posix_spawnp (no shell); the child is reaped in the background.
     static bool launchWithXdgOpen(const std::string& url);
 
-private:
+  private:
     std::string dataHome() const;
 
     std::string appName_;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class DeviceIdFile {
-public:
+  public:
     explicit DeviceIdFile(std::string path) : path_(std::move(path)) {}
 
     // The stored identifier; a missing, unreadable or corrupt file is replaced by a fresh random one
@@ -18,7 +18,7 @@ public:
     // 128 random bits from std::random_device as 32 lowercase hex characters.
     static std::string generate();
 
-private:
+  private:
     std::optional<std::string> read() const;
     bool write(const std::string& id) const;
 

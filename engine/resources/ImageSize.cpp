@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == ':' || c == '_'; }
+bool isNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == ':' || c == '_';
+}
 
 // The text of the root <svg ...> start tag, without the brackets.
 std::optional<std::string_view> svgRootTag(std::string_view doc) {
@@ -108,7 +110,8 @@ std::optional<Vec2> svgSize(std::string_view document) {
 std::optional<Vec2> pngSize(std::string_view bytes) {
     static constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
     // Signature (8), chunk length (4), "IHDR" (4), width (4), height (4).
-    if (bytes.size() < 24 || bytes.substr(0, 8) != signature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    if (bytes.size() < 24 || bytes.substr(0, 8) != signature || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
     uint32_t width = readBigEndian32(bytes, 16);
     uint32_t height = readBigEndian32(bytes, 20);
     if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;

@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/resources/ImageSize.h"
@@ -106,7 +105,8 @@ const SpriteInfo& Resources::sprite(std::string_view name) {
     if (info.file.empty()) {
         Log::warnOnce("sprite:" + base, "Resources: missing sprite '" + key + "'");
     } else if (!size) {
-        Log::warnOnce("sprite-size:" + info.file, "Resources: cannot read the size of sprite '" + info.file + "'");
+        Log::warnOnce("sprite-size:" + info.file,
+                      "Resources: cannot read the size of sprite '" + info.file + "'");
         info.file.clear();
     } else {
         info.found = true;
@@ -121,7 +121,8 @@ const SpriteInfo& Resources::sprite(std::string_view name) {
 
 std::optional<std::string> Resources::soundFile(std::string_view name) const {
     if (!isSafeSoundName(name)) {
-        Log::warnOnce("sound-name:" + std::string(name), "Resources: refused sound name '" + std::string(name) + "'");
+        Log::warnOnce("sound-name:" + std::string(name),
+                      "Resources: refused sound name '" + std::string(name) + "'");
         return std::nullopt;
     }
     std::string base = assetDir_ + "/sounds/" + std::string(name);
@@ -132,7 +133,8 @@ std::optional<std::string> Resources::soundFile(std::string_view name) const {
 
 std::optional<std::string> Resources::modelFile(std::string_view path) const {
     if (!isSafeRelativePath(path)) {
-        Log::warnOnce("model-path:" + std::string(path), "Resources: refused model path '" + std::string(path) + "'");
+        Log::warnOnce("model-path:" + std::string(path),
+                      "Resources: refused model path '" + std::string(path) + "'");
         return std::nullopt;
     }
     std::string base = assetDir_ + "/models/" + std::string(path);
@@ -148,7 +150,8 @@ void Resources::loadAtlas() {
     auto text = readFileBytes(path);
     if (!text) return;
     nlohmann::json atlas = nlohmann::json::parse(*text, nullptr, false);
-    if (atlas.is_discarded() || !atlas.is_object() || !atlas.contains("sprites") || !atlas["sprites"].is_object()) {
+    if (atlas.is_discarded() || !atlas.is_object() || !atlas.contains("sprites") ||
+        !atlas["sprites"].is_object()) {
         Log::warning("Resources: ignoring malformed atlas " + path);
         return;
     }

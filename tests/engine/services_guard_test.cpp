@@ -1,5 +1,3 @@
-#include "engine/guard/Guarded.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/guard/CheatDetector.h"
+#include "engine/guard/Guarded.h"
 
 using engine::CheatDetector;
 using engine::CheatKind;
@@ -16,14 +15,14 @@ namespace {
 
 // Records cheat reports while alive.
 class CheatRecorder {
-public:
+  public:
     CheatRecorder() {
         previous_ = CheatDetector::setCallback([this](CheatKind kind) { kinds.push_back(kind); });
     }
     ~CheatRecorder() { CheatDetector::setCallback(previous_); }
     std::vector<CheatKind> kinds;
 
-private:
+  private:
     CheatDetector::Callback previous_;
 };
 

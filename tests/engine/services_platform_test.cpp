@@ -1,14 +1,12 @@
-#include "engine/platform/DesktopPlatform.h"
-
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/DeviceIdFile.h"
 #include "services_test_support.h"
 
@@ -26,7 +24,7 @@ std::string readFile(const std::string& path) {
 
 // Sets or clears environment variables for the duration of a test, then restores them.
 class ScopedEnvironment {
-public:
+  public:
     ~ScopedEnvironment() {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) apply(it->first, it->second);
     }
@@ -36,10 +34,12 @@ public:
         apply(name, value);
     }
 
-private:
+  private:
     static void apply(const std::string& name, const std::optional<std::string>& value) {
-        if (value) ::setenv(name.c_str(), value->c_str(), 1);
-        else ::unsetenv(name.c_str());
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
     }
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
@@ -73,7 +73,8 @@ TEST(DesktopPlatform, LanguageFromLocaleTable) {
         {"", SystemLanguage::Other},
         {"korean", SystemLanguage::Other},
     };
-    for (const Case& c : cases) EXPECT_EQ(DesktopPlatform::languageFromLocale(c.locale), c.language) << c.locale;
+    for (const Case& c : cases)
+        EXPECT_EQ(DesktopPlatform::languageFromLocale(c.locale), c.language) << c.locale;
 }
 
 TEST(DesktopPlatform, SystemLanguagePrefersLcAllThenLcMessagesThenLang) {
@@ -127,8 +128,8 @@ TEST(DesktopPlatform, DeviceIdIsRandomHexKeptPrivatelyAcrossRuns) {
 }
 
 TEST(DesktopPlatform, CorruptDeviceIdFileIsReplaced) {
-    for (const char* corrupt : {"", "xyz", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef0123456789abcde",
-                                "0123456789abcdef0123456789abcdef0"}) {
+    for (const char* corrupt : {"", "xyz", "0123456789ABCDEF0123456789ABCDEF",
+                                "0123456789abcdef0123456789abcde", "0123456789abcdef0123456789abcdef0"}) {
         TempDir home;
         std::string file = home.path() + "/pbtest/deviceid";
         std::filesystem::create_directories(home.path() + "/pbtest");
@@ -141,7 +142,8 @@ TEST(DesktopPlatform, CorruptDeviceIdFileIsReplaced) {
     TempDir home;
     std::filesystem::create_directories(home.path() + "/pbtest");
     std::ofstream(home.path() + "/pbtest/deviceid") << "00112233445566778899aabbccddeeff\n";
-    EXPECT_EQ(DesktopPlatform("pbtest", home.path()).deviceUniqueIdentifier(), "00112233445566778899aabbccddeeff");
+    EXPECT_EQ(DesktopPlatform("pbtest", home.path()).deviceUniqueIdentifier(),
+              "00112233445566778899aabbccddeeff");
 }
 
 TEST(DesktopPlatform, OpenUrlRefusesAnythingButPlainWebAddresses) {

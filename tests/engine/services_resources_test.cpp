@@ -1,9 +1,8 @@
-#include "engine/resources/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/resources/ImageSize.h"
+#include "engine/resources/Resources.h"
 #include "services_test_support.h"
 
 using engine::Resources;
@@ -13,7 +12,7 @@ namespace {
 
 // Counts warnings while alive.
 class WarningCounter {
-public:
+  public:
     WarningCounter() {
         previous_ = engine::Log::setSink([this](engine::LogLevel level, std::string_view) {
             if (level == engine::LogLevel::Warning) ++count;
@@ -22,7 +21,7 @@ public:
     ~WarningCounter() { engine::Log::setSink(previous_); }
     int count = 0;
 
-private:
+  private:
     engine::Log::Sink previous_;
 };
 
@@ -36,7 +35,7 @@ std::string pngHeader(uint32_t width, uint32_t height) {
 }
 
 class ResourcesFixture : public ::testing::Test {
-protected:
+  protected:
     TempDir data;
     TempDir assets;
     Resources resources{data.path(), assets.path()};
@@ -49,11 +48,13 @@ TEST(ResourcesPaths, SafeRelativePathTable) {
         std::string path;
         bool safe;
     } cases[] = {
-        {"GameTable/ITM", true},    {"a/b/c.txt", true},         {"name with space", true},
-        {"", false},                {"/etc/passwd", false},      {"..", false},
-        {"../secret", false},       {"GameTable/../../x", false}, {"a/..", false},
-        {"a\\b", false},            {"a//b", false},             {"a/./b", false},
-        {"trailing/", false},       {std::string("a\0b", 3), false},
+        {"GameTable/ITM", true},   {"a/b/c.txt", true},
+        {"name with space", true}, {"", false},
+        {"/etc/passwd", false},    {"..", false},
+        {"../secret", false},      {"GameTable/../../x", false},
+        {"a/..", false},           {"a\\b", false},
+        {"a//b", false},           {"a/./b", false},
+        {"trailing/", false},      {std::string("a\0b", 3), false},
     };
     for (const Case& c : cases) EXPECT_EQ(Resources::isSafeRelativePath(c.path), c.safe) << c.path;
 }

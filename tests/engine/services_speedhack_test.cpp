@@ -1,10 +1,9 @@
-#include "engine/guard/SpeedHackDetector.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/guard/CheatDetector.h"
+#include "engine/guard/SpeedHackDetector.h"
 #include "engine/time/Clock.h"
 
 using engine::CheatKind;
@@ -14,7 +13,7 @@ namespace {
 
 // Runs frames of `wallStep` wall seconds in which the game clock moves `rate` times as far.
 class SpeedHackFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previous_ = engine::CheatDetector::setCallback([this](CheatKind kind) { reports.push_back(kind); });
     }
@@ -33,7 +32,7 @@ protected:
     SpeedHackDetector detector;
     std::vector<CheatKind> reports;
 
-private:
+  private:
     engine::CheatDetector::Callback previous_;
 };
 

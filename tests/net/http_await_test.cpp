@@ -1,9 +1,8 @@
-#include "engine/net/HttpAwait.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Component.h"
+#include "engine/net/HttpAwait.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/time/Clock.h"
 
@@ -15,7 +14,8 @@ engine::EngineConfig manualConfig() {
     return config;
 }
 
-engine::Routine awaitRequest(std::shared_ptr<engine::HttpRequest> request, int& resumedAfterFrames, int& frame) {
+engine::Routine awaitRequest(std::shared_ptr<engine::HttpRequest> request, int& resumedAfterFrames,
+                             int& frame) {
     co_await engine::WaitForHttp{std::move(request)};
     resumedAfterFrames = frame;
 }

@@ -1,15 +1,14 @@
-#include "engine/net/HttpClient.h"
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <httplib.h>
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <thread>
+
+#include "engine/net/HttpClient.h"
 
 using engine::HttpClient;
 using engine::HttpRequest;
@@ -20,16 +19,18 @@ using Clock = std::chrono::steady_clock;
 
 bool waitDone(const HttpRequest& request, double seconds = 10) {
     auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-    while (!request.isDone() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    while (!request.isDone() && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return request.isDone();
 }
 
 // A cpp-httplib server on 127.0.0.1 with an ephemeral port, run on its own thread.
 class LoopbackServer {
-public:
+  public:
     LoopbackServer() {
         server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.get_header_value("Content-Type") + "|" + req.get_param_value("data"), "text/plain");
+            res.set_content(req.get_header_value("Content-Type") + "|" + req.get_param_value("data"),
+                            "text/plain");
         });
         server_.Post("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
@@ -47,9 +48,11 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
-private:
+  private:
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
@@ -58,7 +61,7 @@ private:
 // A socket that listens but never accepts or answers: the kernel completes the connection and the
 // client then waits for a reply that never comes.
 class SilentListener {
-public:
+  public:
     SilentListener() {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -73,7 +76,7 @@ public:
     ~SilentListener() { ::close(fd_); }
     int port() const { return port_; }
 
-private:
+  private:
     int fd_ = -1;
     int port_ = 0;
 };
@@ -100,7 +103,8 @@ TEST(HttpClient, PostsOneFormFieldAndReturnsTheBody) {
 TEST(HttpClient, ReportsErrorStatusesWithTheirBody) {
     LoopbackServer server;
     HttpClient client;
-    for (auto [path, status, body] : {std::tuple{"/missing", 404, "no such page"}, std::tuple{"/broken", 500, "oops"}}) {
+    for (auto [path, status, body] :
+         {std::tuple{"/missing", 404, "no such page"}, std::tuple{"/broken", 500, "oops"}}) {
         SCOPED_TRACE(path);
         auto request = client.postForm(server.url(path), "data", "x");
         ASSERT_TRUE(waitDone(*request));
@@ -115,7 +119,8 @@ TEST(HttpClient, ServerThatNeverAnswersHitsTheTimeout) {
     SilentListener listener;
     HttpClient client;
     auto start = Clock::now();
-    auto request = client.postForm("http://127.0.0.1:" + std::to_string(listener.port()) + "/", "data", "x", 1.0);
+    auto request =
+        client.postForm("http://127.0.0.1:" + std::to_string(listener.port()) + "/", "data", "x", 1.0);
     EXPECT_FALSE(request->isDone());
     ASSERT_TRUE(waitDone(*request, 5));
     double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
@@ -129,7 +134,8 @@ TEST(HttpClient, ServerThatNeverAnswersHitsTheTimeout) {
 TEST(HttpClient, UnreachablePortFailsFast) {
     HttpClient client;
     auto start = Clock::now();
-    auto request = client.postForm("http://127.0.0.1:" + std::to_string(closedPort()) + "/", "data", "x", 5.0);
+    auto request =
+        client.postForm("http://127.0.0.1:" + std::to_string(closedPort()) + "/", "data", "x", 5.0);
     ASSERT_TRUE(waitDone(*request, 5));
     EXPECT_FALSE(request->succeeded());
     EXPECT_EQ(request->status(), 0);
@@ -154,7 +160,8 @@ TEST(HttpClient, DestroyingTheClientStopsRequestsInFlight) {
     auto start = Clock::now();
     {
         HttpClient client;
-        request = client.postForm("http://127.0.0.1:" + std::to_string(listener.port()) + "/", "data", "x", 20.0);
+        request =
+            client.postForm("http://127.0.0.1:" + std::to_string(listener.port()) + "/", "data", "x", 20.0);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_EQ(client.inFlight(), 1u);
     }

@@ -1,6 +1,6 @@
-#include "engine/net/JsonWriter.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/net/JsonWriter.h"
 
 using engine::JsonWriter;
 
@@ -14,13 +14,16 @@ TEST(JsonWriter, KeepsInsertionOrderAndReplacesInPlace) {
 TEST(JsonWriter, EscapesQuotesAndControlsButKeepsKorean) {
     JsonWriter writer;
     writer.add("say", "he said \"hi\"\\").add("lines", "a\nb\tc").add("name", "홍길동");
-    EXPECT_EQ(writer.dump(), "{\"say\":\"he said \\\"hi\\\"\\\\\",\"lines\":\"a\\nb\\tc\",\"name\":\"홍길동\"}");
+    EXPECT_EQ(writer.dump(),
+              "{\"say\":\"he said \\\"hi\\\"\\\\\",\"lines\":\"a\\nb\\tc\",\"name\":\"홍길동\"}");
 }
 
 TEST(JsonWriter, InvalidUtf8IsReplacedInsteadOfThrowing) {
     JsonWriter writer;
     writer.add("bad", std::string("a\xff") + "b");
-    EXPECT_EQ(writer.dump(), "{\"bad\":\"a\xEF\xBF\xBD" "b\"}");
+    EXPECT_EQ(writer.dump(),
+              "{\"bad\":\"a\xEF\xBF\xBD"
+              "b\"}");
 }
 
 TEST(JsonWriter, ParsesWhatItWritesInOrder) {

@@ -31,10 +31,10 @@ TEST(Url, ParsesSchemeHostPortAndPath) {
 }
 
 TEST(Url, RefusesMalformedAddresses) {
-    for (const char* text : {"", "example.com/x", "ftp://example.com/", "file:///etc/passwd", "http://", "http:///path",
-                             "http://host:0/", "http://host:65536/", "http://host:12ab/", "http://host:/",
-                             "http://user:pw@host/", "http://ho st/", "http://host/a b", "http://host/\n",
-                             "http://[::1/", "http://ho_st/", "http://[zz]/"}) {
+    for (const char* text : {"", "example.com/x", "ftp://example.com/", "file:///etc/passwd", "http://",
+                             "http:///path", "http://host:0/", "http://host:65536/", "http://host:12ab/",
+                             "http://host:/", "http://user:pw@host/", "http://ho st/", "http://host/a b",
+                             "http://host/\n", "http://[::1/", "http://ho_st/", "http://[zz]/"}) {
         std::string error;
         EXPECT_EQ(Url::parse(text, &error), std::nullopt) << text;
         EXPECT_FALSE(error.empty()) << text;

@@ -10,6 +10,10 @@
 //   }
 //   Scheduler::start(Blink(w), this);
 //
+// GCC 12 destroys twice the temporaries of a co_await expression that suspends. Lambdas that
+// capture by reference are unaffected; a lambda that owns what it captures (a shared_ptr, say)
+// must be named before the co_await: `auto done = [req] { ... }; co_await WaitUntil{done};`.
+//
 // A Routine does nothing until it is started or awaited. An exception escaping a routine ends
 // that routine (and the routines awaiting it); the scheduler logs it and carries on.
 #include <coroutine>
@@ -105,6 +109,9 @@ struct WaitEndOfFrame {
 
 // Resumes in the first routine pass in which the condition holds (tested from the next pass on).
 struct WaitUntil {
+    // A constructor, not an aggregate: GCC 12 destroys the members of an aggregate temporary
+    // twice when it is the operand of co_await, which would release the condition's captures twice.
+    explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
     std::function<bool()> condition;
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle h) const;

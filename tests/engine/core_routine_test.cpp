@@ -123,6 +123,26 @@ TEST_F(CoreRoutine, WaitUntilTestsItsConditionFromTheNextFrame) {
     EXPECT_EQ(calls, 3);
 }
 
+Routine waitForFlag(std::shared_ptr<bool> flag) {
+    auto isSet = [flag] { return *flag; };  // named: see the note on temporaries in Routine.h
+    co_await engine::WaitUntil{isSet};
+}
+
+// The condition's captures are released exactly once, whether the routine resumes or is stopped.
+TEST_F(CoreRoutine, WaitUntilReleasesItsConditionOnce) {
+    auto resumed = std::make_shared<bool>(false);
+    auto stopped = std::make_shared<bool>(false);
+    routines().start(waitForFlag(resumed));
+    auto h = routines().start(waitForFlag(stopped));
+    m.frame(2);
+    *resumed = true;
+    routines().stop(h);
+    m.frame(2);
+    EXPECT_EQ(routines().runningCount(), 0u);
+    EXPECT_EQ(resumed.use_count(), 1);
+    EXPECT_EQ(stopped.use_count(), 1);
+}
+
 TEST_F(CoreRoutine, WaitUntilWhoseConditionThrowsEndsTheRoutineAndIsLogged) {
     int before = engine::Log::errorCount();
     auto h = routines().start(waitUntil([]() -> bool { throw std::runtime_error("bad condition"); }, journal));

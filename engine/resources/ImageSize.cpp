@@ -94,16 +94,17 @@ std::optional<Vec2> svgSize(std::string_view document) {
     if (!tag) return std::nullopt;
     auto width = attribute(*tag, "width");
     auto height = attribute(*tag, "height");
-    std::optional<double> w = width ? parseLength(*width) : std::nullopt;
-    std::optional<double> h = height ? parseLength(*height) : std::nullopt;
-    if (w && h) return Vec2{static_cast<float>(*w), static_cast<float>(*h)};
+    // A side that is missing or unreadable is 0; the viewBox supplies it.
+    const double w = width ? parseLength(*width).value_or(0.0) : 0.0;
+    const double h = height ? parseLength(*height).value_or(0.0) : 0.0;
+    if (w > 0 && h > 0) return Vec2{static_cast<float>(w), static_cast<float>(h)};
     auto viewBox = attribute(*tag, "viewBox");
     if (!viewBox) return std::nullopt;
     auto box = viewBoxSize(*viewBox);
     if (!box) return std::nullopt;
     // One given side keeps the viewBox's aspect ratio.
-    if (w) return Vec2{static_cast<float>(*w), static_cast<float>(*w * box->y / box->x)};
-    if (h) return Vec2{static_cast<float>(*h * box->x / box->y), static_cast<float>(*h)};
+    if (w > 0) return Vec2{static_cast<float>(w), static_cast<float>(w * box->y / box->x)};
+    if (h > 0) return Vec2{static_cast<float>(h * box->x / box->y), static_cast<float>(h)};
     return box;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "game/ui/MyPanelManager.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ engine::Label& addLabel(engine::GameObject& parent, const char* name, std::strin
 void addGreetings(engine::GameObject& window) {
     engine::GameObject& card = window.createChild("GreetingCard");
     card.setLocalPosition({0, -150, 0});
+    card.addComponent<engine::Panel>().setDepth(1);
+    auto& slide = card.addComponent<MyPanelManager>();
+    slide.m_PlayOnStart = true;
+    slide.m_StartDelay = 0.4f;
+    slide.m_CurAction = MyPanelManager::enum_Actions::Bottom;
     auto& frame = card.addComponent<engine::Sprite>();
     frame.setSpriteName("ui_card");
     frame.setType(engine::SpriteType::Sliced);
@@ -71,7 +77,12 @@ engine::GameObject& TitlePlaceholder::Build(engine::GameObject& uiRoot) {
     engine::GameObject& window = uiRoot.createChild("TitlePlaceholder");
     window.addComponent<engine::Panel>().setDepth(0);
     addSprite(window, "Background", "title_bg", {640, 1316}, {0, 0, 0}, 0);
-    addSprite(window, "Logo", "title_logo", {560, 250}, {0, 360, 0}, 1);
+    engine::Sprite& logo = addSprite(window, "Logo", "title_logo", {560, 250}, {0, 360, 0}, 1);
+    auto& fadeAndFloat = logo.gameObject().addComponent<MyPanelManager>();
+    fadeAndFloat.m_PlayOnStart = true;
+    fadeAndFloat.m_CurAction = MyPanelManager::enum_Actions::Alpha;
+    fadeAndFloat.m_PingPong = true;
+    fadeAndFloat.m_PingPongMoveRange = 12;
     auto& title = addLabel(window, "Title", "POCKET BLADE", 66, {0, 190, 0}, 4);
     title.setBold(true);
     title.setColor(engine::Color::rgb255(255, 226, 140));

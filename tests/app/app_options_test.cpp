@@ -5,6 +5,7 @@
 namespace {
 
 struct OptionCase {
+    std::string name;
     std::vector<std::string> args;
     bool ok;
     bool headless;
@@ -33,18 +34,19 @@ TEST_P(AppOptionsTest, ParsesOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, AppOptionsTest,
     ::testing::Values(
-        OptionCase{{}, true, false, "", 3.0, 450, 800},
-        OptionCase{{"--headless", "--screenshot", "t.png", "--at", "2.5"}, true, true, "t.png", 2.5, 450, 800},
+        OptionCase{"NoArguments", {}, true, false, "", 3.0, 450, 800},
+        OptionCase{"HeadlessScreenshotAt", {"--headless", "--screenshot", "t.png", "--at", "2.5"}, true, true, "t.png", 2.5, 450, 800},
         // A screenshot is only taken headless, so asking for one implies it.
-        OptionCase{{"--screenshot", "t.png"}, true, true, "t.png", 3.0, 450, 800},
-        OptionCase{{"--size", "720x1560"}, true, false, "", 3.0, 720, 1560},
-        OptionCase{{"--size", "720"}, false, false, "", 0, 0, 0},
-        OptionCase{{"--size", "10x10"}, false, false, "", 0, 0, 0},
-        OptionCase{{"--at", "soon"}, false, false, "", 0, 0, 0},
-        OptionCase{{"--at", "-1"}, false, false, "", 0, 0, 0},
-        OptionCase{{"--at", "nan"}, false, false, "", 0, 0, 0},
-        OptionCase{{"--at"}, false, false, "", 0, 0, 0},
-        OptionCase{{"--screenshot"}, false, false, "", 0, 0, 0},
-        OptionCase{{"--fullscreen"}, false, false, "", 0, 0, 0}));
+        OptionCase{"ScreenshotImpliesHeadless", {"--screenshot", "t.png"}, true, true, "t.png", 3.0, 450, 800},
+        OptionCase{"Size", {"--size", "720x1560"}, true, false, "", 3.0, 720, 1560},
+        OptionCase{"SizeWithoutHeight", {"--size", "720"}, false, false, "", 0, 0, 0},
+        OptionCase{"SizeTooSmall", {"--size", "10x10"}, false, false, "", 0, 0, 0},
+        OptionCase{"AtNotANumber", {"--at", "soon"}, false, false, "", 0, 0, 0},
+        OptionCase{"AtNegative", {"--at", "-1"}, false, false, "", 0, 0, 0},
+        OptionCase{"AtNaN", {"--at", "nan"}, false, false, "", 0, 0, 0},
+        OptionCase{"AtWithoutValue", {"--at"}, false, false, "", 0, 0, 0},
+        OptionCase{"ScreenshotWithoutFile", {"--screenshot"}, false, false, "", 0, 0, 0},
+        OptionCase{"UnknownFlag", {"--fullscreen"}, false, false, "", 0, 0, 0}),
+    [](const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
 
 }  // namespace

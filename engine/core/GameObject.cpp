@@ -31,6 +31,9 @@ GameObject& GameObject::createChild(std::string name) {
     GameObject& ref = *owned;
     ref.parent_ = this;
     ref.activeInHierarchy_ = activeInHierarchy_;
+    // Below a destroyed object the child is born destroyed: it is freed with its parent, so nothing
+    // on it may wake up, start routines or take tweens.
+    ref.destroyed_ = destroyed_;
     children_.push_back(std::move(owned));
     return ref;
 }
@@ -46,6 +49,10 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
 
 void GameObject::setParent(GameObject& newParent, bool keepWorldPosition) {
     if (&newParent == parent_ || &newParent == this || newParent.isChildOf(*this) || !parent_) return;
+    if (newParent.destroyed_ || destroyed_) {
+        Log::warning("setParent ignored: '" + name_ + "' or its new parent is destroyed");
+        return;
+    }
     Vec3 world = worldPosition();
     auto owned = parent_->detachChild(*this);
     parent_ = &newParent;
@@ -178,7 +185,11 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     ref.owner_ = this;
     components_.push_back(std::move(component));
     scene_->markStartPending();
-    if (activeInHierarchy_ && !destroyed_) {
+    if (destroyed_) {
+        ref.destroyed_ = true;  // freed with the object; never awakes
+        return;
+    }
+    if (activeInHierarchy_) {
         ref.runAwake();
         ref.runEnable();
     }

@@ -46,8 +46,10 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
     GameObject& child(size_t index) const { return *children_.at(index); }
+    // A child of a destroyed object is destroyed too (freed with it; its components never awake).
     GameObject& createChild(std::string name);
     // Moves this object under newParent (appended last). keepWorldPosition keeps where it is drawn.
+    // Refused (with a warning) when either is destroyed; ignored when it would make a cycle.
     void setParent(GameObject& newParent, bool keepWorldPosition = false);
     size_t siblingIndex() const;
     bool isChildOf(const GameObject& ancestor) const;

@@ -116,6 +116,7 @@ void Scheduler::addWait(Routine::Handle h, Wait wait) {
 }
 
 void Scheduler::waitSeconds(Routine::Handle h, float seconds) {
+    if (!(seconds > 0)) seconds = 0;  // negative or not a number: the next frame
     addWait(h, Wait{0, {}, WaitKind::Seconds, now_() + seconds, frame_(), {}});
 }
 

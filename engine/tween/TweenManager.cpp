@@ -81,6 +81,8 @@ TweenState& TweenManager::create(GameObject* target, int kind, float duration) {
     state->kind = kind;
     state->duration = std::max(0.f, duration);
     state->createdFrame = time_.frameCount;
+    // A destroyed target is freed at the end of the frame: its tween is born cancelled.
+    if (target && target->isDestroyed()) state->alive = false;
     tweens_.push_back(std::move(state));
     return *tweens_.back();
 }

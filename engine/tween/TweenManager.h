@@ -3,7 +3,7 @@
 //
 // A tween with a target object is paused while the target is inactive in the hierarchy (it holds
 // its progress and goes on when the object is shown again) and is dropped when the target is
-// destroyed. Delayed calls without a target always run. Tweens complete in creation order;
+// destroyed (one made for an already destroyed target never runs). Delayed calls without a target always run. Tweens complete in creation order;
 // callbacks may start or cancel tweens: a tween created during the pass starts next frame.
 // Object tweens take their start value from the object when their delay has passed. A callback
 // that throws is logged as an error and ends its tween.

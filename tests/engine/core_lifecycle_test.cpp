@@ -245,6 +245,32 @@ TEST_F(CoreLifecycle, SelfDestroyOnDisableDoesNotSkipSiblings) {
     EXPECT_EQ(n.updates, 0);
 }
 
+// Whatever is made on a destroyed object goes with it: nothing wakes up or outlives the free.
+TEST_F(CoreLifecycle, ObjectsAndComponentsAddedToADestroyedObjectAreDestroyedToo) {
+    auto& doomed = m.root().createChild("doomed");
+    auto& keeper = m.root().createChild("keeper");
+    auto& d = add(doomed, "d");
+    d.onDestroy = [&] {
+        auto& late = doomed.createChild("late");
+        add(late, "late");
+        add(doomed, "extra");
+    };
+    doomed.destroy();
+    EXPECT_EQ(take(), (Journal{"d.Awake", "d.OnEnable", "d.OnDisable", "d.OnDestroy"}));
+    engine::GameObject& late = doomed.child(0);
+    EXPECT_TRUE(late.isDestroyed());
+    EXPECT_EQ(late.getComponent<Recorder>(), nullptr);
+
+    int warnings = engine::Log::warningCount();
+    keeper.setParent(doomed);
+    late.setParent(keeper);
+    EXPECT_EQ(keeper.parent(), &m.root());
+    EXPECT_EQ(keeper.childCount(), 0u);
+    EXPECT_EQ(engine::Log::warningCount(), warnings + 2);
+    m.frame(2);
+    EXPECT_TRUE(take().empty());
+}
+
 TEST_F(CoreLifecycle, FindSearchesInactiveObjectsAndTheRoot) {
     auto& a = m.root().createChild("A");
     auto& b = a.createChild("B");

@@ -1,6 +1,7 @@
 // Routines resumed by the frame loop against a manual clock (frames of 1/30 s).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "core_test_support.h"
@@ -45,7 +46,8 @@ TEST_F(CoreRoutine, WaitSecondsResumesInTheFirstFrameThatReachesTheTime) {
         float seconds;
         int frames;  // after the start frame
     };
-    for (Case k : {Case{0, 1}, Case{0.05f, 2}, Case{0.1f, 3}, Case{0.5f, 15}}) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (Case k : {Case{0, 1}, Case{-1, 1}, Case{nan, 1}, Case{0.05f, 2}, Case{0.1f, 3}, Case{0.5f, 15}}) {
         coretest::ManualEngine local;
         local.frame(2);
         Journal j;
@@ -57,7 +59,9 @@ TEST_F(CoreRoutine, WaitSecondsResumesInTheFirstFrameThatReachesTheTime) {
             ++frames;
         }
         EXPECT_EQ(frames, k.frames) << k.seconds;
-        EXPECT_GE(resumedAt + 1e-6, startedAt + k.seconds) << k.seconds;
+        if (k.seconds > 0) {
+            EXPECT_GE(resumedAt + 1e-6, startedAt + k.seconds) << k.seconds;
+        }
     }
 }
 

@@ -207,6 +207,20 @@ TEST_F(CoreTween, AlphaTweenDrivesTheAlphaHolderFromItsCurrentValue) {
     EXPECT_FLOAT_EQ(fader.alpha(), 1);
 }
 
+// A tween made, later in the same frame, for an object already destroyed must never touch it after
+// the free (ASan checks).
+TEST_F(CoreTween, TweenForAnAlreadyDestroyedTargetNeverRuns) {
+    int updates = 0;
+    auto& obj = m.root().createChild("obj");
+    obj.destroy();
+    tweens().moveLocalX(obj, 50, 0.2f).onUpdate([&](float) { ++updates; });
+    tweens().delayedCall(0.05f, [&] { ++updates; }, &obj);
+    EXPECT_FALSE(tweens().isTweening(obj));
+    m.frame(10);
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(tweens().activeCount(), 0u);
+}
+
 TEST_F(CoreTween, ThrowingCallbackEndsItsTweenOnly) {
     int errors = engine::Log::errorCount();
     int updates = 0;

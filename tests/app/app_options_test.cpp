@@ -14,6 +14,8 @@ struct OptionCase {
     int width, height;
 };
 
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
+
 class AppOptionsTest : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(AppOptionsTest, ParsesOrRefuses) {

@@ -23,6 +23,8 @@ struct OutputSize {
     int width, height;
 };
 
+void PrintTo(const OutputSize& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
 std::vector<std::string> windowNames() {
     SceneBuilder::RegisterWindows();
     std::vector<std::string> names;

@@ -43,6 +43,7 @@ RoutineHandle Scheduler::start(Routine routine, const Component* owner) {
     Routine::Handle top = root->top;
     RoutineRoot& ref = *root;
     roots_.emplace(id, std::move(root));
+    if (owner) byOwner_[owner].push_back(id);
     resume(ref, top);
     return RoutineHandle{id};
 }
@@ -89,17 +90,25 @@ void Scheduler::destroyRoot(uint64_t id) {
     }
     auto owned = std::move(it->second);
     roots_.erase(it);
+    if (owned->owner) forgetOwned(owned->owner, id);
     // Destroying the top frame destroys the awaited children it holds.
     owned->top.destroy();
 }
 
 void Scheduler::stop(RoutineHandle handle) { destroyRoot(handle.id); }
 
+void Scheduler::forgetOwned(const Component* owner, uint64_t id) {
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    std::erase(it->second, id);
+    if (it->second.empty()) byOwner_.erase(it);
+}
+
 void Scheduler::stopAll(const Component* owner) {
-    if (!owner) return;
-    std::vector<uint64_t> ids;
-    for (auto& [id, r] : roots_)
-        if (r->owner == owner) ids.push_back(id);
+    // Called for every destroyed component: a lookup, not a walk over every routine.
+    auto it = byOwner_.find(owner);
+    if (!owner || it == byOwner_.end()) return;
+    std::vector<uint64_t> ids = it->second;
     for (uint64_t id : ids) destroyRoot(id);
 }
 

@@ -71,6 +71,7 @@ private:
     void destroyRoot(uint64_t id);
     void addWait(Routine::Handle h, Wait wait);
     bool conditionHolds(const Wait& wait);
+    void forgetOwned(const Component* owner, uint64_t id);
 
     std::function<double()> now_;
     std::function<uint64_t()> frame_;
@@ -78,6 +79,7 @@ private:
     // By id: resuming looks its root up twice, so this must not be a linear search. Waits of a
     // stopped routine stay in the lists and are dropped when the next pass finds no root.
     std::unordered_map<uint64_t, std::unique_ptr<RoutineRoot>> roots_;
+    std::unordered_map<const Component*, std::vector<uint64_t>> byOwner_;  // ids of owned routines
     std::vector<Wait> frameWaits_;
     std::vector<Wait> endWaits_;
     std::vector<Wait> pending_;  // the waits a pass is looking at (a reused buffer)

@@ -279,6 +279,7 @@ TEST_F(CoreRoutine, OwnedRoutinesStopWithTheirComponentOrObject) {
     EXPECT_TRUE(routines().isRunning(unowned));
     m.frame();
     EXPECT_FALSE(freeGone);
+    routines().stop(unowned);  // its guard points at this test's locals
 }
 
 TEST_F(CoreRoutine, RoutineOfADestroyedOwnerIsNotStarted) {
@@ -311,6 +312,7 @@ TEST_F(CoreRoutine, TenThousandRoutinesAtOnce) {
     EXPECT_EQ(ticks, 3 * kCount);
     EXPECT_EQ(guardedTicks, kCount / 2);
     EXPECT_EQ(routines().runningCount(), static_cast<size_t>(kCount / 2));
+    routines().stopEverything();  // their guards point at this test's locals
 }
 
 }  // namespace

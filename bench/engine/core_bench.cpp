@@ -82,4 +82,36 @@ void BM_RoutineTimedWaitsPending(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutineTimedWaitsPending)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+class Idle : public engine::Component {};
+
+engine::Routine waitForever() {
+    for (;;) co_await engine::WaitSeconds{1e6f};
+}
+
+// Destroying a screen of 2,000 objects, each with a component that owns a routine, while 1,000
+// tweens run on other objects and 10,000 unowned routines wait.
+void BM_DestroyBusyScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchEngine b;
+        auto& others = b.eng->scene().root().createChild("others");
+        for (int i = 0; i < 1000; ++i)
+            b.eng->tweens().moveLocalX(others.createChild("t"), 100, 10).loop(engine::LoopType::PingPong);
+        for (int i = 0; i < 10000; ++i) b.eng->routines().start(waitForever());
+        auto& screen = b.eng->scene().root().createChild("screen");
+        for (int i = 0; i < 2000; ++i) {
+            auto& c = screen.createChild("w").addComponent<Idle>();
+            b.eng->routines().start(waitForever(), &c);
+        }
+        state.ResumeTiming();
+        screen.destroy();
+        b.frame();
+        state.PauseTiming();
+        if (b.eng->routines().runningCount() != 10000) state.SkipWithError("owned routines survived");
+        b.eng.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DestroyBusyScreen)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -83,6 +83,7 @@ TweenState& TweenManager::create(GameObject* target, int kind, float duration) {
     state->createdFrame = time_.frameCount;
     // A destroyed target is freed at the end of the frame: its tween is born cancelled.
     if (target && target->isDestroyed()) state->alive = false;
+    if (target) ++targetCounts_[target];
     tweens_.push_back(std::move(state));
     return *tweens_.back();
 }
@@ -160,12 +161,19 @@ void TweenManager::cancel(TweenId id) {
 }
 
 void TweenManager::cancelAll(const GameObject& target) {
+    // Runs for every destroyed object: most have no tween, and they must not cost a walk.
+    if (!targetCounts_.contains(&target)) return;
+    bool cancelled = false;
     for (auto& t : tweens_)
-        if (t->target == &target) t->alive = false;
-    if (!advancing_) sweep();
+        if (t->target == &target && t->alive) {
+            t->alive = false;
+            cancelled = true;
+        }
+    if (cancelled && !advancing_) sweep();
 }
 
 bool TweenManager::isTweening(const GameObject& target) const {
+    if (!targetCounts_.contains(&target)) return false;
     return std::any_of(tweens_.begin(), tweens_.end(),
                        [&](auto& t) { return t->alive && t->target == &target; });
 }
@@ -284,9 +292,17 @@ void TweenManager::advance() {
 }
 
 void TweenManager::sweep() {
-    for (auto& t : tweens_)
-        if (!t->alive) spare_.push_back(std::move(t));
-    std::erase_if(tweens_, [](auto& t) { return !t; });
+    bool any = false;
+    for (auto& t : tweens_) {
+        if (t->alive) continue;
+        if (t->target) {
+            auto it = targetCounts_.find(t->target);
+            if (it != targetCounts_.end() && --it->second == 0) targetCounts_.erase(it);
+        }
+        spare_.push_back(std::move(t));
+        any = true;
+    }
+    if (any) std::erase_if(tweens_, [](auto& t) { return !t; });
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -87,6 +88,8 @@ private:
     TweenId nextId_ = 1;
     std::vector<std::unique_ptr<detail::TweenState>> tweens_;
     std::vector<std::unique_ptr<detail::TweenState>> spare_;
+    // How many tweens in tweens_ (alive or not yet swept) name each target.
+    std::unordered_map<const GameObject*, uint32_t> targetCounts_;
     bool advancing_ = false;
 };
 

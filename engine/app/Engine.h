@@ -39,7 +39,7 @@ struct EngineConfig {
     std::shared_ptr<WallClock> wallClock;  // default: SystemWallClock
     std::string dataDir;                   // default: the build's data folder
     std::string assetDir;                  // default: the build's assets folder
-    float maxDeltaTime = 1.f / 3.f;
+    float maxDeltaTime = 1.f / 3.f;  // must be positive; anything else keeps the default (logged)
 };
 
 enum class FramePhase { Input, Draw };
@@ -91,7 +91,8 @@ public:
     // Only valid when the engine was built with a ManualClock; returns false otherwise.
     bool runUntil(double seconds);
 
-    // Hooks the UI layer installs; returns an id for removeHook.
+    // Hooks the UI layer installs; returns an id for removeHook. Hooks run in the order added; one
+    // removed during its phase's pass does not run, one added during it runs from the next pass.
     int addHook(FramePhase phase, std::function<void()> hook);
     void removeHook(int id);
 

@@ -100,7 +100,11 @@ GameObject* GameObject::findPath(std::string_view path) {
 }
 
 void GameObject::destroyChildren() {
-    while (!children_.empty()) children_.back()->destroy();
+    // The children of the moment: one that OnDestroy hooks add meanwhile stays (and cannot loop us).
+    std::vector<GameObject*> children;
+    for (auto& c : children_) children.push_back(c.get());
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if ((*it)->parent_ == this) (*it)->destroy();
 }
 
 void GameObject::destroy() {

@@ -57,7 +57,8 @@ public:
     GameObject* find(std::string_view name);
     // Finds by a "/"-separated path of child names below this object, e.g. "Panel/OkButton".
     GameObject* findPath(std::string_view path);
-    // Destroys every child (deferred free, immediate detach).
+    // Destroys every current child (deferred free, immediate detach); children that their OnDestroy
+    // hooks create meanwhile are kept.
     void destroyChildren();
     // Destroys this object with its subtree. The root object cannot be destroyed.
     void destroy();

@@ -229,6 +229,21 @@ TEST_F(CoreLifecycle, HooksMayAddComponentsAndChildrenWhileTheTreeChanges) {
     m.frame();
 }
 
+// Each destroyed child spawns a replacement: destroyChildren takes the children of the moment.
+TEST_F(CoreLifecycle, DestroyChildrenEndsEvenWhenOnDestroySpawnsSiblings) {
+    auto& list = m.root().createChild("list");
+    std::function<void(engine::GameObject&)> addRow = [&](engine::GameObject& parent) {
+        auto& row = add(parent.createChild("row"), "row");
+        row.onDestroy = [&] { addRow(list); };
+    };
+    for (int i = 0; i < 3; ++i) addRow(list);
+    list.destroyChildren();
+    EXPECT_EQ(list.childCount(), 3u);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "row.OnDestroy"), 3);
+    for (auto& c : list.children()) c->getComponent<Recorder>()->onDestroy = nullptr;
+    m.frame();
+}
+
 // A child that destroys itself when hidden must not leave its next sibling marked active.
 TEST_F(CoreLifecycle, SelfDestroyOnDisableDoesNotSkipSiblings) {
     auto& parent = m.root().createChild("parent");

@@ -74,9 +74,8 @@ BENCHMARK(BM_RoutineResumes)->Arg(10000)->Unit(benchmark::kMicrosecond);
 void BM_RoutineTimedWaitsPending(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     BenchEngine b;
-    for (int i = 0; i < count; ++i) b.eng->routines().start([]() -> engine::Routine {
-            co_await engine::WaitSeconds{1e6f};
-        }());
+    for (int i = 0; i < count; ++i)
+        b.eng->routines().start([]() -> engine::Routine { co_await engine::WaitSeconds{1e6f}; }());
     for (auto _ : state) b.frame();
     state.SetItemsProcessed(state.iterations() * count);
 }

@@ -51,7 +51,8 @@ struct WidgetScreen {
         o.setLocalPosition({static_cast<float>(w) * 60.f - 270.f, 0, 0});
         if (w % 3 == 1) {
             auto& label = o.addComponent<engine::Label>();
-            label.setText(w == 4 ? "[ffcc00]Lv.[-] " + std::to_string(r * 7 + w) : "Item " + std::to_string(r));
+            label.setText(w == 4 ? "[ffcc00]Lv.[-] " + std::to_string(r * 7 + w)
+                                 : "Item " + std::to_string(r));
             label.setFontSize(20);
             label.setSize({56, 24});
             label.setDepth(2);

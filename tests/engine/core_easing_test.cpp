@@ -56,7 +56,8 @@ TEST(CoreEasing, EveryCurveMatchesItsReferenceValues) {
         for (int i = 0; i < 5; ++i)
             EXPECT_NEAR(engine::evaluate(r.ease, ts[i]), r.at[i], 2e-6f)
                 << engine::easeName(r.ease) << " at " << ts[i];
-    EXPECT_EQ(std::size(kReferences), static_cast<size_t>(Ease::InOutBounce) + 1) << "a curve has no reference";
+    EXPECT_EQ(std::size(kReferences), static_cast<size_t>(Ease::InOutBounce) + 1)
+        << "a curve has no reference";
 }
 
 TEST(CoreEasing, InputsOutsideTheUnitRangeClampToTheEnds) {
@@ -74,11 +75,16 @@ TEST(CoreEasing, NamesParseInTheirCommonSpellings) {
         std::optional<Ease> expected;
     };
     const Case cases[] = {
-        {"easeInOutQuart", Ease::InOutQuart}, {"InOutQuart", Ease::InOutQuart},
-        {"linear", Ease::Linear},             {"Linear", Ease::Linear},
-        {"EASEOUTBOUNCE", Ease::OutBounce},   {"easeInBack", Ease::InBack},
-        {"", std::nullopt},                   {"ease", std::nullopt},
-        {"easeInOutQuartic", std::nullopt},   {"wobble", std::nullopt},
+        {"easeInOutQuart", Ease::InOutQuart},
+        {"InOutQuart", Ease::InOutQuart},
+        {"linear", Ease::Linear},
+        {"Linear", Ease::Linear},
+        {"EASEOUTBOUNCE", Ease::OutBounce},
+        {"easeInBack", Ease::InBack},
+        {"", std::nullopt},
+        {"ease", std::nullopt},
+        {"easeInOutQuartic", std::nullopt},
+        {"wobble", std::nullopt},
     };
     for (const Case& k : cases) EXPECT_EQ(engine::easeFromName(k.name), k.expected) << k.name;
     for (const Reference& r : kReferences) EXPECT_EQ(engine::easeFromName(engine::easeName(r.ease)), r.ease);

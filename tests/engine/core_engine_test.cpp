@@ -11,7 +11,7 @@ using coretest::Journal;
 using coretest::Recorder;
 
 class CoreEngine : public ::testing::Test {
-protected:
+  protected:
     coretest::ManualEngine m;
     Journal journal;
 };
@@ -38,9 +38,9 @@ TEST_F(CoreEngine, OneStepRunsThePhasesInOrder) {
     journal.clear();
 
     m.frame();
-    EXPECT_EQ(journal, (Journal{"input", "doomed.Start", "obj.Start", "doomed.Update", "obj.Update",
-                                "doomed.OnDisable", "doomed.OnDestroy", "routine", "tween", "draw",
-                                "end of frame"}));
+    EXPECT_EQ(journal,
+              (Journal{"input", "doomed.Start", "obj.Start", "doomed.Update", "obj.Update",
+                       "doomed.OnDisable", "doomed.OnDestroy", "routine", "tween", "draw", "end of frame"}));
     EXPECT_TRUE(freed) << "destroyed objects are freed at the end of the step";
 }
 

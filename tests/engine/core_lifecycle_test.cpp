@@ -13,7 +13,7 @@ using coretest::Journal;
 using coretest::Recorder;
 
 class CoreLifecycle : public ::testing::Test {
-protected:
+  protected:
     coretest::ManualEngine m;
     Journal journal;
     Recorder& add(engine::GameObject& o, const std::string& name) {

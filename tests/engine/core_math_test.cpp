@@ -14,10 +14,14 @@ TEST(CoreMath, ColorFromHexAcceptsSixOrEightHexDigitsOnly) {
         std::optional<Color> expected;
     };
     const Case cases[] = {
-        {"ff8000", Color::rgb255(255, 128, 0)},   {"FF8000", Color::rgb255(255, 128, 0)},
-        {"00000080", Color::rgb255(0, 0, 0, 128)}, {"#ff8000", std::nullopt},
-        {"ff800", std::nullopt},                   {"ff80000", std::nullopt},
-        {"gg0000", std::nullopt},                  {"", std::nullopt},
+        {"ff8000", Color::rgb255(255, 128, 0)},
+        {"FF8000", Color::rgb255(255, 128, 0)},
+        {"00000080", Color::rgb255(0, 0, 0, 128)},
+        {"#ff8000", std::nullopt},
+        {"ff800", std::nullopt},
+        {"ff80000", std::nullopt},
+        {"gg0000", std::nullopt},
+        {"", std::nullopt},
     };
     for (const Case& k : cases) EXPECT_EQ(Color::fromHex(k.text), k.expected) << k.text;
 }

@@ -14,7 +14,7 @@ using coretest::Journal;
 using engine::Routine;
 
 class CoreRoutine : public ::testing::Test {
-protected:
+  protected:
     coretest::ManualEngine m;
     Journal journal;
     engine::Scheduler& routines() { return m.eng.routines(); }
@@ -149,7 +149,8 @@ TEST_F(CoreRoutine, WaitUntilReleasesItsConditionOnce) {
 
 TEST_F(CoreRoutine, WaitUntilWhoseConditionThrowsEndsTheRoutineAndIsLogged) {
     int before = engine::Log::errorCount();
-    auto h = routines().start(waitUntil([]() -> bool { throw std::runtime_error("bad condition"); }, journal));
+    auto h =
+        routines().start(waitUntil([]() -> bool { throw std::runtime_error("bad condition"); }, journal));
     int ticks = 0;
     routines().start(countFrames(ticks, 3));
     m.frame(3);

@@ -16,7 +16,7 @@ namespace coretest {
 using Journal = std::vector<std::string>;
 
 class Recorder : public engine::Component {
-public:
+  public:
     Recorder(Journal& journal, std::string name) : journal_(&journal), name_(std::move(name)) {}
     ~Recorder() override {
         if (freed) *freed = true;
@@ -30,7 +30,7 @@ public:
     bool* freed = nullptr;  // set when the component is freed
     int updates = 0;
 
-protected:
+  protected:
     void Awake() override { note("Awake"); }
     void OnEnable() override { note("OnEnable"); }
     void Start() override {
@@ -55,7 +55,7 @@ protected:
         if (onDestroy) onDestroy();
     }
 
-private:
+  private:
     void note(const char* what) { journal_->push_back(name_ + "." + what); }
     Journal* journal_;
     std::string name_;

@@ -16,7 +16,7 @@ using engine::LoopType;
 constexpr float kDt = 1.f / 30.f;
 
 class CoreTween : public ::testing::Test {
-protected:
+  protected:
     coretest::ManualEngine m;
     Journal journal;
     engine::TweenManager& tweens() { return m.eng.tweens(); }
@@ -47,7 +47,7 @@ TEST_F(CoreTween, ValueTweenFollowsItsEaseAtChosenTimes) {
 }
 
 TEST_F(CoreTween, SameFrameCompletionsFollowCreationOrder) {
-    tweens().cancel(tweens().value(nullptr, 0, 1, 5).id());  // leaves a spare state to reuse
+    tweens().cancel(tweens().value(nullptr, 0, 1, 5).id());   // leaves a spare state to reuse
     const float durations[] = {0.09f, 0.07f, 0.095f, 0.08f};  // all end in frame 3
     for (int i = 0; i < 4; ++i)
         tweens().value(nullptr, 0, 1, durations[i]).onComplete([this, i] {
@@ -69,8 +69,9 @@ TEST_F(CoreTween, OnCompleteMayStartOneTweenAndCancelAnother) {
     });
     doomed = tweens()
                  .value(nullptr, 0, 1, 0.09f)
-                 .onUpdate([&](float) { journal.push_back("doomed update " +
-                                                           std::to_string(m.eng.time().frameCount)); })
+                 .onUpdate([&](float) {
+                     journal.push_back("doomed update " + std::to_string(m.eng.time().frameCount));
+                 })
                  .onComplete([&] { journal.push_back("doomed complete"); })
                  .id();
     m.frame(3);
@@ -119,8 +120,12 @@ TEST_F(CoreTween, InactivityPausesOnlyTargetedTweensUnlessTheyRunWhileInactive) 
     auto& hidden = m.root().createChild("hidden");
     hidden.setActive(false);
     tweens().delayedCall(0.05f, [&] { journal.push_back("untargeted"); });
-    tweens().delayedCall(0.05f, [&] { journal.push_back("targeted"); }, &hidden);
-    tweens().delayedCall(0.05f, [&] { journal.push_back("forced"); }, &hidden).runWhileInactive();
+    tweens().delayedCall(
+        0.05f, [&] { journal.push_back("targeted"); }, &hidden);
+    tweens()
+        .delayedCall(
+            0.05f, [&] { journal.push_back("forced"); }, &hidden)
+        .runWhileInactive();
     tweens().moveLocalY(hidden, 10, 0.05f).runWhileInactive();
     m.frame(3);
     EXPECT_EQ(journal, (Journal{"untargeted", "forced"}));
@@ -191,7 +196,7 @@ TEST_F(CoreTween, DelayedObjectTweenStartsFromTheValueAtTheEndOfItsDelay) {
 }
 
 class Fader : public engine::Component, public engine::AlphaHolder {
-public:
+  public:
     float alpha() const override { return alpha_; }
     void setAlpha(float a) override { alpha_ = a; }
     float alpha_ = 0.2f;
@@ -214,7 +219,8 @@ TEST_F(CoreTween, TweenForAnAlreadyDestroyedTargetNeverRuns) {
     auto& obj = m.root().createChild("obj");
     obj.destroy();
     tweens().moveLocalX(obj, 50, 0.2f).onUpdate([&](float) { ++updates; });
-    tweens().delayedCall(0.05f, [&] { ++updates; }, &obj);
+    tweens().delayedCall(
+        0.05f, [&] { ++updates; }, &obj);
     EXPECT_FALSE(tweens().isTweening(obj));
     m.frame(10);
     EXPECT_EQ(updates, 0);

@@ -244,6 +244,27 @@ TEST_F(CoreLifecycle, DestroyChildrenEndsEvenWhenOnDestroySpawnsSiblings) {
     m.frame();
 }
 
+// A hook that shows the parent again while it is being hidden: the tree must end consistent.
+TEST_F(CoreLifecycle, ReactivationFromOnDisableLeavesAConsistentTree) {
+    auto& parent = m.root().createChild("parent");
+    auto& first = parent.createChild("first");
+    auto& second = parent.createChild("second");
+    auto& f = add(first, "first");
+    auto& s = add(second, "second");
+    bool reshown = false;
+    f.onDisable = [&] {
+        if (!std::exchange(reshown, true)) parent.setActive(true);
+    };
+    parent.setActive(false);
+    EXPECT_TRUE(parent.activeSelf());
+    EXPECT_TRUE(parent.activeInHierarchy());
+    EXPECT_TRUE(second.activeInHierarchy());
+    EXPECT_TRUE(s.isActiveAndEnabled());
+    m.frame();
+    EXPECT_EQ(s.updates, 1);
+    EXPECT_EQ(f.updates, 1);
+}
+
 // A child that destroys itself when hidden must not leave its next sibling marked active.
 TEST_F(CoreLifecycle, SelfDestroyOnDisableDoesNotSkipSiblings) {
     auto& parent = m.root().createChild("parent");

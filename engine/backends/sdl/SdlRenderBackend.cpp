@@ -37,6 +37,73 @@ SDL_Rect clipToPixels(const Screen& screen, const Rect& clip) {
         bottom = static_cast<int>(std::lround(bottomRight.y));
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
+bool sameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+bool samePoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return near(a.position.x, b.position.x) && near(a.position.y, b.position.y) &&
+           near(a.tex_coord.x, b.tex_coord.x) && near(a.tex_coord.y, b.tex_coord.y);
+}
+
+// Draws a quad laid out as two triangles (bottom-left, bottom-right, top-right; bottom-left,
+// top-right, top-left) with one colour and axis-aligned edges as a copy or a fill. The software
+// renderer copies rectangles many times faster than it rasterises triangles. Returns false when
+// the quad is rotated or shaded and must go through the triangle path.
+bool drawAxisAlignedQuad(SDL_Renderer* r, SDL_Texture* texture, const std::vector<SDL_Vertex>& v, bool text) {
+    if (v.size() != 6 || !samePoint(v[3], v[0]) || !samePoint(v[4], v[2])) return false;
+    for (size_t i = 1; i < 6; ++i)
+        if (!sameColor(v[i].color, v[0].color)) return false;
+    const SDL_Vertex &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
+    bool edgesAligned = near(bl.position.y, br.position.y) && near(tl.position.y, tr.position.y) &&
+                        near(bl.position.x, tl.position.x) && near(br.position.x, tr.position.x);
+    bool uvsAligned = near(bl.tex_coord.y, br.tex_coord.y) && near(tl.tex_coord.y, tr.tex_coord.y) &&
+                      near(bl.tex_coord.x, tl.tex_coord.x) && near(br.tex_coord.x, tr.tex_coord.x);
+    if (!edgesAligned || !uvsAligned) return false;
+    // Edges are rounded, not sizes, so the pieces of a nine-slice sprite meet without seams.
+    auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
+    int x0 = edge(std::min(bl.position.x, br.position.x)), x1 = edge(std::max(bl.position.x, br.position.x));
+    int y0 = edge(std::min(bl.position.y, tl.position.y)), y1 = edge(std::max(bl.position.y, tl.position.y));
+    if (x1 <= x0 || y1 <= y0) return true;  // smaller than a pixel
+    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Color c = bl.color;
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        return SDL_RenderFillRect(r, &dst) == 0;
+    }
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    // The edge shown on the left (top) of the screen decides whether the image is mirrored.
+    const SDL_Vertex& leftEdge = bl.position.x <= br.position.x ? bl : br;
+    const SDL_Vertex& rightEdge = bl.position.x <= br.position.x ? br : bl;
+    const SDL_Vertex& topEdge = tl.position.y <= bl.position.y ? tl : bl;
+    const SDL_Vertex& bottomEdge = tl.position.y <= bl.position.y ? bl : tl;
+    float u0 = leftEdge.tex_coord.x, u1 = rightEdge.tex_coord.x;
+    float v0 = topEdge.tex_coord.y, v1 = bottomEdge.tex_coord.y;
+    int flip = (u0 > u1 ? SDL_FLIP_HORIZONTAL : 0) | (v0 > v1 ? SDL_FLIP_VERTICAL : 0);
+    SDL_Rect src{static_cast<int>(std::lround(std::min(u0, u1) * tw)),
+                 static_cast<int>(std::lround(std::min(v0, v1) * th)),
+                 static_cast<int>(std::lround(std::fabs(u1 - u0) * tw)),
+                 static_cast<int>(std::lround(std::fabs(v1 - v0) * th))};
+    if (src.w <= 0 || src.h <= 0) return true;  // nothing of the image is shown
+    // Near the image's own size, copy it unscaled: scaling by 1.01 only blurs it. Text is measured
+    // at the layout's size, which differs from the rasterised line by hinting, so it gets more room.
+    const int slackW = text ? std::max(2, src.w / 10) : 2, slackH = text ? std::max(2, src.h / 10) : 2;
+    if (std::abs(dst.w - src.w) <= slackW && std::abs(dst.h - src.h) <= slackH) {
+        dst.w = src.w;
+        dst.h = src.h;
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    int failed = SDL_RenderCopyEx(r, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return failed == 0;
+}
+
 }  // namespace
 
 struct SdlRenderBackend::State {
@@ -219,6 +286,7 @@ void SdlRenderBackend::drawBatch(const DrawList& list, const DrawBatch& batch) {
         Vec2 p = screen.canvasToScreen(v.position);
         out.push_back({{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}});
     }
+    if (drawAxisAlignedQuad(r, texture, out, batch.source == DrawSource::Text)) return;
     if (SDL_RenderGeometry(r, texture, out.data(), static_cast<int>(out.size()), nullptr, 0) != 0)
         Log::warnOnce("render-geometry", std::string("SDL_RenderGeometry failed: ") + SDL_GetError());
 }

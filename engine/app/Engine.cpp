@@ -17,14 +17,18 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// Live engines, newest last; the newest is current. A list rather than a chain of "previous"
+// pointers so engines may end in any order without leaving a dangling current one.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 }
 
 Engine::Engine(EngineConfig config)
     : clock_(config.clock ? config.clock : std::make_shared<SteadyClock>()),
-      wallClock_(config.wallClock ? config.wallClock : std::make_shared<SystemWallClock>()),
-      previous_(g_current) {
-    g_current = this;
+      wallClock_(config.wallClock ? config.wallClock : std::make_shared<SystemWallClock>()) {
+    liveEngines().push_back(this);
     if (config.maxDeltaTime > 0 && std::isfinite(config.maxDeltaTime)) {
         time_.maxDeltaTime = config.maxDeltaTime;
     } else {
@@ -47,15 +51,15 @@ Engine::~Engine() {
     scheduler_->stopEverything();
     tweens_->clear();
     scene_.reset();
-    g_current = previous_;
+    std::erase(liveEngines(), this);
 }
 
 Engine& Engine::current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
+    if (liveEngines().empty()) throw std::logic_error("no engine is running");
+    return *liveEngines().back();
 }
 
-bool Engine::hasCurrent() { return g_current != nullptr; }
+bool Engine::hasCurrent() { return !liveEngines().empty(); }
 
 void Engine::setAudio(std::unique_ptr<Audio> audio) {
     audio_ = audio ? std::move(audio) : std::make_unique<SilentAudio>();

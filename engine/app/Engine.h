@@ -51,6 +51,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The newest live engine (engines may end in any order); throws std::logic_error when none.
     static Engine& current();
     static bool hasCurrent();
 
@@ -124,7 +125,6 @@ private:
     float targetFrameRate_ = 30.f;
     bool paused_ = false;
     bool quitRequested_ = false;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -115,12 +115,14 @@ TEST_F(CoreEngine, RunUntilStopsWhenQuitIsRequested) {
     EXPECT_LT(m.eng.time().time, 0.3);
 }
 
-TEST_F(CoreEngine, CurrentEngineIsTheInnermostOne) {
+TEST_F(CoreEngine, CurrentEngineIsTheNewestLiveOneWhateverOrderEnginesEnd) {
     EXPECT_EQ(&engine::Engine::current(), &m.eng);
-    {
-        coretest::ManualEngine inner;
-        EXPECT_EQ(&engine::Engine::current(), &inner.eng);
-    }
+    auto older = std::make_unique<coretest::ManualEngine>();
+    auto newer = std::make_unique<coretest::ManualEngine>();
+    EXPECT_EQ(&engine::Engine::current(), &newer->eng);
+    older.reset();
+    EXPECT_EQ(&engine::Engine::current(), &newer->eng);
+    newer.reset();
     EXPECT_EQ(&engine::Engine::current(), &m.eng);
 }
 

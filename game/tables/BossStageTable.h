@@ -11,16 +11,16 @@
 class TableRow;
 
 class BossStageTable {
-public:
+  public:
     static constexpr int kColumnCount = 16;
 
     BossStageTable();
 
     int m_Index = 0;
-    int m_BossType = 0;  // groups the boss list
+    int m_BossType = 0;        // groups the boss list
     int m_SpawnBossIndex = 0;  // pet index of the boss
     int m_iBossLevel = 0;
-    int m_iDropWeaponIndex = 0;  // WeaponTable slot
+    int m_iDropWeaponIndex = 0;         // WeaponTable slot
     std::vector<int> m_iDropItemIndex;  // ItemTable slots; two zero entries until loaded
     int m_StageGrade = 0;
     engine::GuardedInt m_DropPoint;

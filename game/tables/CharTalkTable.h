@@ -11,7 +11,7 @@
 class TableRow;
 
 class CharTalkTable {
-public:
+  public:
     static constexpr int kColumnCount = 7;
 
     int m_iIndex = 0;

@@ -39,7 +39,7 @@ template <typename Record>
 using TableArray = std::vector<std::unique_ptr<Record>>;
 
 class GameTableManager : public engine::Component {
-public:
+  public:
     // Gives the whole text of a resource path such as "GameTable/ITM", or nullopt when missing.
     using TextSource = std::function<std::optional<std::string>(std::string_view path)>;
 
@@ -131,10 +131,10 @@ public:
     TableArray<QuestTable> m_QST;
     TableArray<CharTalkTable> m_CTT;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     template <typename Record>
     TableArray<Record> LoadFromSource(std::string_view path) const;
     template <typename Record>

@@ -12,7 +12,7 @@
 class TableRow;
 
 class ItemTable {
-public:
+  public:
     static constexpr int kColumnCount = 16;
 
     int index = 0;     // equals the slot number

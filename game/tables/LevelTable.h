@@ -11,7 +11,7 @@
 class TableRow;
 
 class LevelTable {
-public:
+  public:
     static constexpr int kColumnCount = 10;
 
     engine::GuardedInt m_iLevel;

@@ -11,7 +11,7 @@
 class TableRow;
 
 class PassiveTable {
-public:
+  public:
     static constexpr int kColumnCount = 14;
 
     int m_Index = 0;

@@ -11,15 +11,15 @@
 class TableRow;
 
 class PetTable {
-public:
+  public:
     static constexpr int kColumnCount = 20;
     static constexpr int kPassiveCount = 5;
 
     int m_Index = 0;
-    int m_iElementType = 0;  // 0 dark, 1 fire, 2 light, 3 water, 4 wind
-    engine::GuardedInt m_iGrade;  // 1..5
-    float m_fATKInterval = 0;     // seconds between attacks in battle
-    int m_ATKCnt = 0;             // hits per attack
+    int m_iElementType = 0;                           // 0 dark, 1 fire, 2 light, 3 water, 4 wind
+    engine::GuardedInt m_iGrade;                      // 1..5
+    float m_fATKInterval = 0;                         // seconds between attacks in battle
+    int m_ATKCnt = 0;                                 // hits per attack
     std::array<int, kPassiveCount> m_PassiveIndex{};  // PassiveTable slots unlocked by rank; -1 none
     LanguageSet m_Name;
     std::string m_FaceSpriteFileName;

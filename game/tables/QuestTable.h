@@ -11,7 +11,7 @@
 class TableRow;
 
 class QuestTable {
-public:
+  public:
     static constexpr int kColumnCount = 10;
 
     int m_Index = 0;

@@ -11,7 +11,7 @@
 class TableRow;
 
 class RuneTable {
-public:
+  public:
     static constexpr int kColumnCount = 15;
 
     int m_Index = 0;

@@ -11,7 +11,7 @@
 class TableRow;
 
 class ShopTable {
-public:
+  public:
     static constexpr int kColumnCount = 26;
     static constexpr int kLotteryShop = 0;
     static constexpr int kEventShop = 1;
@@ -20,10 +20,10 @@ public:
     int index = 0;
     int Category = 0;  // 0 card-lottery shop, 1 event shop, 2 jewel shop
     LanguageSet itemname;
-    int needpricetype = 0;  // loaded, not used by the game
-    int needprice = 0;      // price; for an event offer also the points credited with it
-    int gettype = 0;        // event offer: pet index of its card; key of Find_SHT_TableByPackIndex
-    int getvalue = 0;       // jewels given
+    int needpricetype = 0;   // loaded, not used by the game
+    int needprice = 0;       // price; for an event offer also the points credited with it
+    int gettype = 0;         // event offer: pet index of its card; key of Find_SHT_TableByPackIndex
+    int getvalue = 0;        // jewels given
     std::string googlecode;  // store product id of a real-money offer
     LanguageSet ShopImageName;
     int m_UnlockStageIndex = 0;  // loaded, not used by the game

@@ -11,7 +11,7 @@
 class TableRow;
 
 class SkillTable {
-public:
+  public:
     static constexpr int kColumnCount = 20;
     static constexpr int kCoolTimePassive = 4;
 

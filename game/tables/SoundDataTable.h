@@ -11,7 +11,7 @@
 class TableRow;
 
 class SoundDataTable {
-public:
+  public:
     static constexpr int kColumnCount = 4;
 
     int m_iIndex = 0;

@@ -11,7 +11,7 @@
 class TableRow;
 
 class StageTable {
-public:
+  public:
     static constexpr int kColumnCount = 22;
     static constexpr int kSpawnCount = 5;
 

@@ -11,7 +11,7 @@
 class TableRow;
 
 class StoryTable {
-public:
+  public:
     static constexpr int kColumnCount = 9;
 
     int m_Index = 0;

@@ -6,14 +6,14 @@
 #include <string>
 
 class TableLoadError : public std::runtime_error {
-public:
+  public:
     TableLoadError(std::string table, int row, int column, const std::string& reason);
 
     const std::string& table() const { return table_; }
     int row() const { return row_; }
     int column() const { return column_; }
 
-private:
+  private:
     std::string table_;
     int row_;
     int column_;

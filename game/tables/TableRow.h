@@ -10,7 +10,7 @@
 #include "game/tables/TableTypes.h"
 
 class TableRow {
-public:
+  public:
     // rowNumber counts the header as row 0; the row fills slot rowNumber - 1.
     TableRow(std::string_view table, int rowNumber, TableText::Row cells);
 
@@ -37,7 +37,7 @@ public:
 
     [[noreturn]] void Fail(int column, const std::string& reason) const;
 
-private:
+  private:
     std::string_view Cell(int column) const;
 
     std::string_view table_;

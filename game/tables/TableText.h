@@ -6,7 +6,7 @@
 #include <vector>
 
 class TableText {
-public:
+  public:
     using Row = std::vector<std::string_view>;
 
     // Every piece of the text split at the row ends, the header and the last piece included.

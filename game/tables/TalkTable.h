@@ -11,10 +11,10 @@
 class TableRow;
 
 class TalkTable {
-public:
+  public:
     static constexpr int kColumnCount = 12;
 
-    int m_Index = 0;  // key of Find_TKT_Table, stored in the profile's lobby character/background
+    int m_Index = 0;     // key of Find_TKT_Table, stored in the profile's lobby character/background
     int m_ShowList = 0;  // non-zero: listed in the lobby character list
     int m_isBG = 0;      // non-zero: a background; zero: a character
     int m_UnLockLevel = 0;

@@ -11,7 +11,7 @@
 class TableRow;
 
 class WeaponLevelTable {
-public:
+  public:
     static constexpr int kColumnCount = 4;
 
     engine::GuardedInt m_iLevel;

@@ -11,7 +11,7 @@
 class TableRow;
 
 class WeaponTable {
-public:
+  public:
     static constexpr int kColumnCount = 15;
     static constexpr int kBonusCount = 2;
 

@@ -2,6 +2,11 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "game/core/BackKeyHandler.h"
+#include "game/core/CommonFuctions.h"
+#include "game/core/OptionWindow.h"
+#include "game/profile/UserData.h"
+#include "game/ui/IDManager.h"
 
 GameTableManager* Main::m_GameTableManager = nullptr;
 LobbyManager* Main::m_LobbyManager = nullptr;
@@ -186,30 +191,57 @@ void Main::ClearSlots() {
 
 void Main::OnCheatDetected(engine::CheatKind kind) {
     engine::Log::warning(std::string("cheat detected: ") + engine::cheatKindName(kind));
-    if (!engine::Engine::hasCurrent()) return;
-    engine::Engine::current().requestQuit();
+    // The "reporthack" exchange of the server layer (Main::m_PHPServerLayer) is sent here once that
+    // layer exists; the app quits either way.
+    if (engine::Engine::hasCurrent()) engine::Engine::current().requestQuit();
+}
+
+void Main::RequestSave() {
+    if (!m_UserData || !m_UserData->m_isLoginEnd) return;
+    ++m_SaveRequestCount;
+    m_UserData->SaveData();
 }
 
 void Main::Awake() {
     engine::Engine& eng = engine::Engine::current();
     eng.platform().setScreenNeverSleeps(true);
-    eng.setTargetFrameRate(30);
+    eng.setTargetFrameRate(kFrameRate);
     m_LastCheckTime = eng.wallClock().localSeconds();
+    m_PreviousCheatCallback = engine::CheatDetector::setCallback(&Main::OnCheatDetected);
+    m_CheatCallbackInstalled = true;
+    IDManager::Init();
+    if (m_OptionWindow) m_OptionWindow->LoadOptionStateFile();
+    //INTROLOAD
 }
 
 void Main::Update() {
-    tickAutoSave(engine::Engine::current().time().deltaTime);
+    engine::Engine& eng = engine::Engine::current();
+    tickAutoSave(eng.time().deltaTime);
     tickServerClock();
+    if (eng.input().backKeyDown()) BackKeyHandler::Handle();
 }
 
-void Main::OnApplicationPause(bool /*paused*/) {}
+void Main::OnApplicationPause(bool paused) {
+    if (!m_UserData || !m_UserData->m_isLoginEnd) return;
+    if (paused) {
+        m_UserData->m_LastPauseTime = CommonFuctions::GetRealTimeSec();
+        RequestSave();
+    } else {
+        m_UserData->AddRewardPoint();
+    }
+}
 
-void Main::OnDestroy() { ClearSlots(); }
+void Main::OnDestroy() {
+    if (m_CheatCallbackInstalled) engine::CheatDetector::setCallback(std::move(m_PreviousCheatCallback));
+    ClearSlots();
+}
 
+// The timer cycles from start-up on; the save itself waits for the login (RequestSave).
 void Main::tickAutoSave(float deltaTime) {
     m_fAutoSaveTime -= deltaTime;
     if (m_fAutoSaveTime >= 0) return;
     m_fAutoSaveTime = kAutoSaveInterval;
+    RequestSave();
 }
 
 void Main::tickServerClock() {

@@ -11,7 +11,8 @@
 // calls it when it is destroyed so no slot outlives its scene, and tests call it between runs.
 //
 // Each frame Main counts down the automatic save, advances the server clock by the wall clock and
-// handles the back key (see BackKeyHandler).
+// handles the back key (see BackKeyHandler). Pausing after login stamps the profile's pause time and
+// saves; resuming credits the reward points of the time away. Before login both do nothing.
 #include "engine/core/Component.h"
 #include "engine/guard/CheatDetector.h"
 
@@ -106,6 +107,7 @@ class WeaponUpgradeWindow;
 class Main : public engine::Component {
 public:
     static constexpr float kAutoSaveInterval = 300.f;
+    static constexpr float kFrameRate = 30.f;
 
     // Component slots, one per process.
     static GameTableManager* m_GameTableManager;
@@ -205,6 +207,8 @@ public:
 
     // Time left until the next automatic save.
     float m_fAutoSaveTime = kAutoSaveInterval;
+    // Saves Main has asked the profile for (automatic and on pause), for the debug overlay and tests.
+    int m_SaveRequestCount = 0;
 
     // Empties every slot and resets the server clock, the last check time and m_MustUpdate.
     static void ClearSlots();
@@ -220,6 +224,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Asks the profile to save, but only once the login has completed: a login that failed part-way
+    // leaves a half-loaded profile that must never overwrite the stored one.
+    void RequestSave();
     void tickAutoSave(float deltaTime);
     void tickServerClock();
+
+    engine::CheatDetector::Callback m_PreviousCheatCallback;
+    bool m_CheatCallbackInstalled = false;
 };

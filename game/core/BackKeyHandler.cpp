@@ -1,0 +1,94 @@
+#include "game/core/BackKeyHandler.h"
+
+#include "game/core/Main.h"
+#include "game/core/OptionWindow.h"
+//BACKINCLUDES
+
+namespace {
+
+using Rule = BackKeyHandler::Rule;
+
+// Closes the window in the slot when it is visible.
+template <class W>
+Rule closes(const char* slot, W*& window) {
+    return {slot, [&window] { return window && window->m_isVisible; }, [&window] { window->CloseWindow(); }};
+}
+
+// Swallows the key while the window in the slot is visible.
+template <class W>
+Rule blocks(const char* slot, W*& window) {
+    return {slot, [&window] { return window && window->m_isVisible; }, {}};
+}
+
+// A window that does not exist yet.
+Rule later(const char* slot) { return {slot, {}, {}}; }
+
+std::vector<Rule> buildRules() {
+    return {
+        //MSGRULE
+        later("m_EventWindow"),
+        later("m_NormalStageListWindow"),
+        later("m_BossStageListWindow"),
+        later("m_RewardPointWindow"),
+        later("m_InfinityDungeonRankingWindow"),
+        later("m_InfinityDungeon2RankingWindow"),
+        later("m_ChangeCardWindow"),
+        later("m_ChangeWeaponWindow"),
+        later("m_MailBoxWindow"),
+        later("m_QuestWindow"),
+        later("m_StoryListWindow"),
+        later("m_BossStageRewardWindow"),
+        later("m_NormalStageClearWindow"),
+        later("m_GameOverWindow"),
+        //LOADINGRULE
+        later("m_SpecialBossGameOverWindow"),
+        //LANGUAGERULE
+        later("m_CreateNickNameWindow"),
+        later("m_SendMessageWindow"),
+        later("m_FriendCodeWindow"),
+        later("m_FaceBookEventWindow"),
+        later("m_GotchaResultWindow"),
+        later("m_GotchaWindow"),
+        later("m_GotchaShopWindow"),
+        later("m_EventShopResultWindow"),
+        later("m_EventShopWindow"),
+        later("m_RubyShopWindow"),
+        later("m_ItemInfoWindow"),
+        later("m_ItemInvenWindow"),
+        later("m_WeaponUpgradeResultWindow"),
+        later("m_WeaponEnchantWindow"),
+        later("m_WeaponUpgradeWindow"),
+        later("m_WeaponSettingWindow"),
+        later("m_WeaponInvenWindow"),
+        later("m_SkillInfoWindow"),
+        later("m_MyCharInfoWindow"),
+        later("m_PetPassiveFirstShowWindow"),
+        later("m_PetInfoWindow"),
+        //INTRORULE
+        closes("m_OptionWindow", Main::m_OptionWindow),
+        later("m_DestoryWeaponResultWindow"),
+        later("m_DestroyInvenWindow"),
+        later("m_LobbyCharListWindow"),
+        // The stage window's lobby button (ClickLobbyBtn) once the stage window exists.
+        later("m_StageWindow"),
+        // The exit prompt (ExitGame, numbered text 185) once the lobby window exists.
+        later("m_LobbyWindow"),
+    };
+}
+
+}  // namespace
+
+const std::vector<Rule>& BackKeyHandler::Rules() {
+    static const std::vector<Rule> rules = buildRules();
+    return rules;
+}
+
+std::string BackKeyHandler::Handle() {
+    if (Main::m_MustUpdate) return {};
+    for (const Rule& rule : Rules()) {
+        if (!rule.applies || !rule.applies()) continue;
+        if (rule.action) rule.action();
+        return rule.slot;
+    }
+    return {};
+}

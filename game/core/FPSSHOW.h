@@ -1,0 +1,16 @@
+#pragma once
+// Debug overlay: the frame rate "N FPS" (1 / the engine's smoothed frame time, whole number with
+// thousands separators) on the label of its object, every frame. Not part of the game scene unless
+// added.
+#include <string>
+
+#include "engine/core/Component.h"
+
+class FPSSHOW : public engine::Component {
+public:
+    // "{0:N0} FPS" for a smoothed frame time; "0 FPS" for a zero or invalid one.
+    static std::string FormatRate(float smoothDeltaTime);
+
+protected:
+    void Update() override;
+};

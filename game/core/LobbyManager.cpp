@@ -1,0 +1,137 @@
+#include "game/core/LobbyManager.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "game/core/Main.h"
+#include "game/core/SFXManager.h"
+#include "game/profile/UserData.h"
+//LOBBYINCLUDES
+
+namespace {
+constexpr float kStartDelaySeconds = 0.1f;
+constexpr float kSignInSettleSeconds = 0.1f;
+}  // namespace
+
+const char* RoomStateName(GAMEROOMSTATE state) {
+    switch (state) {
+    case GAMEROOMSTATE::NONE: return "NONE";
+    case GAMEROOMSTATE::GOOGLELOGIN: return "GOOGLELOGIN";
+    case GAMEROOMSTATE::LOGIN: return "LOGIN";
+    case GAMEROOMSTATE::TITLE: return "TITLE";
+    case GAMEROOMSTATE::LOBBY: return "LOBBY";
+    case GAMEROOMSTATE::STAGE: return "STAGE";
+    }
+    return "?";
+}
+
+LobbyManager::LobbyManager() : m_GameServices(std::make_unique<DesktopGameServices>()) {}
+
+LobbyManager::~LobbyManager() = default;
+
+void LobbyManager::SetState(GAMEROOMSTATE state) {
+    m_ActiveOnce = true;
+    m_RoomState = state;
+}
+
+void LobbyManager::SetGameServices(std::unique_ptr<GameServices> services) {
+    if (services) m_GameServices = std::move(services);
+}
+
+std::string LobbyManager::GeneratedNickName(const std::string& deviceId) {
+    return kGeneratedNamePrefix + deviceId.substr(0, 4);
+}
+
+std::string LobbyManager::DeviceId() { return engine::Engine::current().platform().deviceUniqueIdentifier(); }
+
+void LobbyManager::Start() { engine::Engine::current().routines().start(RoomStateLoop(), this); }
+
+engine::Routine LobbyManager::RoomStateLoop() {
+    if (m_FSMStartDelay) {
+        m_FSMStartDelay = false;
+        co_await engine::WaitSeconds{kStartDelaySeconds};
+    }
+    for (;;) {
+        co_await engine::WaitEndOfFrame{};
+        co_await StepState();
+    }
+}
+
+engine::Routine LobbyManager::StepState() {
+    if (!m_ActiveOnce) co_return;
+    m_ActiveOnce = false;
+    switch (m_RoomState) {
+    case GAMEROOMSTATE::NONE: EnterNone(); break;
+    case GAMEROOMSTATE::GOOGLELOGIN: co_await EnterGoogleLogin(); break;
+    case GAMEROOMSTATE::LOGIN: EnterLogin(); break;
+    case GAMEROOMSTATE::TITLE: EnterTitle(); break;
+    case GAMEROOMSTATE::LOBBY: EnterLobby(); break;
+    case GAMEROOMSTATE::STAGE: EnterStage(); break;
+    }
+}
+
+void LobbyManager::EnterNone() {
+    if (Main::m_SFXManager) {
+        Main::m_SFXManager->PlaySound("DM-CGS-01");
+        Main::m_SFXManager->PlaySound("Casual Theme #3");
+    }
+    if (Main::m_UserData) Main::m_UserData->m_GoogleID = DeviceId();
+    SetState(GAMEROOMSTATE::GOOGLELOGIN);
+}
+
+engine::Routine LobbyManager::EnterGoogleLogin() {
+    m_GameServices->Activate();
+    co_await engine::WaitSeconds{kSignInSettleSeconds};
+    if (m_GameServices->IsSignedIn()) {
+        // An account already signed in keeps the same identity as one signed in by the request below;
+        // taking the device id here would split one player over two server profiles.
+        OnSignInDone(true);
+    } else {
+        std::weak_ptr<int> alive = m_AliveToken;
+        m_GameServices->SignIn([this, alive](bool success) {
+            if (!alive.expired()) OnSignInDone(success);
+        });
+    }
+    if (Main::m_UserData) Main::m_UserData->SetNickName(Main::m_UserData->m_GoogleUserNickName);
+}
+
+void LobbyManager::OnSignInDone(bool success) {
+    if (Main::m_UserData) {
+        if (success) {
+            Main::m_UserData->m_GoogleID = m_GameServices->PlayerId();
+            Main::m_UserData->m_GoogleUserNickName = m_GameServices->PlayerDisplayName();
+        } else {
+            UseDeviceIdentity();
+        }
+    }
+    SetState(GAMEROOMSTATE::LOGIN);
+}
+
+void LobbyManager::UseDeviceIdentity() {
+    std::string id = DeviceId();
+    Main::m_UserData->m_GoogleID = id;
+    Main::m_UserData->m_GoogleUserNickName = GeneratedNickName(id);
+}
+
+// The login exchange (REQ_Login) of the server layer starts here once Main::m_PHPServerLayer exists;
+// its reply handler moves the machine to TITLE. Until then the machine waits in LOGIN.
+void LobbyManager::EnterLogin() {
+    if (!Main::m_PHPServerLayer) engine::Log::info("no server layer: the room state waits in LOGIN");
+}
+
+// The stats (Main::m_MyStat->ResetStat, ResetHP) are recomputed here once the stat holder exists.
+void LobbyManager::EnterTitle() {
+    //TITLEOPEN
+}
+
+// The lobby, main menu and point windows, the stage state machine (back to NONE) and the event window
+// on the first entry join here as their components arrive; their slots are empty until then.
+void LobbyManager::EnterLobby() {
+    //LOBBYCLOSE
+    if (m_FirstLobbyOpen) {
+        m_FirstLobbyOpen = false;
+        // Main::m_EventWindow->OpenWindow() once the event window exists.
+    }
+}
+
+// Closes the lobby window and sets the stage state machine to LOADING once both exist.
+void LobbyManager::EnterStage() {}

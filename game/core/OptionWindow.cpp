@@ -1,0 +1,162 @@
+#include "game/core/OptionWindow.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Label.h"
+#include "game/core/CommonFuctions.h"
+#include "game/core/FileIO.h"
+#include "game/core/Main.h"
+#include "game/core/SFXManager.h"
+#include "game/profile/UserData.h"
+#include "game/tables/GameTableManager.h"
+#include "game/ui/PanelShowManager.h"
+#include "game/ui/SwitchOnOff.h"
+//MSGINCLUDES
+
+namespace {
+
+constexpr int kItemPetCard = 0;
+constexpr int kItemWeaponCard = 7;
+constexpr int kTextAdsWait = 183;
+constexpr int kTextLevelRewardTaken = 156;
+constexpr int kTextNeedLevel = 101;
+
+// A whole decimal number filling the text exactly.
+bool parseWholeNumber(std::string_view text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+std::string numberedText([[maybe_unused]] int number) { return {}; }
+void queueNormalMessage(const std::string& text) { engine::Log::info(text); }
+void openLanguageWindow() {}
+void openIntroWindow() {}
+
+}  // namespace
+
+void OptionWindow::OpenWindow() {
+    if (m_isVisible) return;
+    // The tutorial step of this window (Main::m_TutorialManager) and the jewel display
+    // (Main::m_JewelWindow) join here once those components exist.
+    setSwitch(m_BGMToggle, false);
+    setSwitch(m_SoundToggle, false);
+    setSwitch(m_BGMToggle, GetOptionOnOffState(static_cast<int>(OptionTypeIndex::BGM)));
+    setSwitch(m_SoundToggle, GetOptionOnOffState(static_cast<int>(OptionTypeIndex::SoundFx)));
+    UpdateWindow();
+    if (m_PanelShowManager)
+        m_PanelShowManager->Show();
+    else if (m_MainPanel)
+        m_MainPanel->setActive(true);
+    m_isVisible = true;
+}
+
+void OptionWindow::CloseWindow() {
+    if (!m_isVisible) return;
+    if (m_PanelShowManager)
+        m_PanelShowManager->Hide();
+    else if (m_MainPanel)
+        m_MainPanel->setActive(false);
+    m_isVisible = false;
+}
+
+void OptionWindow::UpdateWindow() {
+    std::string count = CommonFuctions::FormatText("x{0}", std::to_string(kLevelRewardCards));
+    if (m_LevelRewardPetCardCntLabel) m_LevelRewardPetCardCntLabel->setText(count);
+    if (m_LevelRewardWeaponCardCntLabel) m_LevelRewardWeaponCardCntLabel->setText(count);
+    if (m_NeedLevelLabel && Main::m_UserData)
+        m_NeedLevelLabel->setText(
+            CommonFuctions::FormatText(numberedText(kTextNeedLevel), std::to_string(Main::m_UserData->m_NextGetLevelReward.get())));
+}
+
+void OptionWindow::LoadOptionStateFile() {
+    std::string line = FileIO::readStringFromFile(kOptionFileName);
+    if (line.empty()) return;
+    std::array<int, 2> parsed{};
+    std::string_view rest = line;
+    for (size_t i = 0; i < parsed.size(); ++i) {
+        size_t comma = rest.find(',');
+        std::string_view part = rest.substr(0, comma);
+        if (!parseWholeNumber(part, parsed[i]) || (i == 0 && comma == std::string_view::npos)) {
+            engine::Log::warning("option file \"" + line + "\" is not two numbers; options stay as they are");
+            return;
+        }
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    m_OptionState = parsed;
+}
+
+void OptionWindow::SaveOptionState() { FileIO::writeStringToFile(GetOptionStateString(), kOptionFileName); }
+
+std::string OptionWindow::GetOptionStateString() const {
+    std::string text;
+    for (size_t i = 0; i < m_OptionState.size(); ++i) {
+        if (i > 0) text += ",";
+        text += std::to_string(m_OptionState[i]);
+    }
+    return text;
+}
+
+bool OptionWindow::GetOptionOnOffState(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_OptionState.size())) return false;
+    return m_OptionState[static_cast<size_t>(index)] == 1;
+}
+
+void OptionWindow::ClickBgm() {
+    bool on = switchOn(m_BGMToggle);
+    m_OptionState[static_cast<size_t>(OptionTypeIndex::BGM)] = on ? 1 : 0;
+    if (Main::m_SFXManager) Main::m_SFXManager->ActiveBGM(on);
+    SaveOptionState();
+}
+
+void OptionWindow::ClickSound() {
+    m_OptionState[static_cast<size_t>(OptionTypeIndex::SoundFx)] = switchOn(m_SoundToggle) ? 1 : 0;
+    SaveOptionState();
+}
+
+void OptionWindow::ClickSelectLanguageBtn() { openLanguageWindow(); }
+
+void OptionWindow::ClickShowIntro() { openIntroWindow(); }
+
+// The nickname, friend-code and message windows come with the social screens; until their slots
+// (Main::m_CreateNickNameWindow, m_FriendCodeWindow, m_SendMessageWindow) are filled these do nothing.
+void OptionWindow::ClickChangeNickNameBtn() { engine::Log::info("nickname window not available yet"); }
+
+void OptionWindow::ClickRecom() { engine::Log::info("friend code window not available yet"); }
+
+void OptionWindow::ClickEmailBtn() { engine::Log::info("message window not available yet"); }
+
+void OptionWindow::ClickAdsBtn() {
+    if (!Main::m_UserData) return;
+    double since = Main::m_ServerTime - Main::m_UserData->m_LastGetAdsTime;
+    if (since < kAdsCooldownSeconds) {
+        auto wait = static_cast<long long>(std::trunc(kAdsCooldownSeconds - since));
+        queueNormalMessage(CommonFuctions::FormatText(numberedText(kTextAdsWait), std::to_string(wait)));
+        return;
+    }
+    // The rewarded advertisement (Main::m_AdmobRewardAds->ShowRewardAds) is shown here once the
+    // advertisement component exists.
+    engine::Log::info("rewarded advertisement not available yet");
+}
+
+void OptionWindow::ClickLevelRewardBtn() {
+    UserData* user = Main::m_UserData;
+    if (!user || !Main::m_GameTableManager) return;
+    int level = Main::m_GameTableManager->LevelForExp(user->m_CurExp.get());
+    if (level < user->m_NextGetLevelReward.get()) return;
+    user->AddJewel(kLevelRewardJewels);
+    user->AddItem(kItemPetCard, kLevelRewardCards);
+    user->AddItem(kItemWeaponCard, kLevelRewardCards);
+    user->m_NextGetLevelReward += kLevelRewardStep;
+    queueNormalMessage(numberedText(kTextLevelRewardTaken));
+    UpdateWindow();
+}
+
+void OptionWindow::setSwitch(SwitchOnOff* toggle, bool on) {
+    if (toggle && toggle->_isOn != on) toggle->ButtonClick();
+}
+
+bool OptionWindow::switchOn(const SwitchOnOff* toggle) { return toggle && toggle->_isOn; }

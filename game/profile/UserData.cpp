@@ -7,6 +7,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
+#include "game/core/CommonFuctions.h"
 #include "game/core/Main.h"
 #include "game/profile/ProfileStates.h"
 #include "game/profile/StateText.h"
@@ -116,6 +117,8 @@ std::optional<float> UserData::RegenerateBattlePoint(double serverTime) {
     }
     return static_cast<float>(r) / static_cast<float>(kBPRegenSeconds);
 }
+
+std::optional<float> UserData::RegenerateBattlePoint() { return RegenerateBattlePoint(Main::m_ServerTime); }
 
 // --- Inventories ----------------------------------------------------------------------------------
 
@@ -259,5 +262,5 @@ void UserData::RedrawBPBar(bool /*gainEffect*/) {}
 
 int32_t UserData::CurrentUnixSeconds() {
     if (!engine::Engine::hasCurrent()) return 0;
-    return ClampToInt32(static_cast<int64_t>(std::floor(engine::Engine::current().wallClock().utcSeconds())));
+    return CommonFuctions::GetRealTimeSec();
 }

@@ -66,8 +66,9 @@ public:
     void AddBattlePoint(int32_t a);
     // Credits reward points for the real time since m_LastPauseTime at the rate of the character's
     // level (normal-mob reward point / 10 per second), capped at p * 200 + 100000, and restarts the
-    // accounting at now. Time that runs backwards credits nothing. Needs the level table; without it
-    // only the accounting time moves.
+    // accounting at now (CommonFuctions::GetRealTimeSec). Time that runs backwards credits nothing.
+    // Without a level-table row for the character's level nothing changes (logged once), so the time
+    // away is credited by a later call.
     void AddRewardPoint();
     // The same with the current Unix time given in whole seconds.
     void AddRewardPointAt(int32_t nowUnixSeconds);
@@ -78,6 +79,8 @@ public:
     // the current 300 s to show, 1 when the points are full, nothing when serverTime is 0 (not yet
     // received from the server).
     std::optional<float> RegenerateBattlePoint(double serverTime);
+    // The same at the registry's server clock (Main::m_ServerTime).
+    std::optional<float> RegenerateBattlePoint();
 
     // --- Inventories --------------------------------------------------------------------------------
     // Hands out the next weapon id and appends a new weapon of kind k; returns it.

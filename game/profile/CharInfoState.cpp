@@ -7,7 +7,7 @@
 namespace {
 
 class FieldReader {
-public:
+  public:
     FieldReader(std::vector<std::string_view> pieces, std::string& error)
         : pieces_(std::move(pieces)), error_(error) {}
 
@@ -43,10 +43,10 @@ public:
         return Double(index);
     }
 
-private:
+  private:
     void Fail(int index, const char* reason) {
-        error_ = "field " + std::to_string(index) + " \"" + std::string(pieces_[index].substr(0, 32)) + "\" " +
-                 reason;
+        error_ = "field " + std::to_string(index) + " \"" + std::string(pieces_[index].substr(0, 32)) +
+                 "\" " + reason;
     }
 
     std::vector<std::string_view> pieces_;
@@ -93,8 +93,7 @@ std::optional<CharInfoState> CharInfoState::Parse(std::string_view text, std::st
 
 std::string CharInfoState::Write() const {
     auto number = [](int64_t value) { return std::to_string(value); };
-    std::vector<std::string> fields = {
-        number(point), number(jewel), number(curStage), number(exp), "0"};
+    std::vector<std::string> fields = {number(point), number(jewel), number(curStage), number(exp), "0"};
     for (int32_t rune : runeChoice) fields.push_back(number(rune));
     for (int64_t value : {int64_t{selectedPet}, int64_t{weaponDeck}, int64_t{petGiftCnt}, int64_t{language},
                           int64_t{lastWeaponId}, int64_t{lastPauseTime}, int64_t{rewardPoint.value_or(0)},

@@ -19,7 +19,7 @@
 #include <string_view>
 
 class CharInfoState {
-public:
+  public:
     static constexpr int kFieldCount = 26;
     static constexpr int kRequiredFields = 15;
     static constexpr int kSkillCount = 4;

@@ -5,7 +5,7 @@
 #include <string>
 
 class DeckInfo {
-public:
+  public:
     static constexpr int kCostumeSlots = 20;
 
     DeckInfo() { m_CostumeIndex.fill(-1); }

@@ -4,7 +4,7 @@
 #include <string>
 
 class MailBoxData {
-public:
+  public:
     std::string m_From;
     std::string m_To;
     std::string m_SendTime;

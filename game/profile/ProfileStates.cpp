@@ -144,15 +144,17 @@ std::string ProfileStates::WriteItemCounts(const GameTableManager* tables) {
 bool ProfileStates::ReadItemCounts(GameTableManager* tables, std::string_view text) {
     if (text.empty()) return true;
     if (!tables) return Fail("InvenItemCntState", "no game tables");
-    return RecordListState::Read(text, tables->m_ITM, "InvenItemCntState", RecordListState::Count::AtMostSlots,
-                                 kMaxLength, [](ItemTable& item, int32_t value) { item.m_CurCnt = value; });
+    return RecordListState::Read(text, tables->m_ITM, "InvenItemCntState",
+                                 RecordListState::Count::AtMostSlots, kMaxLength,
+                                 [](ItemTable& item, int32_t value) { item.m_CurCnt = value; });
 }
 
 bool ProfileStates::ReadShopBuyCounts(GameTableManager* tables, std::string_view text) {
     if (text.empty()) return true;
     if (!tables) return Fail("ShopItemBuyState", "no game tables");
-    return RecordListState::Read(text, tables->m_SHT, "ShopItemBuyState", RecordListState::Count::AtLeastSlots,
-                                 kMaxLength, [](ShopTable& shop, int32_t value) { shop.m_BuyCnt = value; });
+    return RecordListState::Read(text, tables->m_SHT, "ShopItemBuyState",
+                                 RecordListState::Count::AtLeastSlots, kMaxLength,
+                                 [](ShopTable& shop, int32_t value) { shop.m_BuyCnt = value; });
 }
 
 std::string ProfileStates::WriteQuestValues(const GameTableManager* tables) {
@@ -177,7 +179,8 @@ std::string ProfileStates::WriteQuestGetValues(const GameTableManager* tables) {
 bool ProfileStates::ReadQuestGetValues(GameTableManager* tables, std::string_view text) {
     if (text.empty()) return true;
     if (!tables) return Fail("QuestGetValue", "no game tables");
-    return RecordListState::Read(text, tables->m_QST, "QuestGetValue", RecordListState::Count::Any, kMaxLength,
+    return RecordListState::Read(text, tables->m_QST, "QuestGetValue", RecordListState::Count::Any,
+                                 kMaxLength,
                                  [](QuestTable& quest, int32_t value) { quest.m_GetQuestValue = value; });
 }
 

@@ -10,7 +10,7 @@ class GameTableManager;
 class UserData;
 
 class ProfileStates {
-public:
+  public:
     static std::string WriteCharInfo(const UserData& user, const GameTableManager* tables);
     static bool ReadCharInfo(UserData& user, GameTableManager* tables, std::string_view text);
 

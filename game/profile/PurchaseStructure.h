@@ -4,7 +4,7 @@
 #include <string>
 
 class PurchaseStructure {
-public:
+  public:
     std::string packageName;
     std::string orderId;
     std::string productId;

@@ -10,12 +10,12 @@
 #include "game/profile/StateText.h"
 
 class RecordListState {
-public:
+  public:
     // How the number of entries of a text may differ from the number of table slots.
     enum class Count {
-        Any,            // entries beyond the slots are ignored, slots beyond the entries kept
-        AtMostSlots,    // a text with more entries than slots fails
-        AtLeastSlots,   // a text with fewer entries than slots fails
+        Any,           // entries beyond the slots are ignored, slots beyond the entries kept
+        AtMostSlots,   // a text with more entries than slots fails
+        AtLeastSlots,  // a text with fewer entries than slots fails
     };
 
     // One entry per slot. A slot without a record is written as 0 and logged, so the entries of the
@@ -40,8 +40,8 @@ public:
     // Checks the whole text first (every entry a 32-bit number, the count rule, a record in every
     // slot it sets); then sets the slots. On a fault logs it, changes nothing and returns false.
     template <typename Record, typename Setter>
-    static bool Read(std::string_view text, std::vector<std::unique_ptr<Record>>& table, std::string_view name,
-                     Count rule, size_t maxLength, Setter set) {
+    static bool Read(std::string_view text, std::vector<std::unique_ptr<Record>>& table,
+                     std::string_view name, Count rule, size_t maxLength, Setter set) {
         if (text.empty()) return true;
         auto fail = [&](const std::string& reason) {
             engine::Log::error(std::string(name) + " not loaded: " + reason);

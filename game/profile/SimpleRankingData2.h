@@ -4,7 +4,7 @@
 #include <string>
 
 class SimpleRankingData2 {
-public:
+  public:
     int32_t m_Ranking = 0;
     std::string m_UserID;
     std::string m_UserNickName;

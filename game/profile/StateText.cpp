@@ -46,9 +46,13 @@ std::vector<std::string_view> StateText::SplitList(std::string_view text) {
     return Split(text, ',');
 }
 
-std::optional<int32_t> StateText::ParseInt32(std::string_view piece) { return ParseInteger<int32_t>(piece); }
+std::optional<int32_t> StateText::ParseInt32(std::string_view piece) {
+    return ParseInteger<int32_t>(piece);
+}
 
-std::optional<int64_t> StateText::ParseInt64(std::string_view piece) { return ParseInteger<int64_t>(piece); }
+std::optional<int64_t> StateText::ParseInt64(std::string_view piece) {
+    return ParseInteger<int64_t>(piece);
+}
 
 std::optional<double> StateText::ParseDouble(std::string_view piece) {
     if (piece.empty() || piece.front() == '+' || piece.front() == ' ') return std::nullopt;
@@ -66,7 +70,7 @@ std::string StateText::FormatDouble(double value) {
 }
 
 std::optional<std::vector<int32_t>> StateText::ParseInt32List(const std::vector<std::string_view>& pieces,
-                                                               size_t& badIndex) {
+                                                              size_t& badIndex) {
     std::vector<int32_t> numbers;
     numbers.reserve(pieces.size());
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 class StateText {
-public:
+  public:
     // Every piece between separators; "" gives one empty piece, "a," gives "a" and "".
     static std::vector<std::string_view> Split(std::string_view text, char separator);
     // Pieces of a comma list; the empty text gives no pieces.
@@ -25,6 +25,6 @@ public:
     // Parses every piece as a 32-bit number; on the first bad piece stores its position in
     // badIndex and returns nothing.
     static std::optional<std::vector<int32_t>> ParseInt32List(const std::vector<std::string_view>& pieces,
-                                                               size_t& badIndex);
+                                                              size_t& badIndex);
     static std::string JoinNumbers(const std::vector<int64_t>& numbers);
 };

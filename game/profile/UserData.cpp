@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "game/core/CommonFuctions.h"
@@ -17,8 +18,8 @@
 namespace {
 
 int32_t ClampToInt32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -31,13 +32,20 @@ UserData::UserData() {
 int32_t UserData::LanguageIndexFor(engine::SystemLanguage language) {
     using engine::SystemLanguage;
     switch (language) {
-        case SystemLanguage::Korean: return 0;
-        case SystemLanguage::English: return 1;
-        case SystemLanguage::Japanese: return 2;
-        case SystemLanguage::ChineseSimplified: return 3;
-        case SystemLanguage::ChineseTraditional: return 4;
-        case SystemLanguage::Spanish: return 5;
-        case SystemLanguage::Other: return 1;
+        case SystemLanguage::Korean:
+            return 0;
+        case SystemLanguage::English:
+            return 1;
+        case SystemLanguage::Japanese:
+            return 2;
+        case SystemLanguage::ChineseSimplified:
+            return 3;
+        case SystemLanguage::ChineseTraditional:
+            return 4;
+        case SystemLanguage::Spanish:
+            return 5;
+        case SystemLanguage::Other:
+            return 1;
     }
     return 1;
 }
@@ -74,7 +82,9 @@ void UserData::AddBattlePoint(int32_t a) {
     RedrawBPBar(true);
 }
 
-void UserData::AddRewardPoint() { AddRewardPointAt(CurrentUnixSeconds()); }
+void UserData::AddRewardPoint() {
+    AddRewardPointAt(CurrentUnixSeconds());
+}
 
 void UserData::AddRewardPointAt(int32_t nowUnixSeconds) {
     GameTableManager* tables = Main::m_GameTableManager;
@@ -91,9 +101,10 @@ void UserData::AddRewardPointAt(int32_t nowUnixSeconds) {
     float gain = static_cast<float>(away) * static_cast<float>(p / 10);
     int64_t cap = int64_t{p} * 200 + 100000;
     // Compared as floats first so a huge gain never overflows the conversion to an integer.
-    int64_t total = gain >= static_cast<float>(cap)
-                        ? cap
-                        : std::min<int64_t>(int64_t{m_GetPauseTimeRewardPoint} + static_cast<int64_t>(gain), cap);
+    int64_t total =
+        gain >= static_cast<float>(cap)
+            ? cap
+            : std::min<int64_t>(int64_t{m_GetPauseTimeRewardPoint} + static_cast<int64_t>(gain), cap);
     m_GetPauseTimeRewardPoint = ClampToInt32(total);
     m_LastPauseTime = nowUnixSeconds;
 }
@@ -118,7 +129,16 @@ std::optional<float> UserData::RegenerateBattlePoint(double serverTime) {
     return static_cast<float>(r) / static_cast<float>(kBPRegenSeconds);
 }
 
-std::optional<float> UserData::RegenerateBattlePoint() { return RegenerateBattlePoint(Main::m_ServerTime); }
+std::optional<float> UserData::RegenerateBattlePoint() {
+    return RegenerateBattlePoint(Main::m_ServerTime);
+}
+
+engine::TweenId UserData::PulseDisplay(engine::GameObject& display, engine::TweenId previous) {
+    auto& tweens = engine::Engine::current().tweens();
+    if (previous != 0) tweens.cancel(previous);
+    display.setLocalScale({1.2f, 1.2f, 1.f});
+    return tweens.scale(display, {1.f, 1.f, 1.f}, 0.2f).ease(engine::Ease::OutQuart).id();
+}
 
 // --- Inventories ----------------------------------------------------------------------------------
 
@@ -208,7 +228,9 @@ std::string UserData::CreateCharInfoString() const {
 bool UserData::LoadMyCharInfoState(const std::string& _ServerStatString) {
     return ProfileStates::ReadCharInfo(*this, Main::m_GameTableManager, _ServerStatString);
 }
-std::string UserData::CreatePetCurRankState() const { return ProfileStates::WritePetRanks(Main::m_GameTableManager); }
+std::string UserData::CreatePetCurRankState() const {
+    return ProfileStates::WritePetRanks(Main::m_GameTableManager);
+}
 bool UserData::LoadPetCurRankState(const std::string& _ServerStatString) {
     return ProfileStates::ReadPetRanks(Main::m_GameTableManager, _ServerStatString);
 }
@@ -227,11 +249,15 @@ bool UserData::LoadInvenItemCntState(const std::string& _ServerStatString) {
 bool UserData::LoadShopItemBuyState(const std::string& _ServerStatString) {
     return ProfileStates::ReadShopBuyCounts(Main::m_GameTableManager, _ServerStatString);
 }
-std::string UserData::CreateWeaponDeckState() const { return ProfileStates::WriteWeaponDecks(*this); }
+std::string UserData::CreateWeaponDeckState() const {
+    return ProfileStates::WriteWeaponDecks(*this);
+}
 bool UserData::LoadWeaponDeckState(const std::string& _ServerStatString) {
     return ProfileStates::ReadWeaponDecks(*this, _ServerStatString);
 }
-std::string UserData::CreateWeaponInvenState() const { return WeaponInvenState::Write(*this); }
+std::string UserData::CreateWeaponInvenState() const {
+    return WeaponInvenState::Write(*this);
+}
 bool UserData::LoadWeaponInvenState(const std::string& _ServerStatString) {
     return WeaponInvenState::Read(*this, Main::m_GameTableManager, _ServerStatString);
 }

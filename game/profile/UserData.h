@@ -25,17 +25,19 @@
 #include "engine/core/Component.h"
 #include "engine/guard/Guarded.h"
 #include "engine/platform/Platform.h"
+#include "engine/tween/TweenManager.h"
 #include "game/profile/WeaponData.h"
 
 namespace engine {
+class GameObject;
 class Label;
-}
+}  // namespace engine
 
 // The texts of one save request, in the order the request sends them: (save key, state string).
 using ProfileSaveState = std::vector<std::pair<std::string, std::string>>;
 
 class UserData : public engine::Component {
-public:
+  public:
     static constexpr int kMaxBP = 5;
     static constexpr double kBPRegenSeconds = 300;
     static constexpr int kDeckCount = 5;
@@ -81,6 +83,10 @@ public:
     std::optional<float> RegenerateBattlePoint(double serverTime);
     // The same at the registry's server clock (Main::m_ServerTime).
     std::optional<float> RegenerateBattlePoint();
+
+    // The gain pulse of a currency display: scale 1.2 at once, back to 1 in 0.2 s (quartic ease-out).
+    // Cancels the display's previous pulse (previous, 0 for none) and returns the new pulse's id.
+    static engine::TweenId PulseDisplay(engine::GameObject& display, engine::TweenId previous = 0);
 
     // --- Inventories --------------------------------------------------------------------------------
     // Hands out the next weapon id and appends a new weapon of kind k; returns it.
@@ -172,7 +178,7 @@ public:
     std::vector<std::shared_ptr<WeaponData>> m_WeaponInven;
     engine::Label* m_NickNameLabel = nullptr;
 
-private:
+  private:
     int32_t CharacterLevel() const;
     void RefreshPointDisplay(bool pulse);
     void RefreshJewelDisplay(bool pulse);

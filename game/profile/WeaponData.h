@@ -5,7 +5,7 @@
 #include "engine/guard/Guarded.h"
 
 class WeaponData {
-public:
+  public:
     int32_t m_id = 0;
     int32_t m_WPTIndex = 0;  // the weapon kind: a WeaponTable slot
     engine::GuardedLong m_iCurExp = 0;

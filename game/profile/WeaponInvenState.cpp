@@ -50,7 +50,8 @@ std::string WeaponInvenState::Write(const UserData& user) {
     for (const auto& weapon : user.m_WeaponInven) {
         if (!text.empty()) text += '|';
         text += std::to_string(weapon->m_id) + ',' + std::to_string(weapon->m_WPTIndex) + ',' +
-                std::to_string(int64_t{weapon->m_iCurExp}) + ',' + std::to_string(int32_t{weapon->m_iCurUpGrade});
+                std::to_string(int64_t{weapon->m_iCurExp}) + ',' +
+                std::to_string(int32_t{weapon->m_iCurUpGrade});
     }
     return text;
 }
@@ -76,7 +77,8 @@ bool WeaponInvenState::Read(UserData& user, const GameTableManager* tables, std:
     }
     if (highestId > user.m_LastMakeWeaponID) {
         engine::Log::warning(std::string(kName) + ": weapon id " + std::to_string(highestId) +
-                             " above the last handed-out id " + std::to_string(int32_t{user.m_LastMakeWeaponID}) +
+                             " above the last handed-out id " +
+                             std::to_string(int32_t{user.m_LastMakeWeaponID}) +
                              "; new weapons continue from it");
         user.m_LastMakeWeaponID = highestId;
     }

@@ -8,7 +8,7 @@ class GameTableManager;
 class UserData;
 
 class WeaponInvenState {
-public:
+  public:
     static std::string Write(const UserData& user);
     // Appends the text's weapons to the inventory (new weapons, m_FirstOpen set); record texts of one
     // character or less are skipped. Checks every record first (four numbers, a kind that is a weapon

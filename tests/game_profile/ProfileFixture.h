@@ -14,7 +14,7 @@
 #include "game/tables/GameTableManager.h"
 
 class ProfileFixture : public ::testing::Test {
-protected:
+  protected:
     ProfileFixture() {
         for (int i = 0; i < 3; ++i) tables.m_PET.push_back(std::make_unique<PetTable>());
         for (int i = 0; i < 4; ++i) {

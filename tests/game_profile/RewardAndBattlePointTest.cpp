@@ -8,8 +8,8 @@ using BattlePointRegeneration = ProfileFixture;
 TEST_F(RewardPoints, CreditsTheLevelRateForTheTimeAwayUpToTheCap) {
     struct Case {
         const char* name;
-        int64_t exp;          // chooses the level: 0 -> p 25, 100 -> p 10, 200 -> p 5
-        int32_t last;         // m_LastPauseTime
+        int64_t exp;   // chooses the level: 0 -> p 25, 100 -> p 10, 200 -> p 5
+        int32_t last;  // m_LastPauseTime
         int32_t now;
         int32_t accumulated;  // before
         int32_t expected;     // after

@@ -20,7 +20,8 @@ std::string CharInfoWith(int field, const std::string& value) {
     size_t start = 0;
     while (true) {
         size_t end = kCharInfo.find(',', start);
-        std::string piece = kCharInfo.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string piece =
+            kCharInfo.substr(start, end == std::string::npos ? std::string::npos : end - start);
         text += (index > 0 ? "," : "") + (index == field ? value : piece);
         ++index;
         if (end == std::string::npos) return text;
@@ -99,9 +100,9 @@ TEST_F(BadStateStrings, ASlotWithoutARecordFailsTheWholeList) {
 
 TEST_F(BadStateStrings, WithoutTablesTheTableStringsFail) {
     Main::m_GameTableManager = nullptr;
-    for (Reader reader : {&UserData::LoadMyCharInfoState, &UserData::LoadPetCurRankState,
-                          &UserData::LoadInvenItemCntState, &UserData::LoadShopItemBuyState,
-                          &UserData::LoadQuestValueState})
+    for (Reader reader :
+         {&UserData::LoadMyCharInfoState, &UserData::LoadPetCurRankState, &UserData::LoadInvenItemCntState,
+          &UserData::LoadShopItemBuyState, &UserData::LoadQuestValueState})
         EXPECT_FALSE((user.*reader)(kCharInfo));
     EXPECT_EQ(user.m_Point, 0);
     EXPECT_TRUE(user.LoadWeaponDeckState(Repeat("4", 25))) << "the decks need no table";

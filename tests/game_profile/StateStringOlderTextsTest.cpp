@@ -16,15 +16,16 @@ TEST_F(OlderStateStrings, CharacterInformationFieldsBeyondTheTextKeepTheirValues
     struct Case {
         const char* name;
         std::string text;
-        int rewardPoint;     // field 15
-        double adsTime;      // field 19
-        int nextLevelReward; // field 20
-        int lobbyBG;         // field 24
+        int rewardPoint;      // field 15
+        double adsTime;       // field 19
+        int nextLevelReward;  // field 20
+        int lobbyBG;          // field 24
     };
     const Case cases[] = {
         {"15 fields", kRequired15, 77, 5.5, 30, 84},
         {"16 fields", kRequired15 + ",11", 11, 5.5, 30, 84},
-        {"20 fields set the ads time only", kRequired15 + ",11,12,1,4,1766443552.5", 11, 1766443552.5, 30, 84},
+        {"20 fields set the ads time only", kRequired15 + ",11,12,1,4,1766443552.5", 11, 1766443552.5, 30,
+         84},
         {"21 fields", kRequired15 + ",11,12,1,4,9,25", 11, 9, 25, 84},
         {"26 fields and extras ignored", kRequired15 + ",11,12,1,4,9,25,2,3,5,60,1,999,abc", 11, 9, 25, 60},
     };

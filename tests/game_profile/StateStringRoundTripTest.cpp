@@ -78,11 +78,11 @@ TEST_F(StateStringRoundTrip, ShopPurchaseCountsAreReadOnly) {
 TEST_F(StateStringRoundTrip, EveryReaderGivenTheEmptyTextChangesNothing) {
     Populate();
     const std::string before = Snapshot();
-    for (auto load : {&UserData::LoadMyCharInfoState, &UserData::LoadPetCurRankState,
-                      &UserData::LoadPetCurPetCardCntState, &UserData::LoadInvenItemCntState,
-                      &UserData::LoadShopItemBuyState, &UserData::LoadWeaponDeckState,
-                      &UserData::LoadWeaponInvenState, &UserData::LoadQuestValueState,
-                      &UserData::LoadQuestGetValueState})
+    for (auto load :
+         {&UserData::LoadMyCharInfoState, &UserData::LoadPetCurRankState,
+          &UserData::LoadPetCurPetCardCntState, &UserData::LoadInvenItemCntState,
+          &UserData::LoadShopItemBuyState, &UserData::LoadWeaponDeckState, &UserData::LoadWeaponInvenState,
+          &UserData::LoadQuestValueState, &UserData::LoadQuestGetValueState})
         EXPECT_TRUE((user.*load)(""));
     EXPECT_EQ(Snapshot(), before);
 }

@@ -11,7 +11,7 @@
 namespace {
 
 class FixedLanguagePlatform final : public engine::Platform {
-public:
+  public:
     explicit FixedLanguagePlatform(engine::SystemLanguage language) : language_(language) {}
     std::string deviceUniqueIdentifier() override { return "0123456789abcdef0123456789abcdef"; }
     engine::SystemLanguage systemLanguage() const override { return language_; }
@@ -19,15 +19,16 @@ public:
     bool openUrl(const std::string&) override { return false; }
     void setScreenNeverSleeps(bool) override {}
 
-private:
+  private:
     engine::SystemLanguage language_;
 };
 
 // Collects log lines while it lives.
 class LogCapture {
-public:
+  public:
     LogCapture() {
-        previous_ = engine::Log::setSink([this](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+        previous_ = engine::Log::setSink(
+            [this](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
     }
     ~LogCapture() { engine::Log::setSink(previous_); }
     bool contains(const std::string& part) const {
@@ -37,7 +38,7 @@ public:
     }
     std::vector<std::string> lines;
 
-private:
+  private:
     engine::Log::Sink previous_;
 };
 
@@ -51,9 +52,10 @@ TEST_F(UserDataOperations, LanguageIndexIsChosenFromTheSystemLanguageWhenCreated
         SystemLanguage language;
         int index;
     };
-    for (Case c : {Case{SystemLanguage::Korean, 0}, Case{SystemLanguage::English, 1}, Case{SystemLanguage::Japanese, 2},
-                   Case{SystemLanguage::ChineseSimplified, 3}, Case{SystemLanguage::ChineseTraditional, 4},
-                   Case{SystemLanguage::Spanish, 5}, Case{SystemLanguage::Other, 1}}) {
+    for (Case c : {Case{SystemLanguage::Korean, 0}, Case{SystemLanguage::English, 1},
+                   Case{SystemLanguage::Japanese, 2}, Case{SystemLanguage::ChineseSimplified, 3},
+                   Case{SystemLanguage::ChineseTraditional, 4}, Case{SystemLanguage::Spanish, 5},
+                   Case{SystemLanguage::Other, 1}}) {
         engine.setPlatform(std::make_unique<FixedLanguagePlatform>(c.language));
         auto& profile = engine.scene().root().createChild("profile").addComponent<UserData>();
         EXPECT_EQ(profile.m_SelectedLanguageIndex, c.index) << static_cast<int>(c.language);
@@ -167,10 +169,23 @@ TEST_F(UserDataOperations, DotSplit) {
         bool ok;
         std::vector<int32_t> list;
     };
-    for (const Case& c : {Case{"", true, {}}, Case{"3", true, {3}}, Case{"1,-2,30", true, {1, -2, 30}},
-                          Case{"1,,2", false, {9}}, Case{"1,a", false, {9}}, Case{"2147483648", false, {9}}}) {
+    for (const Case& c :
+         {Case{"", true, {}}, Case{"3", true, {3}}, Case{"1,-2,30", true, {1, -2, 30}},
+          Case{"1,,2", false, {9}}, Case{"1,a", false, {9}}, Case{"2147483648", false, {9}}}) {
         std::vector<int32_t> list{9};
         EXPECT_EQ(UserData::DotSplit(list, c.text), c.ok) << c.text;
         EXPECT_EQ(list, c.list) << c.text;
     }
+}
+
+TEST_F(UserDataOperations, APulseGrowsTheDisplayAndSettlesBackInAFifthOfASecond) {
+    auto& display = engine.scene().root().createChild("point counter");
+    engine::TweenId first = UserData::PulseDisplay(display);
+    EXPECT_FLOAT_EQ(display.localScale().x, 1.2f);
+    engine.runUntil(0.1);
+    UserData::PulseDisplay(display, first);  // a second gain restarts the pulse
+    EXPECT_FLOAT_EQ(display.localScale().x, 1.2f);
+    engine.runUntil(0.35);
+    EXPECT_FLOAT_EQ(display.localScale().x, 1.f);
+    EXPECT_FALSE(engine.tweens().isTweening(display));
 }

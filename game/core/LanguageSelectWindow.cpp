@@ -1,0 +1,139 @@
+#include "game/core/LanguageSelectWindow.h"
+
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiRoot.h"
+#include "game/core/ErrorList.h"
+#include "game/core/Main.h"
+#include "game/core/WindowParts.h"
+#include "game/profile/UserData.h"
+#include "game/ui/PanelShowManager_Scale.h"
+#include "game/ui/WidgetID.h"
+
+namespace {
+
+constexpr int kToggleGroup = 61;
+constexpr float kRowStep = 96;
+
+struct LanguageName {
+    std::string_view text;
+    engine::FontFace face;
+};
+
+// Each language named in its own language and drawn in its own glyph forms.
+constexpr std::array<LanguageName, 6> kLanguageNames = {{
+    {"한국어", engine::FontFace::Korean},
+    {"English", engine::FontFace::Korean},
+    {"日本語", engine::FontFace::Japanese},
+    {"简体中文", engine::FontFace::SimplifiedChinese},
+    {"繁體中文", engine::FontFace::TraditionalChinese},
+    {"Español", engine::FontFace::Korean},
+}};
+
+constexpr Caption kTitle = {"언어 선택", "Language", "言語選択", "选择语言", "選擇語言", "Idioma"};
+constexpr Caption kClose = {"닫기", "Close", "閉じる", "关闭", "關閉", "Cerrar"};
+
+}  // namespace
+
+void LanguageSelectWindow::OpenWindow() {
+    if (m_MainPanel) {
+        m_MainPanel->setActive(true);
+        if (auto* pop = m_MainPanel->getComponent<PanelShowManager_Scale>()) pop->Show();
+    }
+    m_isVisible = true;
+    const int current = ErrorList::CurrentLanguageIndex();
+    if (engine::GameObject* button = m_Btns[static_cast<size_t>(current)])
+        if (auto* toggle = button->getComponent<engine::Toggle>()) toggle->setValue(true);
+    RefreshOwnCaptions();
+}
+
+void LanguageSelectWindow::CloseWindow() {
+    if (!m_isVisible) return;
+    m_isVisible = false;
+    if (!m_MainPanel) return;
+    if (auto* pop = m_MainPanel->getComponent<PanelShowManager_Scale>()) pop->Hide();
+    else m_MainPanel->setActive(false);
+}
+
+void LanguageSelectWindow::SelectLanguage(int index) {
+    if (Main::m_UserData) Main::m_UserData->m_SelectedLanguageIndex = index;
+    else engine::Log::warning("language choice without a profile: it is not kept");
+    ApplyFace(index);
+    ChangeLabelText();
+    RefreshOwnCaptions();
+}
+
+void LanguageSelectWindow::ApplyFace(int index) {
+    if (!m_UIRoot) return;
+    if (auto* root = m_UIRoot->getComponent<engine::UiRoot>()) root->setFace(WindowParts::FaceForLanguage(index));
+}
+
+void LanguageSelectWindow::ChangeLabelText() {
+    if (!m_UIRoot) {
+        engine::Log::warning("language window: no interface root to re-text");
+        return;
+    }
+    for (WidgetID* id : m_UIRoot->getComponentsInChildren<WidgetID>(true)) {
+        if (id->m_ID <= kFirstNumberedLabelId - 1) continue;
+        if (auto* label = id->gameObject().getComponent<engine::Label>()) label->setText(ErrorList::GetErrorText(id->m_ID));
+    }
+}
+
+void LanguageSelectWindow::RefreshOwnCaptions() {
+    if (m_TitleLabel) m_TitleLabel->setText(WindowParts::Text(kTitle));
+    if (m_CloseLabel) m_CloseLabel->setText(WindowParts::Text(kClose));
+}
+
+engine::GameObject& LanguageSelectWindow::Build(engine::GameObject& uiRoot) {
+    engine::GameObject& root = uiRoot.createChild("LanguageSelectWindow");
+    auto& window = root.addComponent<LanguageSelectWindow>();
+    window.m_UIRoot = &uiRoot;
+
+    engine::GameObject& panel = root.createChild("Panel");
+    panel.addComponent<engine::Panel>().setDepth(600);
+    window.m_MainPanel = &panel;
+    auto& pop = panel.addComponent<PanelShowManager_Scale>();
+    pop.m_BlackBGPanel = &WindowParts::AddBlockingBackdrop(panel, 0.6f, 600);
+
+    engine::GameObject& card = panel.createChild("Card");
+    card.addComponent<engine::Panel>().setDepth(601);
+    WindowParts::AddSlicedSprite(card, "Frame", "ui_card", {540, 860}, {0, 0, 0}, 0);
+    WindowParts::AddSlicedSprite(card, "Header", "button_violet", {320, 72}, {0, 430, 0}, 2);
+    window.m_TitleLabel = &WindowParts::AddLabel(card, "Title", "", 34, {0, 433, 0}, 3, {300, 0});
+    window.m_TitleLabel->setBold(true);
+    window.m_TitleLabel->setColor(engine::Color::rgb255(255, 236, 170));
+
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const float y = 300 - kRowStep * static_cast<float>(i);
+        engine::Sprite& row = WindowParts::AddSlicedSprite(card, "Lang" + std::to_string(i), "ui_row",
+                                                           {440, 80}, {0, y, 0}, 1);
+        engine::GameObject& rowObject = row.gameObject();
+        rowObject.addComponent<engine::Button>();
+        auto& toggle = rowObject.addComponent<engine::Toggle>();
+        toggle.setGroup(kToggleGroup);
+        WindowParts::AddSprite(rowObject, "Off", "ui_check_off", {48, 48}, {-170, 0, 0}, 2);
+        engine::Sprite& check = WindowParts::AddSprite(rowObject, "On", "ui_check", {52, 52}, {-170, 0, 0}, 3);
+        toggle.setCheckMark(&check.gameObject());
+        engine::Label& name = WindowParts::AddLabel(rowObject, "Name", std::string(kLanguageNames[i].text), 34,
+                                                    {30, 0, 0}, 3, {300, 0});
+        name.setFace(kLanguageNames[i].face);
+        name.setColor(engine::Color::rgb255(250, 246, 255));
+        rowObject.getComponent<engine::Button>()->addOnClick([&window, i] { window.SelectLanguage(i); });
+        window.m_Btns[static_cast<size_t>(i)] = &rowObject;
+    }
+
+    engine::GameObject& close = WindowParts::AddButton(card, "CloseBtn", WindowParts::ButtonStyle::Primary,
+                                                       {260, 86}, {0, -340, 0}, 4);
+    close.getComponent<engine::Button>()->addOnClick([&window] { window.CloseWindow(); });
+    window.m_CloseLabel = WindowParts::CaptionOf(close);
+    window.RefreshOwnCaptions();
+    panel.setActive(false);
+    return root;
+}

@@ -1,0 +1,68 @@
+#include "game/core/LoadingWindow.h"
+
+#include <random>
+
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/WindowParts.h"
+#include "game/ui/UiTweens.h"
+
+namespace {
+constexpr Caption kLoading = {"불러오는 중...", "Loading...", "読み込み中...", "加载中...", "載入中...",
+                              "Cargando..."};
+}
+
+int LoadingWindow::PickPicture() {
+    if (m_PickPicture) return m_PickPicture() == 0 ? 0 : 1;
+    static std::mt19937 random{std::random_device{}()};
+    return std::uniform_int_distribution<int>(0, 1)(random);
+}
+
+void LoadingWindow::OpenWindow() {
+    if (m_MainPanel) {
+        engine::Engine::current().tweens().cancelAll(*m_MainPanel);
+        game::ui::setAlphaOf(m_MainPanel, 1);
+    }
+    const int shown = PickPicture();
+    for (int i = 0; i < 2; ++i)
+        if (m_LoadingImage[i]) m_LoadingImage[i]->setActive(i == shown);
+    if (m_LoadingLabel) m_LoadingLabel->setText(WindowParts::Text(kLoading));
+    if (m_MainPanel) m_MainPanel->setActive(true);
+    m_isVisible = true;
+}
+
+void LoadingWindow::CloseWindow() {
+    if (!m_isVisible) return;
+    m_isVisible = false;
+    if (!m_MainPanel) return;
+    engine::Engine::current().tweens().alpha(*m_MainPanel, 1, 0, kFadeSeconds);
+    game::ui::deactivateLater(*m_MainPanel, kFadeSeconds);
+}
+
+engine::GameObject& LoadingWindow::Build(engine::GameObject& uiRoot) {
+    engine::GameObject& root = uiRoot.createChild("LoadingWindow");
+    auto& window = root.addComponent<LoadingWindow>();
+    engine::GameObject& panel = root.createChild("Panel");
+    panel.addComponent<engine::Panel>().setDepth(800);
+    window.m_MainPanel = &panel;
+    WindowParts::AddBlockingBackdrop(panel, 1, 799);
+    for (int i = 0; i < 2; ++i)
+        window.m_LoadingImage[i] = &WindowParts::AddSprite(panel, "LoadingImage" + std::to_string(i),
+                                                           "loading_" + std::to_string(i), {640, 1316}, {0, 0, 0}, 0)
+                                        .gameObject();
+    engine::Sprite& ring = WindowParts::AddSprite(panel, "Spinner", "loading_ring", {96, 96}, {0, -380, 0}, 2);
+    engine::Engine::current()
+        .tweens()
+        .rotateBy(ring.gameObject(), -360, 1.2f)
+        .loop(engine::LoopType::Restart)
+        .ease(engine::Ease::Linear);
+    window.m_LoadingLabel = &WindowParts::AddLabel(panel, "LoadingText", "", 32, {0, -470, 0}, 3);
+    window.m_LoadingLabel->setBold(true);
+    window.m_LoadingLabel->setColor(engine::Color::rgb255(255, 236, 170));
+    window.m_LoadingLabel->setShadow(true);
+    panel.setActive(false);
+    return root;
+}

@@ -1,0 +1,109 @@
+#include "game/core/LoginWindow.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/DeviceID.h"
+#include "game/core/LanguageWidgetSprite.h"
+#include "game/core/LobbyManager.h"
+#include "game/core/Main.h"
+#include "game/core/WindowParts.h"
+#include "game/profile/UserData.h"
+#include "game/ui/MyPanelManager.h"
+
+namespace {
+
+constexpr Caption kTagline = {"어린 검사의 모험", "A Young Swordsman's Tale", "若き剣士の冒険",
+                              "少年剑士的冒险", "少年劍士的冒險", "La aventura del joven espadachín"};
+constexpr Caption kStart = {"게임 시작", "START", "スタート", "开始游戏", "開始遊戲", "EMPEZAR"};
+
+LanguageWidgetSprite& addRibbon(engine::GameObject& parent, const char* name, engine::Vec2 size, float y) {
+    engine::Sprite& art = WindowParts::AddSprite(parent, name, "title_lang_1", size, {0, y, 0}, 2);
+    auto& perLanguage = art.gameObject().addComponent<LanguageWidgetSprite>();
+    perLanguage.m_Target = &art;
+    for (size_t i = 0; i < perLanguage.m_Sprite.size(); ++i) perLanguage.m_Sprite[i] = "title_lang_" + std::to_string(i);
+    return perLanguage;
+}
+
+}  // namespace
+
+void LoginWindow::Start() {
+    if (Main::m_UserData && !Main::m_UserData->m_NickNameLabel) Main::m_UserData->m_NickNameLabel = m_NickNameLabel;
+}
+
+void LoginWindow::OpenWindow() {
+    if (m_LanguageSprite1) m_LanguageSprite1->UpdateSprite();
+    if (m_LanguageSprite2) m_LanguageSprite2->UpdateSprite();
+    RefreshCaptions();
+    if (m_MainPanel) m_MainPanel->setActive(true);
+    m_isVisible = true;
+}
+
+void LoginWindow::CloseWindow() {
+    if (!m_isVisible) return;
+    if (m_MainPanel) m_MainPanel->setActive(false);
+    m_isVisible = false;
+}
+
+void LoginWindow::ClickStartBtn() {
+    if (!Main::m_LobbyManager) {
+        engine::Log::warning("start button: no room-state machine");
+        return;
+    }
+    Main::m_LobbyManager->SetState(GAMEROOMSTATE::LOBBY);
+}
+
+void LoginWindow::RefreshCaptions() {
+    if (m_TaglineLabel) m_TaglineLabel->setText(WindowParts::Text(kTagline));
+    if (m_StartLabel) m_StartLabel->setText(WindowParts::Text(kStart));
+    if (m_NickNameLabel && Main::m_UserData) m_NickNameLabel->setText(Main::m_UserData->m_NickName);
+}
+
+engine::GameObject& LoginWindow::Build(engine::GameObject& uiRoot) {
+    engine::GameObject& root = uiRoot.createChild("LoginWindow");
+    auto& window = root.addComponent<LoginWindow>();
+    engine::GameObject& panel = root.createChild("Panel");
+    panel.addComponent<engine::Panel>().setDepth(10);
+    window.m_MainPanel = &panel;
+    // Taps anywhere on the title do nothing but must not reach the windows behind it.
+    WindowParts::AddBlockingBackdrop(panel, 0, 9);
+    WindowParts::AddSprite(panel, "Background", "title_bg", {640, 1316}, {0, 0, 0}, 0);
+
+    engine::Sprite& logo = WindowParts::AddSprite(panel, "Logo", "title_logo", {560, 250}, {0, 330, 0}, 1);
+    window.m_TitleSprite = &logo.gameObject();
+    auto& floatLogo = logo.gameObject().addComponent<MyPanelManager>();
+    floatLogo.m_PlayOnStart = true;
+    floatLogo.m_CurAction = MyPanelManager::enum_Actions::Alpha;
+    floatLogo.m_PingPong = true;
+    floatLogo.m_PingPongMoveRange = 12;
+
+    engine::Label& title = WindowParts::AddLabel(panel, "Title", "POCKET BLADE", 66, {0, 170, 0}, 4);
+    title.setBold(true);
+    title.setColor(engine::Color::rgb255(255, 226, 140));
+    title.setShadow(true, engine::Color{0.12f, 0.05f, 0.2f, 0.85f});
+
+    window.m_LanguageSprite1 = &addRibbon(panel, "LanguageRibbon1", {520, 110}, 62);
+    window.m_TaglineLabel = &WindowParts::AddLabel(panel, "Tagline", "", 30, {0, 65, 0}, 4, {380, 0});
+    window.m_TaglineLabel->setColor(engine::Color::rgb255(255, 247, 230));
+    window.m_TaglineLabel->setShadow(true);
+
+    engine::GameObject& start = WindowParts::AddButton(panel, "StartBtn", WindowParts::ButtonStyle::Primary,
+                                                       {340, 108}, {0, -250, 0}, 4);
+    start.getComponent<engine::Button>()->addOnClick([&window] { window.ClickStartBtn(); });
+    window.m_StartLabel = WindowParts::CaptionOf(start);
+
+    window.m_LanguageSprite2 = &addRibbon(panel, "LanguageRibbon2", {430, 92}, -390);
+    window.m_NickNameLabel = &WindowParts::AddLabel(panel, "NickName", "", 28, {0, -388, 0}, 4, {300, 0});
+    window.m_NickNameLabel->setColor(engine::Color::rgb255(255, 236, 170));
+
+    engine::Label& device = WindowParts::AddLabel(panel, "DeviceID", "", 18, {0, -500, 0}, 4);
+    device.setColor(engine::Color::rgb255(230, 220, 255, 170));
+    device.gameObject().addComponent<DeviceID>();
+    engine::Label& version = WindowParts::AddLabel(panel, "Version", "v0.1.0", 20, {0, -530, 0}, 4);
+    version.setColor(engine::Color::rgb255(230, 220, 255, 200));
+    panel.setActive(false);
+    return root;
+}

@@ -1,0 +1,176 @@
+#include "game/core/MessageBoxManager.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/Main.h"
+#include "game/core/WindowParts.h"
+#include "game/profile/UserData.h"
+#include "game/ui/PanelShowManager.h"
+
+namespace {
+
+constexpr float kBackdropOpacity = 0.62f;
+constexpr float kBackdropFadeSeconds = 0.3f;
+
+constexpr Caption kTitle = {"알림", "Notice", "お知らせ", "提示", "提示", "Aviso"};
+constexpr Caption kYes = {"예", "Yes", "はい", "是", "是", "Sí"};
+constexpr Caption kNo = {"아니오", "No", "いいえ", "否", "否", "No"};
+constexpr Caption kOK = {"확인", "OK", "OK", "确定", "確定", "Aceptar"};
+
+bool hasOnlyOK(GameMessageType type) {
+    return type == GameMessageType::NorMessage || type == GameMessageType::ExitApp ||
+           type == GameMessageType::UpdateApp;
+}
+
+void setCaption(engine::GameObject* button, const Caption& caption) {
+    if (!button) return;
+    if (engine::Label* label = WindowParts::CaptionOf(*button)) label->setText(WindowParts::Text(caption));
+}
+
+}  // namespace
+
+void MessageBoxManager::Add_Message(GameMessageType type, std::string text, int32_t tempIndex0) {
+    YesNoWindowElement message;
+    message.WindowType = type;
+    message.exp = std::move(text);
+    message.m_TempIndex0 = tempIndex0;
+    m_YesNoWindows.push_back(std::move(message));
+}
+
+void MessageBoxManager::MsgAddExitGame() {
+    Add_Message(GameMessageType::ExitGame, kExitGameText);
+}
+
+void MessageBoxManager::Update() {
+    if (isShow || m_YesNoWindows.empty()) return;
+    if (engine::Engine::current().time().frameCount == hiddenFrame_) return;
+    ShowNext();
+}
+
+void MessageBoxManager::ShowNext() {
+    m_CurWindowInfo = std::move(m_YesNoWindows.front());
+    m_YesNoWindows.pop_front();
+    isShow = true;
+    if (m_PanelShowManager) m_PanelShowManager->Show();
+    else SetActive(m_MainPanel, true);
+    if (m_Backdrop) {
+        auto& tweens = engine::Engine::current().tweens();
+        tweens.cancelAll(*m_Backdrop);
+        m_Backdrop->setActive(true);
+        tweens.alpha(*m_Backdrop, 1, kBackdropFadeSeconds);
+    }
+    if (m_Exp) m_Exp->setText(m_CurWindowInfo.exp);
+    RefreshCaptions();
+    const bool okOnly = hasOnlyOK(m_CurWindowInfo.WindowType);
+    SetActive(m_YesBtn, !okOnly);
+    SetActive(m_NoBtn, !okOnly);
+    SetActive(m_OKBtn, okOnly);
+}
+
+void MessageBoxManager::ClickYes() {
+    if (!isShow) return;
+    RunConfirmAction(m_CurWindowInfo);
+    Hide();
+}
+
+void MessageBoxManager::ClickNo() {
+    if (!isShow) return;
+    Hide();
+}
+
+void MessageBoxManager::Hide() {
+    isShow = false;
+    hiddenFrame_ = engine::Engine::current().time().frameCount;
+    if (m_PanelShowManager) m_PanelShowManager->Hide();
+    else SetActive(m_MainPanel, false);
+    if (m_Backdrop) {
+        auto& tweens = engine::Engine::current().tweens();
+        tweens.cancelAll(*m_Backdrop);
+        engine::GameObject* backdrop = m_Backdrop;
+        tweens.alpha(*backdrop, 0, kBackdropFadeSeconds).onComplete([backdrop] { backdrop->setActive(false); });
+    }
+}
+
+void MessageBoxManager::RunConfirmAction(const YesNoWindowElement& message) {
+    engine::Engine& eng = engine::Engine::current();
+    switch (message.WindowType) {
+        case GameMessageType::NorMessage:
+            break;
+        case GameMessageType::ExitGame:
+        case GameMessageType::ExitApp:
+            // The save is started, not awaited: the app quits in the same step.
+            if (Main::m_UserData) Main::m_UserData->SaveData();
+            eng.requestQuit();
+            break;
+        case GameMessageType::UpdateApp:
+            if (!eng.platform().openUrl(m_StoreUrl)) engine::Log::warning("store page could not be opened");
+            eng.requestQuit();
+            break;
+        case GameMessageType::ResetStageIndex:
+            if (Main::m_UserData) {
+                Main::m_UserData->m_CurStageIndex = message.m_TempIndex0;
+                Main::m_UserData->m_CurSubStageIndex = 0;
+            }
+            // The normal stage list refreshes itself here (UpdateStageList) once that window exists;
+            // its slot Main::m_NormalStageListWindow stays empty until then.
+            break;
+    }
+}
+
+void MessageBoxManager::RefreshCaptions() {
+    if (m_TitleLabel) m_TitleLabel->setText(WindowParts::Text(kTitle));
+    setCaption(m_YesBtn, kYes);
+    setCaption(m_NoBtn, kNo);
+    setCaption(m_OKBtn, kOK);
+}
+
+void MessageBoxManager::SetActive(engine::GameObject* object, bool active) {
+    if (object) object->setActive(active);
+}
+
+engine::GameObject& MessageBoxManager::Build(engine::GameObject& uiRoot) {
+    engine::GameObject& root = uiRoot.createChild("MessageBox");
+    // Above every window of the game.
+    root.addComponent<engine::Panel>().setDepth(900);
+    auto& manager = root.addComponent<MessageBoxManager>();
+
+    engine::GameObject& backdrop = WindowParts::AddBlockingBackdrop(root, kBackdropOpacity, 900);
+    backdrop.getComponent<engine::Panel>()->setAlpha(0);
+    backdrop.setActive(false);
+    manager.m_Backdrop = &backdrop;
+
+    engine::GameObject& box = root.createChild("Box");
+    box.addComponent<engine::Panel>().setDepth(901);
+    manager.m_MainPanel = &box;
+    manager.m_PanelShowManager = &box.addComponent<PanelShowManager>();
+    WindowParts::AddSlicedSprite(box, "Card", "ui_card", {560, 440}, {0, 0, 0}, 0);
+    WindowParts::AddSlicedSprite(box, "Header", "button_violet", {260, 64}, {0, 220, 0}, 2);
+    engine::Label& title = WindowParts::AddLabel(box, "Title", "", 30, {0, 223, 0}, 3, {240, 0});
+    title.setBold(true);
+    title.setColor(engine::Color::rgb255(255, 236, 170));
+    manager.m_TitleLabel = &title;
+
+    engine::Label& text = WindowParts::AddLabel(box, "Exp", "", 30, {0, 45, 0}, 3, {470, 240});
+    text.setMultiLine(true);
+    text.setColor(engine::Color::rgb255(250, 246, 255));
+    manager.m_Exp = &text;
+
+    using Style = WindowParts::ButtonStyle;
+    engine::GameObject& yes = WindowParts::AddButton(box, "YesBtn", Style::Primary, {210, 86}, {-120, -148, 0}, 4);
+    engine::GameObject& no = WindowParts::AddButton(box, "NoBtn", Style::Secondary, {210, 86}, {120, -148, 0}, 4);
+    engine::GameObject& ok = WindowParts::AddButton(box, "OKBtn", Style::Primary, {250, 86}, {0, -148, 0}, 4);
+    yes.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickYes(); });
+    ok.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickYes(); });
+    no.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickNo(); });
+    manager.m_YesBtn = &yes;
+    manager.m_NoBtn = &no;
+    manager.m_OKBtn = &ok;
+    manager.RefreshCaptions();
+    box.setActive(false);
+    return root;
+}

@@ -1,0 +1,93 @@
+#include "game/core/WindowParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/ErrorList.h"
+#include "game/ui/ButtonScale.h"
+
+namespace {
+constexpr engine::Vec2 kBackdropSize{2400, 2400};
+}
+
+engine::Sprite& WindowParts::AddSprite(engine::GameObject& parent, std::string name, std::string sprite,
+                                       engine::Vec2 size, engine::Vec3 position, int depth) {
+    engine::GameObject& o = parent.createChild(std::move(name));
+    o.setLocalPosition(position);
+    auto& s = o.addComponent<engine::Sprite>();
+    s.setSpriteName(std::move(sprite));
+    s.setSize(size);
+    s.setDepth(depth);
+    return s;
+}
+
+engine::Sprite& WindowParts::AddSlicedSprite(engine::GameObject& parent, std::string name, std::string sprite,
+                                             engine::Vec2 size, engine::Vec3 position, int depth) {
+    engine::Sprite& s = AddSprite(parent, std::move(name), std::move(sprite), size, position, depth);
+    s.setType(engine::SpriteType::Sliced);
+    return s;
+}
+
+engine::Label& WindowParts::AddLabel(engine::GameObject& parent, std::string name, std::string text,
+                                     float fontSize, engine::Vec3 position, int depth, engine::Vec2 size) {
+    engine::GameObject& o = parent.createChild(std::move(name));
+    o.setLocalPosition(position);
+    auto& l = o.addComponent<engine::Label>();
+    l.setText(std::move(text));
+    l.setFontSize(fontSize);
+    l.setSize({size.x, size.y > 0 ? size.y : fontSize * 1.6f});
+    l.setDepth(depth);
+    return l;
+}
+
+engine::GameObject& WindowParts::AddButton(engine::GameObject& parent, std::string name, ButtonStyle style,
+                                           engine::Vec2 size, engine::Vec3 position, int depth) {
+    const bool primary = style == ButtonStyle::Primary;
+    engine::Sprite& art =
+        AddSlicedSprite(parent, std::move(name), primary ? "button_gold" : "button_violet", size, position, depth);
+    engine::GameObject& button = art.gameObject();
+    button.addComponent<engine::Button>();
+    button.addComponent<ButtonScale>();
+    engine::Label& caption = AddLabel(button, "Caption", "", size.y * 0.42f, {0, 3, 0}, depth + 1, {size.x - 24, 0});
+    caption.setBold(true);
+    caption.setColor(primary ? engine::Color::rgb255(74, 40, 6) : engine::Color::rgb255(255, 250, 240));
+    if (!primary) caption.setShadow(true, engine::Color{0.1f, 0.03f, 0.2f, 0.7f});
+    return button;
+}
+
+engine::Label* WindowParts::CaptionOf(engine::GameObject& button) {
+    engine::GameObject* caption = button.find("Caption");
+    return caption ? caption->getComponent<engine::Label>() : nullptr;
+}
+
+engine::GameObject& WindowParts::AddBlockingBackdrop(engine::GameObject& parent, float opacity, int panelDepth) {
+    engine::GameObject& backdrop = parent.createChild("Backdrop");
+    backdrop.addComponent<engine::Panel>().setDepth(panelDepth);
+    engine::GameObject& shade = backdrop.createChild("Shade");
+    auto& dim = shade.addComponent<engine::SolidRect>();
+    dim.setSize(kBackdropSize);
+    dim.setColor(engine::Color{0.03f, 0.02f, 0.08f, opacity});
+    // A button without listeners: the topmost target under the pointer, so nothing below gets the tap.
+    shade.addComponent<engine::Button>().pressedColor = engine::Color::white();
+    return backdrop;
+}
+
+std::string WindowParts::Text(const Caption& caption, int languageIndex) {
+    if (languageIndex < 0 || languageIndex >= static_cast<int>(caption.size())) languageIndex = 1;
+    return std::string(caption[static_cast<size_t>(languageIndex)]);
+}
+
+std::string WindowParts::Text(const Caption& caption) {
+    return Text(caption, ErrorList::CurrentLanguageIndex());
+}
+
+engine::FontFace WindowParts::FaceForLanguage(int languageIndex) {
+    switch (languageIndex) {
+        case 2: return engine::FontFace::Japanese;
+        case 3: return engine::FontFace::SimplifiedChinese;
+        case 4: return engine::FontFace::TraditionalChinese;
+        default: return engine::FontFace::Korean;
+    }
+}

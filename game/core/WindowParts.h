@@ -1,0 +1,49 @@
+#pragma once
+// Building blocks the window builders of the message box, title, intro, loading and language screens
+// share: sprites, labels, art buttons, a click-blocking backdrop and the small per-language captions
+// of those screens.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+class GameObject;
+class Label;
+class Sprite;
+class SolidRect;
+}  // namespace engine
+
+// One short text in the six languages, in language index order.
+using Caption = std::array<std::string_view, 6>;
+
+class WindowParts {
+public:
+    // The art of a button: "button_gold" (primary) or "button_violet" (secondary).
+    enum class ButtonStyle { Primary, Secondary };
+
+    static engine::Sprite& AddSprite(engine::GameObject& parent, std::string name, std::string sprite,
+                                     engine::Vec2 size, engine::Vec3 position, int depth);
+    static engine::Sprite& AddSlicedSprite(engine::GameObject& parent, std::string name, std::string sprite,
+                                           engine::Vec2 size, engine::Vec3 position, int depth);
+    static engine::Label& AddLabel(engine::GameObject& parent, std::string name, std::string text,
+                                   float fontSize, engine::Vec3 position, int depth,
+                                   engine::Vec2 size = {560, 0});
+    // A 9-slice art button with a centred caption label (child "Caption"), a Button and press scaling.
+    static engine::GameObject& AddButton(engine::GameObject& parent, std::string name, ButtonStyle style,
+                                         engine::Vec2 size, engine::Vec3 position, int depth);
+    // The caption label of a button made by AddButton (null for other objects).
+    static engine::Label* CaptionOf(engine::GameObject& button);
+    // A dimming layer larger than any letterboxed screen that swallows every tap below it: an object
+    // "Backdrop" with a panel of the given depth (whose alpha fades the layer) holding the shade.
+    static engine::GameObject& AddBlockingBackdrop(engine::GameObject& parent, float opacity, int panelDepth);
+
+    // The caption in the given language (English for an index out of range).
+    static std::string Text(const Caption& caption, int languageIndex);
+    // The caption in the profile's current language.
+    static std::string Text(const Caption& caption);
+    // The font face whose glyph forms suit a language: Korean, English and Spanish use the Korean face.
+    static engine::FontFace FaceForLanguage(int languageIndex);
+};

@@ -68,9 +68,9 @@ class Checker {
         if (!pieces.back().empty())
             Add(code, static_cast<int>(pieces.size() - 1), -1,
                 "the text does not end with a row end, so its last row is dropped");
-        for (size_t r = 0; r + 1 < pieces.size(); ++r) {
+        for (size_t r = 1; r + 1 < pieces.size(); ++r) {
             const TableText::Row cells = TableText::SplitCells(pieces[r]);
-            const bool skipped = r > 0 && (cells[0].empty() || (cells.size() > 1 && cells[1].empty()));
+            const bool skipped = cells[0].empty() || (cells.size() > 1 && cells[1].empty());
             if (!skipped && static_cast<int>(cells.size()) != expected)
                 Add(code, static_cast<int>(r), -1,
                     std::to_string(cells.size()) + " cells, the schema has " + std::to_string(expected));

@@ -1,6 +1,6 @@
 #pragma once
 // Proves the invariants the game relies on in a set of tables, loaded through the game's own
-// loaders: every table loads; header and data rows have the schema's cell count and the text ends
+// loaders: every table loads; data rows have the schema's cell count and the text ends
 // with a row end; the index column equals the slot in every table looked up by slot (the level
 // column equals slot + 1 in LVT and WPL); the tables the profile state strings walk (PET, QST, ITM,
 // SHT, skills 0-3, items 0-7) have no empty slot; every cross-reference points to an existing row

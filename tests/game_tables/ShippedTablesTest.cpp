@@ -1,0 +1,46 @@
+// The shipped tables in data/GameTable: every table that exists loads through the engine's
+// resources when the manager starts, and the table check finds nothing wrong with them. A table
+// not written yet is listed, not failed; once its file exists it is checked like the others.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Clock.h"
+#include "game/tables/GameTableManager.h"
+#include "game/tables/TableCheck.h"
+
+namespace {
+
+const std::string kTableFolder = std::string(PB_TEST_DATA_DIR) + "/GameTable";
+
+bool Shipped(const std::string& code) {
+    return std::filesystem::exists(kTableFolder + "/" + code);
+}
+
+TEST(ShippedTables, LoadWhenTheManagerStarts) {
+    engine::Engine eng{
+        engine::EngineConfig{std::make_shared<engine::ManualClock>(), nullptr, PB_TEST_DATA_DIR}};
+    auto& tables = eng.scene().root().createChild("GameTableManager").addComponent<GameTableManager>();
+    eng.step();
+    for (const TableLoadError& error : tables.LoadErrors())
+        EXPECT_FALSE(Shipped(error.table())) << error.what();
+    if (Shipped("PET")) {
+        EXPECT_FALSE(tables.m_PET.empty());
+    }
+}
+
+TEST(ShippedTables, HoldEveryInvariant) {
+    std::string missing;
+    for (const TableProblem& problem : TableCheck::Run(GameTableManager::FolderSource(kTableFolder))) {
+        if (problem.missingTable)
+            missing += " " + problem.table;
+        else
+            ADD_FAILURE() << problem.ToString();
+    }
+    if (!missing.empty()) std::cout << "tables not shipped yet:" << missing << "\n";
+}
+
+}  // namespace

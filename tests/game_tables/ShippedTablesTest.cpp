@@ -21,8 +21,10 @@ bool Shipped(const std::string& code) {
 }
 
 TEST(ShippedTables, LoadWhenTheManagerStarts) {
-    engine::Engine eng{
-        engine::EngineConfig{std::make_shared<engine::ManualClock>(), nullptr, PB_TEST_DATA_DIR}};
+    engine::EngineConfig config;
+    config.clock = std::make_shared<engine::ManualClock>();
+    config.dataDir = PB_TEST_DATA_DIR;
+    engine::Engine eng{config};
     auto& tables = eng.scene().root().createChild("GameTableManager").addComponent<GameTableManager>();
     eng.step();
     for (const TableLoadError& error : tables.LoadErrors())

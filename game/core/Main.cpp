@@ -207,7 +207,7 @@ void Main::Awake() {
     eng.platform().setScreenNeverSleeps(true);
     eng.setTargetFrameRate(kFrameRate);
     m_LastCheckTime = eng.wallClock().localSeconds();
-    m_PreviousCheatCallback = engine::CheatDetector::setCallback(&Main::OnCheatDetected);
+    engine::CheatDetector::setCallback(&Main::OnCheatDetected);
     m_CheatCallbackInstalled = true;
     IDManager::Init();
     if (m_OptionWindow) m_OptionWindow->LoadOptionStateFile();
@@ -232,7 +232,8 @@ void Main::OnApplicationPause(bool paused) {
 }
 
 void Main::OnDestroy() {
-    if (m_CheatCallbackInstalled) engine::CheatDetector::setCallback(std::move(m_PreviousCheatCallback));
+    // Back to logging only: nothing is left to report to once the game's scene is gone.
+    if (m_CheatCallbackInstalled) engine::CheatDetector::setCallback({});
     ClearSlots();
 }
 

@@ -230,6 +230,5 @@ private:
     void tickAutoSave(float deltaTime);
     void tickServerClock();
 
-    engine::CheatDetector::Callback m_PreviousCheatCallback;
     bool m_CheatCallbackInstalled = false;
 };

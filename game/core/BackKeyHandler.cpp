@@ -2,7 +2,10 @@
 
 #include "game/core/Main.h"
 #include "game/core/OptionWindow.h"
-//BACKINCLUDES
+#include "game/core/IntroWindow.h"
+#include "game/core/LanguageSelectWindow.h"
+#include "game/core/LoadingWindow.h"
+#include "game/core/MessageBoxManager.h"
 
 namespace {
 
@@ -25,7 +28,8 @@ Rule later(const char* slot) { return {slot, {}, {}}; }
 
 std::vector<Rule> buildRules() {
     return {
-        //MSGRULE
+        {"m_MessageBoxManager", [] { return Main::m_MessageBoxManager && Main::m_MessageBoxManager->isShow; },
+         [] { Main::m_MessageBoxManager->ClickNo(); }},
         later("m_EventWindow"),
         later("m_NormalStageListWindow"),
         later("m_BossStageListWindow"),
@@ -40,9 +44,9 @@ std::vector<Rule> buildRules() {
         later("m_BossStageRewardWindow"),
         later("m_NormalStageClearWindow"),
         later("m_GameOverWindow"),
-        //LOADINGRULE
+        blocks("m_LoadingWindow", Main::m_LoadingWindow),
         later("m_SpecialBossGameOverWindow"),
-        //LANGUAGERULE
+        closes("m_LanguageSelectWindow", Main::m_LanguageSelectWindow),
         later("m_CreateNickNameWindow"),
         later("m_SendMessageWindow"),
         later("m_FriendCodeWindow"),
@@ -64,7 +68,7 @@ std::vector<Rule> buildRules() {
         later("m_MyCharInfoWindow"),
         later("m_PetPassiveFirstShowWindow"),
         later("m_PetInfoWindow"),
-        //INTRORULE
+        closes("m_IntroWindow", Main::m_IntroWindow),
         closes("m_OptionWindow", Main::m_OptionWindow),
         later("m_DestoryWeaponResultWindow"),
         later("m_DestroyInvenWindow"),

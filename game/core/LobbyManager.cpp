@@ -5,7 +5,7 @@
 #include "game/core/Main.h"
 #include "game/core/SFXManager.h"
 #include "game/profile/UserData.h"
-//LOBBYINCLUDES
+#include "game/core/LoginWindow.h"
 
 namespace {
 constexpr float kStartDelaySeconds = 0.1f;
@@ -120,13 +120,13 @@ void LobbyManager::EnterLogin() {
 
 // The stats (Main::m_MyStat->ResetStat, ResetHP) are recomputed here once the stat holder exists.
 void LobbyManager::EnterTitle() {
-    //TITLEOPEN
+    if (Main::m_LoginWindow) Main::m_LoginWindow->OpenWindow();
 }
 
 // The lobby, main menu and point windows, the stage state machine (back to NONE) and the event window
 // on the first entry join here as their components arrive; their slots are empty until then.
 void LobbyManager::EnterLobby() {
-    //LOBBYCLOSE
+    if (Main::m_LoginWindow) Main::m_LoginWindow->CloseWindow();
     if (m_FirstLobbyOpen) {
         m_FirstLobbyOpen = false;
         // Main::m_EventWindow->OpenWindow() once the event window exists.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/core/BackKeyHandler.h"
 #include "game/core/CommonFuctions.h"
+#include "game/core/IntroWindow.h"
 #include "game/core/OptionWindow.h"
 #include "game/profile/UserData.h"
 #include "game/ui/IDManager.h"
@@ -211,7 +212,7 @@ void Main::Awake() {
     m_CheatCallbackInstalled = true;
     IDManager::Init();
     if (m_OptionWindow) m_OptionWindow->LoadOptionStateFile();
-    //INTROLOAD
+    if (m_IntroWindow) m_IntroWindow->LoadIntroShowStateFile();
 }
 
 void Main::Update() {

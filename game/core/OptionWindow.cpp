@@ -14,7 +14,10 @@
 #include "game/tables/GameTableManager.h"
 #include "game/ui/PanelShowManager.h"
 #include "game/ui/SwitchOnOff.h"
-//MSGINCLUDES
+#include "game/core/ErrorList.h"
+#include "game/core/IntroWindow.h"
+#include "game/core/LanguageSelectWindow.h"
+#include "game/core/MessageBoxManager.h"
 
 namespace {
 
@@ -31,10 +34,19 @@ bool parseWholeNumber(std::string_view text, int& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-std::string numberedText([[maybe_unused]] int number) { return {}; }
-void queueNormalMessage(const std::string& text) { engine::Log::info(text); }
-void openLanguageWindow() {}
-void openIntroWindow() {}
+std::string numberedText(int number) { return ErrorList::GetErrorText(number); }
+
+void queueNormalMessage(std::string text) {
+    if (Main::m_MessageBoxManager) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, std::move(text));
+}
+
+void openLanguageWindow() {
+    if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->OpenWindow();
+}
+
+void openIntroWindow() {
+    if (Main::m_IntroWindow) Main::m_IntroWindow->OpenWindow();
+}
 
 }  // namespace
 

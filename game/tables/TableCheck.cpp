@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "game/tables/CellParse.h"
 #include "game/tables/TableText.h"
+#include "game/tables/TableTextCheck.h"
 
 namespace {
 
@@ -22,11 +22,6 @@ const std::map<std::string, int>& columnCounts() {
     };
     return counts;
 }
-
-// The keywords a dialogue line is searched for, besides "speech".
-constexpr const char* kTalkKeywords[] = {"bg",          "charindex",  "charstate",      "charside",
-                                         "loadanifile", "setaniname", "mustNeedAction", "SetMask",
-                                         "SetPieceType"};
 
 class Checker {
   public:
@@ -45,7 +40,8 @@ class Checker {
         CheckBossStages();
         CheckPets();
         CheckSkillsAndShop();
-        CheckTalks();
+        TableTextCheck::Check(t_, Has("TKT"), problems_);
+        CheckLobbyDefaults();
         CheckSounds();
         return std::move(problems_);
     }
@@ -210,6 +206,9 @@ class Checker {
         for (size_t slot = 0; slot < t_.m_SKT.size(); ++slot) {
             const SkillTable* skill = t_.m_SKT[slot].get();
             if (!skill) continue;
+            if (skill->m_RuneIndex.size() != 4)
+                Add("SKT", static_cast<int>(slot) + 1, 4,
+                    std::to_string(skill->m_RuneIndex.size()) + " runes; a rune choice is an entry 0-3");
             for (int rune : skill->m_RuneIndex)
                 Reference("SKT", static_cast<int>(slot) + 1, 4, "RNT", t_.m_RNT, rune, "rune");
         }
@@ -220,45 +219,15 @@ class Checker {
         }
     }
 
-    void CheckTalkList(const std::string& code, int row, int column, const std::vector<std::string>& lines) {
-        if (lines.empty()) return;
-        if (lines.back().find("speech") == std::string::npos)
-            Add(code, row, column, "the talk list does not end with a speech line");
-        for (const std::string& line : lines) {
-            const size_t speech = line.find("speech");
-            if (speech != std::string::npos) CheckSpeechText(code, row, column, line.substr(speech));
-            const size_t at = line.find("charindex=");
-            if (at != std::string::npos) CheckSpeaker(code, row, column, line.substr(at + 10));
-        }
-    }
-
-    // The speech text is searched for every other keyword too, so it must hold none.
-    void CheckSpeechText(const std::string& code, int row, int column, const std::string& text) {
-        for (const char* keyword : kTalkKeywords)
-            if (text.find(keyword) != std::string::npos)
-                Add(code, row, column, std::string("a speech holds the command keyword \"") + keyword + "\"");
-    }
-
-    void CheckSpeaker(const std::string& code, int row, int column, const std::string& value) {
-        int speaker = 0;
-        if (!CellParse::Int(value, speaker)) {
-            Add(code, row, column, "speaker \"" + value + "\" is not a number");
-        } else if (speaker != -1 && Has("TKT") && !t_.Find_TKT_Table(speaker)) {
-            Add(code, row, column, "speaker " + std::to_string(speaker) + " is not a row of TKT");
-        }
-    }
-
-    void CheckTalks() {
-        for (size_t slot = 0; slot < t_.m_SST.size(); ++slot)
-            if (t_.m_SST[slot])
-                for (int language = 0; language < kLanguageCount; ++language)
-                    CheckTalkList("SST", static_cast<int>(slot) + 1, 16 + language,
-                                  t_.m_SST[slot]->Talk[language]);
-        for (size_t slot = 0; slot < t_.m_STT.size(); ++slot)
-            if (t_.m_STT[slot])
-                for (int language = 0; language < kLanguageCount; ++language)
-                    CheckTalkList("STT", static_cast<int>(slot) + 1, 3 + language,
-                                  t_.m_STT[slot]->Talk[language]);
+    // A new profile starts with lobby character 5 and lobby background 82.
+    void CheckLobbyDefaults() {
+        if (!Has("TKT")) return;
+        const TalkTable* character = t_.Find_TKT_Table(5);
+        const TalkTable* background = t_.Find_TKT_Table(82);
+        if (!character || character->m_isBG != 0)
+            Add("TKT", -1, 0, "the default lobby character 5 is not a character row");
+        if (!background || background->m_isBG == 0)
+            Add("TKT", -1, 0, "the default lobby background 82 is not a background row");
     }
 
     void CheckSounds() {

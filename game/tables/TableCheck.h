@@ -5,8 +5,9 @@
 // column equals slot + 1 in LVT and WPL); the tables the profile state strings walk (PET, QST, ITM,
 // SHT, skills 0-3, items 0-7) have no empty slot; every cross-reference points to an existing row
 // (stage monsters, bosses, cards and levels, boss-stage pets, weapons, items and levels, skill runes,
-// pet passives, event offers' pets, dialogue speakers); every grade 1-5 has pets; every talk list
-// ends with a speech line whose text holds no other command keyword; sound names are unique.
+// pet passives, event offers' pets); every skill offers four runes; the profile's default lobby
+// character (5) and background (82) exist; every grade 1-5 has pets; sound names are unique; and
+// the text checks of TableTextCheck hold.
 #include <vector>
 
 #include "game/tables/GameTableManager.h"

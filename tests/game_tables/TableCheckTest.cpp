@@ -47,7 +47,8 @@ Rows ConsistentRows() {
     rows["LVT"] = {ValidCells("LVT", 1), ValidCells("LVT", 2)};
     rows["WPL"] = {ValidCells("WPL", 1), ValidCells("WPL", 2)};
     rows["WPT"] = Numbered("WPT", 1);
-    rows["TKT"] = Numbered("TKT", 1);
+    rows["TKT"] = {With(ValidCells("TKT", 0), {{2, "0"}}), With(ValidCells("TKT", 5), {{2, "0"}}),
+                   With(ValidCells("TKT", 82), {{2, "1"}})};
     rows["CTT"] = Numbered("CTT", 1);
     rows["SDT"] = {{"0", "Battle", "1", "1"}, {"1", "hit", "0", "1"}};
     rows["SHT"] = {With(ValidCells("SHT", 0), {{1, "1"}, {10, "3"}})};
@@ -118,6 +119,10 @@ std::vector<Breakage> Breakages() {
          "does not end with a speech"},
         {"SpeechHoldsKeyword", [](Rows& r) { r["SST"][0][17] = "speech=a bg b"; }, "SST", 1,
          "keyword \"bg\""},
+        {"NameNotTranslated", [](Rows& r) { r["PET"][3][14] = ""; }, "PET", 4, "language 3 is empty"},
+        {"StoryNotTranslated", [](Rows& r) { r["STT"][0][8] = ""; }, "STT", 1, "language 5 is empty"},
+        {"ThreeRunes", [](Rows& r) { r["SKT"][1][4] = "0,1,2"; }, "SKT", 2, "3 runes"},
+        {"DefaultBackgroundIsCharacter", [](Rows& r) { r["TKT"][2][2] = "0"; }, "TKT", -1, "background 82"},
         {"SpeakerMissing", [](Rows& r) { r["STT"][0][5] = "charindex=4\nspeech=Hi"; }, "STT", 1, "speaker 4"},
         {"TooManyCells", [](Rows& r) { r["CTT"][0].push_back("extra"); }, "CTT", 1,
          "8 cells, the schema has 7"},

@@ -2,6 +2,8 @@
 // table stays empty, the other tables load and nothing crashes.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/core/Log.h"
 #include "game/tables/GameTableManager.h"
 #include "tests/game_tables/TableFixtures.h"
@@ -121,6 +123,35 @@ TEST_F(QuietLog, LoadingWithoutAnEngineReportsEveryTableMissing) {
     GameTableManager tables;
     tables.LoadGameTable();
     EXPECT_EQ(tables.LoadErrors().size(), GameTableManager::TableCodes().size());
+}
+
+size_t SlotCount(const GameTableManager& t, const std::string& code) {
+    const std::map<std::string, size_t> sizes = {
+        {"ITM", t.m_ITM.size()}, {"SHT", t.m_SHT.size()}, {"SDT", t.m_SDT.size()}, {"PET", t.m_PET.size()},
+        {"SST", t.m_SST.size()}, {"BST", t.m_BST.size()}, {"SKT", t.m_SKT.size()}, {"RNT", t.m_RNT.size()},
+        {"PSV", t.m_PSV.size()}, {"WPT", t.m_WPT.size()}, {"LVT", t.m_LVT.size()}, {"WPL", t.m_WPL.size()},
+        {"TKT", t.m_TKT.size()}, {"STT", t.m_STT.size()}, {"QST", t.m_QST.size()}, {"CTT", t.m_CTT.size()}};
+    return sizes.at(code);
+}
+
+// Random texts made of the format's own characters: every table either loads or fails and stays empty.
+TEST_F(QuietLog, RandomTextsNeverCrash) {
+    const std::string alphabet = "||;\r\n\n0123456789-,.\"a ";
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 300);
+    for (int round = 0; round < 200; ++round) {
+        std::map<std::string, std::string> texts;
+        for (const std::string& code : GameTableManager::TableCodes()) {
+            std::string text = "h\r\n";
+            for (int i = length(random); i > 0; --i) text += alphabet[pick(random)];
+            texts[code] = text;
+        }
+        GameTableManager tables;
+        tables.LoadGameTable(Source(texts));
+        for (const TableLoadError& error : tables.LoadErrors())
+            EXPECT_EQ(SlotCount(tables, error.table()), 0u) << error.what();
+    }
 }
 
 }  // namespace

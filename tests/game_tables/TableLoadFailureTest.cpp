@@ -12,7 +12,7 @@ using namespace tablefixture;
 
 namespace {
 
-class QuietLog : public testing::Test {
+class TableLoadFailure : public testing::Test {
   protected:
     void SetUp() override {
         previous_ = engine::Log::setSink([this](engine::LogLevel level, std::string_view message) {
@@ -63,7 +63,7 @@ std::vector<BadTable> BadTables() {
     };
 }
 
-class MalformedTables : public QuietLog, public testing::WithParamInterface<BadTable> {};
+class MalformedTables : public TableLoadFailure, public testing::WithParamInterface<BadTable> {};
 
 TEST_P(MalformedTables, StopThatTableOnly) {
     const BadTable& bad = GetParam();
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(TableLoad, MalformedTables, testing::ValuesIn(BadTables
 
 // Every number column of every table rejects a word in it, with that column named; text columns
 // take any text. This also proves each loader reads the columns of its schema.
-TEST_F(QuietLog, EveryNumberColumnRejectsAWord) {
+TEST_F(TableLoadFailure, EveryNumberColumnRejectsAWord) {
     for (const auto& [code, kinds] : Schemas()) {
         for (size_t column = 0; column < kinds.size(); ++column) {
             SCOPED_TRACE(code + " column " + std::to_string(column));
@@ -111,7 +111,7 @@ TEST_F(QuietLog, EveryNumberColumnRejectsAWord) {
     }
 }
 
-TEST_F(QuietLog, FailedTableStaysEmptyAndItsLookupsGiveNothing) {
+TEST_F(TableLoadFailure, FailedTableStaysEmptyAndItsLookupsGiveNothing) {
     const std::string good = Row(ValidCells("PET", 0));
     GameTableManager tables;
     tables.LoadGameTable(Source({{"PET", Table({good, Row(ValidCells("PET", 1)), "1|x"})}}));
@@ -119,7 +119,7 @@ TEST_F(QuietLog, FailedTableStaysEmptyAndItsLookupsGiveNothing) {
     EXPECT_EQ(tables.Find_PET_Table(0), nullptr);
 }
 
-TEST_F(QuietLog, LoadingWithoutAnEngineReportsEveryTableMissing) {
+TEST_F(TableLoadFailure, LoadingWithoutAnEngineReportsEveryTableMissing) {
     GameTableManager tables;
     tables.LoadGameTable();
     EXPECT_EQ(tables.LoadErrors().size(), GameTableManager::TableCodes().size());
@@ -135,7 +135,7 @@ size_t SlotCount(const GameTableManager& t, const std::string& code) {
 }
 
 // Random texts made of the format's own characters: every table either loads or fails and stays empty.
-TEST_F(QuietLog, RandomTextsNeverCrash) {
+TEST_F(TableLoadFailure, RandomTextsNeverCrash) {
     const std::string alphabet = "||;\r\n\n0123456789-,.\"a ";
     std::mt19937 random(20261222);
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);

@@ -9,6 +9,7 @@
 #include "game/core/CommonFuctions.h"
 #include "game/core/FileIO.h"
 #include "game/core/Main.h"
+#include "game/core/WindowParts.h"
 #include "game/core/SFXManager.h"
 #include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
@@ -26,6 +27,8 @@ constexpr int kItemWeaponCard = 7;
 constexpr int kTextAdsWait = 183;
 constexpr int kTextLevelRewardTaken = 156;
 constexpr int kTextNeedLevel = 101;
+constexpr Caption kNeedLevelFallback = {"레벨 {0} 달성 보상", "Level {0} reward", "レベル{0}達成報酬",
+                                         "等级{0}达成奖励", "等級{0}達成獎勵", "Premio de nivel {0}"};
 
 // A whole decimal number filling the text exactly.
 bool parseWholeNumber(std::string_view text, int& out) {
@@ -58,12 +61,17 @@ void OptionWindow::OpenWindow() {
     setSwitch(m_SoundToggle, false);
     setSwitch(m_BGMToggle, GetOptionOnOffState(static_cast<int>(OptionTypeIndex::BGM)));
     setSwitch(m_SoundToggle, GetOptionOnOffState(static_cast<int>(OptionTypeIndex::SoundFx)));
+    RefreshCaptions();
     UpdateWindow();
     if (m_PanelShowManager)
         m_PanelShowManager->Show();
     else if (m_MainPanel)
         m_MainPanel->setActive(true);
     m_isVisible = true;
+}
+
+void OptionWindow::RefreshCaptions() {
+    for (auto& [label, caption] : m_Captions) label->setText(WindowParts::Text(caption));
 }
 
 void OptionWindow::CloseWindow() {
@@ -79,9 +87,13 @@ void OptionWindow::UpdateWindow() {
     std::string count = CommonFuctions::FormatText("x{0}", std::to_string(kLevelRewardCards));
     if (m_LevelRewardPetCardCntLabel) m_LevelRewardPetCardCntLabel->setText(count);
     if (m_LevelRewardWeaponCardCntLabel) m_LevelRewardWeaponCardCntLabel->setText(count);
-    if (m_NeedLevelLabel && Main::m_UserData)
+    if (m_NeedLevelLabel && Main::m_UserData) {
+        std::string pattern = numberedText(kTextNeedLevel);
+        // Before login the numbered texts are not loaded yet.
+        if (pattern.empty()) pattern = WindowParts::Text(kNeedLevelFallback);
         m_NeedLevelLabel->setText(
-            CommonFuctions::FormatText(numberedText(kTextNeedLevel), std::to_string(Main::m_UserData->m_NextGetLevelReward.get())));
+            CommonFuctions::FormatText(pattern, std::to_string(Main::m_UserData->m_NextGetLevelReward.get())));
+    }
 }
 
 void OptionWindow::LoadOptionStateFile() {

@@ -4,6 +4,9 @@
 // advertisement button and the level reward (100 jewels, 5 pet cards, 5 weapon cards every 5 levels).
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -35,6 +38,8 @@ public:
     engine::Label* m_LevelRewardPetCardCntLabel = nullptr;
     engine::Label* m_LevelRewardWeaponCardCntLabel = nullptr;
     engine::GameObject* m_AdsBtnObj = nullptr;
+    // Fixed captions of the screen, re-texted in the current language when the window opens.
+    std::vector<std::pair<engine::Label*, std::array<std::string_view, 6>>> m_Captions;
 
     // Builds the screen under the interface root (hidden), fills Main::m_OptionWindow and returns the
     // window's root object.
@@ -71,6 +76,7 @@ public:
     void ClickLevelRewardBtn();
 
 private:
+    void RefreshCaptions();
     static void setSwitch(SwitchOnOff* toggle, bool on);
     static bool switchOn(const SwitchOnOff* toggle);
 };

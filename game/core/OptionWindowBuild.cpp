@@ -1,0 +1,145 @@
+// The options screen's objects: a full-screen panel sliding up from below over a dimmed backdrop, a
+// card with the two sound switches, six link buttons and the level reward.
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/Main.h"
+#include "game/core/OptionWindow.h"
+#include "game/core/WindowParts.h"
+#include "game/ui/ButtonScale.h"
+#include "game/ui/PanelShowManager.h"
+#include "game/ui/SwitchOnOff.h"
+
+namespace {
+
+constexpr int kPanelDepth = 500;
+const engine::Color kCream = engine::Color::rgb255(255, 236, 170);
+const engine::Color kSoft = engine::Color::rgb255(236, 230, 255);
+
+constexpr Caption kTitle = {"설정", "Settings", "設定", "设置", "設定", "Ajustes"};
+constexpr Caption kMusic = {"배경음악", "Music", "BGM", "背景音乐", "背景音樂", "Música"};
+constexpr Caption kEffects = {"효과음", "Sound effects", "効果音", "音效", "音效", "Efectos"};
+constexpr Caption kLanguage = {"언어 선택", "Language", "言語", "语言", "語言", "Idioma"};
+constexpr Caption kIntro = {"인트로 보기", "Intro", "イントロ", "开场介绍", "開場介紹", "Intro"};
+constexpr Caption kNickName = {"닉네임 변경", "Nickname", "ニックネーム", "修改昵称", "修改暱稱", "Apodo"};
+constexpr Caption kFriendCode = {"친구 코드", "Friend code", "フレンドコード", "好友代码", "好友代碼", "Código amigo"};
+constexpr Caption kEmail = {"문의하기", "Contact us", "お問い合わせ", "联系我们", "聯絡我們", "Contacto"};
+constexpr Caption kAds = {"광고 보고 보상", "Watch an ad", "広告で報酬", "看广告领奖", "看廣告領獎", "Ver anuncio"};
+constexpr Caption kLevelReward = {"레벨 보상", "Level reward", "レベル報酬", "等级奖励", "等級獎勵",
+                                  "Premio de nivel"};
+constexpr Caption kTake = {"받기", "Claim", "受け取る", "领取", "領取", "Recibir"};
+
+engine::Label& caption(OptionWindow& window, engine::Label& label, const Caption& text) {
+    window.m_Captions.push_back({&label, text});
+    label.setText(WindowParts::Text(text));
+    return label;
+}
+
+engine::GameObject& linkButton(OptionWindow& window, engine::GameObject& card, const char* name,
+                               const Caption& text, engine::Vec3 position, void (OptionWindow::*handler)()) {
+    engine::GameObject& button =
+        WindowParts::AddButton(card, name, WindowParts::ButtonStyle::Secondary, {244, 80}, position, 4);
+    engine::Label& label = caption(window, *WindowParts::CaptionOf(button), text);
+    label.setFontSize(30);
+    button.getComponent<engine::Button>()->addOnClick([&window, handler] { (window.*handler)(); });
+    return button;
+}
+
+SwitchOnOff& soundRow(OptionWindow& window, engine::GameObject& card, const char* name, const char* icon,
+                      const Caption& text, float y, void (OptionWindow::*handler)()) {
+    engine::Sprite& row = WindowParts::AddSlicedSprite(card, name, "ui_row", {480, 96}, {0, y, 0}, 1);
+    WindowParts::AddSprite(row.gameObject(), "Icon", icon, {56, 56}, {-196, 0, 0}, 2);
+    engine::Label& label =
+        WindowParts::AddLabel(row.gameObject(), "Label", "", 30, {-60, 0, 0}, 3, {200, 0});
+    label.setColor(kSoft);
+    caption(window, label, text);
+
+    engine::Sprite& track =
+        WindowParts::AddSprite(row.gameObject(), "Switch", "option_switch_track", {180, 64}, {140, 0, 0}, 2);
+    engine::GameObject& switchObject = track.gameObject();
+    switchObject.addComponent<engine::Button>();
+    switchObject.addComponent<ButtonScale>();
+    auto& toggle = switchObject.addComponent<SwitchOnOff>();
+    toggle.sprite_OnButton = "option_knob_on";
+    toggle.sprite_OffButton = "option_knob_off";
+    toggle.color_On = kCream;
+    toggle.color_Off = engine::Color::rgb255(170, 164, 196);
+    toggle.buttonImage = &WindowParts::AddSprite(switchObject, "Knob", "option_knob_on", {56, 56}, {62, 0, 0}, 4);
+    toggle.onoffText = &WindowParts::AddLabel(switchObject, "OnOff", "ON", 24, {-24.9f, 0, 0}, 4, {90, 0});
+    toggle.onoffText->setBold(true);
+    toggle.onoffText->setColor(kCream);
+    switchObject.getComponent<engine::Button>()->addOnClick([&toggle, &window, handler] {
+        toggle.ButtonClick();
+        (window.*handler)();
+    });
+    return toggle;
+}
+
+void levelReward(OptionWindow& window, engine::GameObject& card) {
+    engine::Sprite& box = WindowParts::AddSlicedSprite(card, "LevelReward", "ui_row", {480, 230}, {0, -286, 0}, 1);
+    engine::GameObject& o = box.gameObject();
+    engine::Label& heading = WindowParts::AddLabel(o, "Heading", "", 28, {0, 80, 0}, 3, {440, 0});
+    heading.setColor(kCream);
+    heading.setBold(true);
+    caption(window, heading, kLevelReward);
+    window.m_NeedLevelLabel = &WindowParts::AddLabel(o, "NeedLevel", "", 24, {0, 42, 0}, 3, {440, 0});
+    window.m_NeedLevelLabel->setColor(kSoft);
+
+    WindowParts::AddSprite(o, "PetCard", "option_icon_petcard", {56, 70}, {-180, -34, 0}, 2);
+    window.m_LevelRewardPetCardCntLabel = &WindowParts::AddLabel(o, "PetCardCnt", "x5", 28, {-118, -34, 0}, 3, {80, 0});
+    WindowParts::AddSprite(o, "WeaponCard", "option_icon_weaponcard", {56, 70}, {-50, -34, 0}, 2);
+    window.m_LevelRewardWeaponCardCntLabel =
+        &WindowParts::AddLabel(o, "WeaponCardCnt", "x5", 28, {12, -34, 0}, 3, {80, 0});
+    for (engine::Label* count : {window.m_LevelRewardPetCardCntLabel, window.m_LevelRewardWeaponCardCntLabel}) {
+        count->setBold(true);
+        count->setColor(engine::Color::white());
+        count->setShadow(true);
+    }
+    engine::GameObject& take =
+        WindowParts::AddButton(o, "TakeBtn", WindowParts::ButtonStyle::Primary, {150, 76}, {148, -34, 0}, 4);
+    caption(window, *WindowParts::CaptionOf(take), kTake);
+    take.getComponent<engine::Button>()->addOnClick([&window] { window.ClickLevelRewardBtn(); });
+}
+
+}  // namespace
+
+engine::GameObject& OptionWindow::Build(engine::GameObject& uiRoot) {
+    engine::GameObject& root = uiRoot.createChild("OptionWindow");
+    auto& window = root.addComponent<OptionWindow>();
+    Main::m_OptionWindow = &window;
+
+    engine::GameObject& panel = root.createChild("Panel");
+    panel.addComponent<engine::Panel>().setDepth(kPanelDepth);
+    window.m_MainPanel = &panel;
+    window.m_PanelShowManager = &panel.addComponent<PanelShowManager>();
+    WindowParts::AddBlockingBackdrop(panel, 0.6f, kPanelDepth);
+
+    engine::GameObject& card = panel.createChild("Card");
+    card.addComponent<engine::Panel>().setDepth(kPanelDepth + 1);
+    WindowParts::AddSlicedSprite(card, "Frame", "ui_card", {560, 900}, {0, 0, 0}, 0);
+    WindowParts::AddSlicedSprite(card, "Header", "button_violet", {300, 72}, {0, 450, 0}, 2);
+    engine::Label& title = WindowParts::AddLabel(card, "Title", "", 34, {0, 453, 0}, 3, {280, 0});
+    title.setBold(true);
+    title.setColor(kCream);
+    caption(window, title, kTitle);
+    engine::Sprite& close = WindowParts::AddSprite(card, "CloseBtn", "option_icon_close", {64, 64}, {244, 412, 0}, 4);
+    close.gameObject().addComponent<engine::Button>().addOnClick([&window] { window.CloseWindow(); });
+    close.gameObject().addComponent<ButtonScale>();
+
+    window.m_BGMToggle = &soundRow(window, card, "BgmRow", "option_icon_music", kMusic, 330, &OptionWindow::ClickBgm);
+    window.m_SoundToggle =
+        &soundRow(window, card, "SoundRow", "option_icon_sound", kEffects, 220, &OptionWindow::ClickSound);
+
+    linkButton(window, card, "LanguageBtn", kLanguage, {-126, 96, 0}, &OptionWindow::ClickSelectLanguageBtn);
+    linkButton(window, card, "IntroBtn", kIntro, {126, 96, 0}, &OptionWindow::ClickShowIntro);
+    linkButton(window, card, "NickNameBtn", kNickName, {-126, 2, 0}, &OptionWindow::ClickChangeNickNameBtn);
+    linkButton(window, card, "FriendCodeBtn", kFriendCode, {126, 2, 0}, &OptionWindow::ClickRecom);
+    linkButton(window, card, "EmailBtn", kEmail, {-126, -92, 0}, &OptionWindow::ClickEmailBtn);
+    window.m_AdsBtnObj = &linkButton(window, card, "AdsBtn", kAds, {126, -92, 0}, &OptionWindow::ClickAdsBtn);
+
+    levelReward(window, card);
+    panel.setActive(false);
+    return root;
+}

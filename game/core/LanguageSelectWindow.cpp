@@ -104,9 +104,9 @@ engine::GameObject& LanguageSelectWindow::Build(engine::GameObject& uiRoot) {
 
     engine::GameObject& card = panel.createChild("Card");
     card.addComponent<engine::Panel>().setDepth(601);
-    WindowParts::AddSlicedSprite(card, "Frame", "ui_card", {540, 860}, {0, 0, 0}, 0);
-    WindowParts::AddSlicedSprite(card, "Header", "button_violet", {320, 72}, {0, 430, 0}, 2);
-    window.m_TitleLabel = &WindowParts::AddLabel(card, "Title", "", 34, {0, 433, 0}, 3, {300, 0});
+    WindowParts::AddSlicedSprite(card, "Frame", "ui_card_solid", {540, 820}, {0, 0, 0}, 0);
+    WindowParts::AddSlicedSprite(card, "Header", "button_violet", {320, 72}, {0, 410, 0}, 2);
+    window.m_TitleLabel = &WindowParts::AddLabel(card, "Title", "", 34, {0, 413, 0}, 3, {300, 0});
     window.m_TitleLabel->setBold(true);
     window.m_TitleLabel->setColor(engine::Color::rgb255(255, 236, 170));
 
@@ -130,7 +130,7 @@ engine::GameObject& LanguageSelectWindow::Build(engine::GameObject& uiRoot) {
     }
 
     engine::GameObject& close = WindowParts::AddButton(card, "CloseBtn", WindowParts::ButtonStyle::Primary,
-                                                       {260, 86}, {0, -340, 0}, 4);
+                                                       {260, 86}, {0, -320, 0}, 4);
     close.getComponent<engine::Button>()->addOnClick([&window] { window.CloseWindow(); });
     window.m_CloseLabel = WindowParts::CaptionOf(close);
     window.RefreshOwnCaptions();

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float kBackdropOpacity = 0.62f;
+constexpr float kBackdropOpacity = 0.7f;
 constexpr float kBackdropFadeSeconds = 0.3f;
 
 constexpr Caption kTitle = {"알림", "Notice", "お知らせ", "提示", "提示", "Aviso"};
@@ -148,22 +148,22 @@ engine::GameObject& MessageBoxManager::Build(engine::GameObject& uiRoot) {
     box.addComponent<engine::Panel>().setDepth(901);
     manager.m_MainPanel = &box;
     manager.m_PanelShowManager = &box.addComponent<PanelShowManager>();
-    WindowParts::AddSlicedSprite(box, "Card", "ui_card", {560, 440}, {0, 0, 0}, 0);
-    WindowParts::AddSlicedSprite(box, "Header", "button_violet", {260, 64}, {0, 220, 0}, 2);
-    engine::Label& title = WindowParts::AddLabel(box, "Title", "", 30, {0, 223, 0}, 3, {240, 0});
+    WindowParts::AddSlicedSprite(box, "Card", "ui_card_solid", {560, 420}, {0, 0, 0}, 0);
+    WindowParts::AddSlicedSprite(box, "Header", "button_violet", {260, 64}, {0, 210, 0}, 2);
+    engine::Label& title = WindowParts::AddLabel(box, "Title", "", 30, {0, 213, 0}, 3, {240, 0});
     title.setBold(true);
     title.setColor(engine::Color::rgb255(255, 236, 170));
     manager.m_TitleLabel = &title;
 
-    engine::Label& text = WindowParts::AddLabel(box, "Exp", "", 30, {0, 45, 0}, 3, {470, 240});
+    engine::Label& text = WindowParts::AddLabel(box, "Exp", "", 30, {0, 40, 0}, 3, {470, 220});
     text.setMultiLine(true);
     text.setColor(engine::Color::rgb255(250, 246, 255));
     manager.m_Exp = &text;
 
     using Style = WindowParts::ButtonStyle;
-    engine::GameObject& yes = WindowParts::AddButton(box, "YesBtn", Style::Primary, {210, 86}, {-120, -148, 0}, 4);
-    engine::GameObject& no = WindowParts::AddButton(box, "NoBtn", Style::Secondary, {210, 86}, {120, -148, 0}, 4);
-    engine::GameObject& ok = WindowParts::AddButton(box, "OKBtn", Style::Primary, {250, 86}, {0, -148, 0}, 4);
+    engine::GameObject& yes = WindowParts::AddButton(box, "YesBtn", Style::Primary, {210, 86}, {-120, -138, 0}, 4);
+    engine::GameObject& no = WindowParts::AddButton(box, "NoBtn", Style::Secondary, {210, 86}, {120, -138, 0}, 4);
+    engine::GameObject& ok = WindowParts::AddButton(box, "OKBtn", Style::Primary, {250, 86}, {0, -138, 0}, 4);
     yes.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickYes(); });
     ok.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickYes(); });
     no.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickNo(); });

@@ -1,0 +1,61 @@
+"""The creatures of the Lantern Isles: the pets, which are also the monsters and bosses.
+
+Rows 0-30 are the monsters of the normal stages (five per area, neighbouring areas share some),
+rows 31-48 the area bosses and the boss kings; ranking boss 1 rotates through 42-48 and ranking
+boss 2 cycles through 31-48. Element: 0 dark, 1 fire, 2 light, 3 water, 4 wind.
+Each entry: (element, grade, model, names ko/en/ja/zh-Hans/zh-Hant/es).
+"""
+D, F, L, W, N = 0, 1, 2, 3, 4  # dark, fire, light, water, wind
+
+PETS = [
+    (N, 1, "monster/slime", ("새싹 슬라임", "Sprout Slime", "新芽スライム", "嫩芽史莱姆", "嫩芽史萊姆", "Limo Brote")),
+    (W, 1, "monster/slime", ("물방울 슬라임", "Puddle Slime", "水たまりスライム", "水洼史莱姆", "水窪史萊姆", "Limo Charco")),
+    (F, 1, "monster/slime", ("불씨 슬라임", "Ember Slime", "火の粉スライム", "火星史莱姆", "火星史萊姆", "Limo Brasa")),
+    (D, 1, "monster/slime", ("그늘 슬라임", "Shade Slime", "日陰スライム", "暗影史莱姆", "暗影史萊姆", "Limo Sombra")),
+    (L, 1, "monster/slime", ("반짝 슬라임", "Glow Slime", "きらめきスライム", "微光史莱姆", "微光史萊姆", "Limo Destello")),
+    (N, 1, "monster/hare", ("엉겅퀴 토끼", "Thistle Hare", "アザミウサギ", "蓟草野兔", "薊草野兔", "Liebre de Cardo")),
+    (W, 1, "monster/frog", ("갈대 개구리", "Reed Frog", "アシガエル", "芦苇蛙", "蘆葦蛙", "Rana de Junco")),
+    (F, 1, "monster/scorpion", ("모래 전갈", "Sand Scorpion", "スナサソリ", "沙漠蝎", "沙漠蠍", "Escorpión de Arena")),
+    (D, 1, "monster/owl", ("텅빈숲 올빼미", "Hollow Owl", "ウロフクロウ", "空洞猫头鹰", "空洞貓頭鷹", "Búho Hueco")),
+    (L, 1, "monster/moth", ("등불 나방", "Lantern Moth", "ランタンガ", "灯笼蛾", "燈籠蛾", "Polilla Farol")),
+    (N, 1, "monster/kestrel", ("절벽 황조롱이", "Cliff Kestrel", "ガケチョウゲンボウ", "崖隼", "崖隼", "Cernícalo del Risco")),
+    (W, 1, "monster/crab", ("거품 게", "Bubble Crab", "アワガニ", "泡泡蟹", "泡泡蟹", "Cangrejo Burbuja")),
+    (F, 2, "monster/imp", ("잿불 꼬마마귀", "Cinder Imp", "燃え殻インプ", "余烬小鬼", "餘燼小鬼", "Diablillo de Ceniza")),
+    (D, 2, "monster/wisp", ("늪 도깨비불", "Bog Wisp", "沼のウィスプ", "沼泽鬼火", "沼澤鬼火", "Fuego Fatuo del Pantano")),
+    (L, 2, "monster/sprite", ("후광 요정", "Halo Sprite", "ヘイロースプライト", "光环精灵", "光環精靈", "Duende del Halo")),
+    (N, 2, "monster/lynx", ("질풍 스라소니", "Gale Lynx", "疾風ヤマネコ", "疾风猞猁", "疾風猞猁", "Lince Vendaval")),
+    (W, 2, "monster/eel", ("산호 뱀장어", "Coral Eel", "サンゴウナギ", "珊瑚鳗", "珊瑚鰻", "Anguila de Coral")),
+    (F, 2, "monster/golem", ("대장간 골렘", "Forge Golem", "鍛冶ゴーレム", "熔炉魔像", "熔爐魔像", "Gólem de la Forja")),
+    (D, 2, "monster/toad", ("진흙늪 두꺼비", "Mire Toad", "ヌマヒキガエル", "泥沼蟾蜍", "泥沼蟾蜍", "Sapo del Lodazal")),
+    (L, 2, "monster/stag", ("프리즘 사슴", "Prism Stag", "プリズムジカ", "棱光雄鹿", "稜光雄鹿", "Ciervo Prisma")),
+    (N, 2, "monster/roc", ("폭풍 로크", "Storm Roc", "嵐のロック鳥", "风暴大鹏", "風暴大鵬", "Roc de Tormenta")),
+    (W, 2, "monster/seal", ("서리 물범", "Frost Seal", "シモアザラシ", "霜海豹", "霜海豹", "Foca de Escarcha")),
+    (F, 3, "monster/hound", ("용암 사냥개", "Lava Hound", "溶岩ハウンド", "熔岩猎犬", "熔岩獵犬", "Sabueso de Lava")),
+    (D, 3, "monster/knight", ("어스름 기사", "Gloom Knight", "薄闇の騎士", "幽暗骑士", "幽暗騎士", "Caballero Lúgubre")),
+    (L, 3, "monster/lion", ("태양 사자", "Sun Lion", "太陽獅子", "烈阳狮", "烈陽獅", "León Solar")),
+    (N, 3, "monster/serpent", ("폭풍우 뱀", "Tempest Serpent", "テンペストサーペント", "暴风巨蛇", "暴風巨蛇", "Serpiente Tempestad")),
+    (W, 3, "monster/bear", ("빙하 곰", "Glacier Bear", "氷河グマ", "冰川熊", "冰川熊", "Oso Glaciar")),
+    (F, 3, "monster/drake", ("마그마 비룡", "Magma Drake", "マグマドレイク", "岩浆飞龙", "岩漿飛龍", "Draco de Magma")),
+    (D, 4, "monster/wraith", ("밤의 망령", "Night Wraith", "夜の亡霊", "夜之怨灵", "夜之怨靈", "Espectro Nocturno")),
+    (L, 4, "monster/griffin", ("새벽 그리핀", "Dawn Griffin", "暁のグリフォン", "黎明狮鹫", "黎明獅鷲", "Grifo del Alba")),
+    (N, 4, "monster/ram", ("천둥 숫양", "Thunder Ram", "雷鳴の牡羊", "雷鸣公羊", "雷鳴公羊", "Carnero del Trueno")),
+    # Area bosses (31-45) and boss kings (46-48).
+    (N, 3, "boss/tortoise", ("이끼등 거북", "Mossback Tortoise", "コケセノオオガメ", "苔背巨龟", "苔背巨龜", "Tortuga Lomo de Musgo")),
+    (W, 3, "boss/naga", ("물결부름 나가", "Tidecaller Naga", "潮呼びのナーガ", "唤潮娜迦", "喚潮娜迦", "Naga Llamamareas")),
+    (F, 3, "boss/colossus", ("사구의 거상", "Dune Colossus", "砂丘の巨像", "沙丘巨像", "沙丘巨像", "Coloso de las Dunas")),
+    (D, 3, "boss/elk", ("솔그림자 엘크", "Pinewraith Elk", "松影のヘラジカ", "松影驼鹿", "松影駝鹿", "Alce Espectral")),
+    (L, 4, "boss/sentinel", ("태양첨탑 파수꾼", "Sunspire Sentinel", "陽塔の番人", "日塔守卫", "日塔守衛", "Centinela de Solaguja")),
+    (N, 4, "boss/harpy", ("삭풍의 하피 여왕", "Mistral Harpy Queen", "疾風のハーピー女王", "疾风鹰身女王", "疾風鷹身女王", "Reina Arpía del Mistral")),
+    (W, 4, "boss/kraken", ("심연의 크라켄", "Abyssal Kraken", "深淵のクラーケン", "深渊海妖", "深淵海妖", "Kraken Abisal")),
+    (F, 4, "boss/titan", ("잿불 거인", "Cinder Titan", "燃え殻の巨人", "余烬泰坦", "餘燼泰坦", "Titán de Ceniza")),
+    (D, 4, "boss/hydra", ("황혼늪 히드라", "Duskmire Hydra", "黄昏沼のヒドラ", "暮沼九头蛇", "暮沼九頭蛇", "Hidra del Ocaso")),
+    (L, 4, "boss/unicorn", ("광휘의 유니콘", "Radiant Unicorn", "光輝のユニコーン", "辉耀独角兽", "輝耀獨角獸", "Unicornio Radiante")),
+    (N, 4, "boss/thunderbird", ("천공의 뇌조", "Skyreach Thunderbird", "天つ峰の雷鳥", "擎天雷鸟", "擎天雷鳥", "Pájaro Trueno Celeste")),
+    (W, 5, "boss/empress", ("서리장막 여제", "Frostveil Empress", "霜帳の女帝", "霜幕女帝", "霜幕女帝", "Emperatriz del Velo Helado")),
+    (F, 5, "boss/dragon", ("칼데라 화룡", "Caldera Dragon", "カルデラの炎竜", "火山口炎龙", "火山口炎龍", "Dragón de la Caldera")),
+    (D, 5, "boss/lich", ("그림자 성채의 리치", "Umbral Lich", "影の城塞のリッチ", "幽影巫妖", "幽影巫妖", "Liche Umbrío")),
+    (L, 5, "boss/seraph", ("새벽별 세라프", "Dawnstar Seraph", "暁星のセラフ", "晓星炽天使", "曉星熾天使", "Serafín del Lucero")),
+    (N, 5, "boss/wyrm", ("영원한 돌풍 용", "Everwind Wyrm", "永劫の風竜", "永恒风龙", "永恆風龍", "Sierpe del Viento Eterno")),
+    (W, 5, "boss/leviathan", ("심해의 레비아탄", "Deeptide Leviathan", "深潮のリヴァイアサン", "深潮利维坦", "深潮利維坦", "Leviatán de la Marea Honda")),
+    (D, 5, "boss/eclipse", ("일식의 용왕", "Eclipse Dragon King", "蝕の竜王", "日蚀龙王", "日蝕龍王", "Rey Dragón del Eclipse")),
+]

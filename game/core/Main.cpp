@@ -208,6 +208,7 @@ void Main::Awake() {
     eng.platform().setScreenNeverSleeps(true);
     eng.setTargetFrameRate(kFrameRate);
     m_LastCheckTime = eng.wallClock().localSeconds();
+    if (!m_UICamera) m_UICamera = eng.scene().root().find(IDManager::kUiRootName);
     engine::CheatDetector::setCallback(&Main::OnCheatDetected);
     m_CheatCallbackInstalled = true;
     IDManager::Init();

@@ -26,7 +26,7 @@ def normal_enemy_hp(level):
 
 
 def boss_hp(level):
-    return 15 * normal_enemy_hp(level)
+    return 40 * normal_enemy_hp(level)
 
 
 def my_atk(level):
@@ -39,12 +39,12 @@ def my_hp(level):
 
 
 def boss_atk(level):
-    # A boss of the player's own level needs about eight strikes (28 s) to bring the player down.
-    return max(1, round(my_hp(level) / 8))
+    # A boss of the player's own level needs five strikes (17.5 s) to bring the player down.
+    return max(1, round(my_hp(level) / 5))
 
 
 def normal_reward(level):
-    return round(10 * growth(level) ** 0.9)
+    return round(10 * growth(level) ** 0.8)
 
 
 def boss_reward(level):
@@ -52,7 +52,11 @@ def boss_reward(level):
 
 
 def kills_per_level(level):
-    return 10 + 1.5 * (level - 1)
+    return KILLS_AT_LEVEL_1 + KILLS_PER_LEVEL_STEP * (level - 1)
+
+
+KILLS_AT_LEVEL_1 = 10
+KILLS_PER_LEVEL_STEP = 6.0
 
 
 def next_level_need_exp(level):

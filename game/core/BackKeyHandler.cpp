@@ -1,11 +1,11 @@
 #include "game/core/BackKeyHandler.h"
 
-#include "game/core/Main.h"
-#include "game/core/OptionWindow.h"
 #include "game/core/IntroWindow.h"
 #include "game/core/LanguageSelectWindow.h"
 #include "game/core/LoadingWindow.h"
+#include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
+#include "game/core/OptionWindow.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ Rule blocks(const char* slot, W*& window) {
 }
 
 // A window that does not exist yet.
-Rule later(const char* slot) { return {slot, {}, {}}; }
+Rule later(const char* slot) {
+    return {slot, {}, {}};
+}
 
 std::vector<Rule> buildRules() {
     return {

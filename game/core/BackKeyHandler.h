@@ -11,11 +11,11 @@
 #include <vector>
 
 class BackKeyHandler {
-public:
+  public:
     struct Rule {
-        std::string slot;              // the registry slot the rule looks at
-        std::function<bool()> applies; // empty: the window does not exist yet
-        std::function<void()> action;  // empty: the key is swallowed
+        std::string slot;               // the registry slot the rule looks at
+        std::function<bool()> applies;  // empty: the window does not exist yet
+        std::function<void()> action;   // empty: the key is swallowed
     };
 
     // The rules in order.

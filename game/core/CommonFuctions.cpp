@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,7 +30,9 @@ int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(int y, int m) {
     static constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -46,7 +49,8 @@ std::string lowerAscii(std::string_view text) {
 }  // namespace
 
 int32_t CommonFuctions::GetRealTimeSec() {
-    double utc = engine::Engine::current().wallClock().utcSeconds();
+    double utc = engine::Engine::hasCurrent() ? engine::Engine::current().wallClock().utcSeconds()
+                                              : static_cast<double>(std::time(nullptr));
     return static_cast<int32_t>(static_cast<int64_t>(std::trunc(utc)));
 }
 
@@ -73,7 +77,9 @@ int64_t CommonFuctions::strToTime(std::string_view text) {
     return days * 86400 + h * 3600 + mi * 60 + sec - kKoreaOffsetSeconds;
 }
 
-int32_t CommonFuctions::GetKorTime(int hour) { return hour * 3600 - kKoreaOffsetSeconds; }
+int32_t CommonFuctions::GetKorTime(int hour) {
+    return hour * 3600 - kKoreaOffsetSeconds;
+}
 
 std::string CommonFuctions::GetElementSpriteFileName(int element) {
     return pick({"rune_dark", "rune_fire", "rune_light", "rune_water", "rune_wind"}, element);
@@ -85,9 +91,9 @@ std::string CommonFuctions::GetElementPetFrameFileName(int element) {
 }
 
 std::string CommonFuctions::GetElementWeaponFrameFileName(int element) {
-    return pick({"mainweapon_dark", "mainweapon_fire", "mainweapon_light", "mainweapon_water",
-                 "mainweapon_wind"},
-                element);
+    return pick(
+        {"mainweapon_dark", "mainweapon_fire", "mainweapon_light", "mainweapon_water", "mainweapon_wind"},
+        element);
 }
 
 std::string CommonFuctions::GetGradeSpriteFileName(int grade) {
@@ -104,17 +110,21 @@ std::string CommonFuctions::GetGradeColor(int grade) {
 
 std::string CommonFuctions::GetRuneGradeName(int grade) {
     switch (grade) {
-    case 1: return "[AA9D8E]하급[-] ";
-    case 2: return "[F89A4C]중급[-] ";
-    case 3: return "[FFEF59]상급[-] ";
-    default: return "";
+        case 1:
+            return "[AA9D8E]하급[-] ";
+        case 2:
+            return "[F89A4C]중급[-] ";
+        case 3:
+            return "[FFEF59]상급[-] ";
+        default:
+            return "";
     }
 }
 
 std::string CommonFuctions::AnalyticsNearValue(int64_t target, int64_t factor) {
-    static constexpr std::array<int64_t, 25> buckets = {1,    2,    3,    4,    5,     7,      10,     15,  25,
-                                                        34,   50,   70,   100,  150,   200,    400,    600, 1000,
-                                                        1500, 2000, 2500, 5000, 10000, 100000, 1000000};
+    static constexpr std::array<int64_t, 25> buckets = {
+        1,   2,   3,   4,   5,    7,    10,   15,   25,   34,    50,     70,     100,
+        150, 200, 400, 600, 1000, 1500, 2000, 2500, 5000, 10000, 100000, 1000000};
     int64_t best = buckets[0] * factor;
     float bestDistance = std::fabs(static_cast<float>(target) - static_cast<float>(best));
     for (int64_t bucket : buckets) {
@@ -140,8 +150,12 @@ std::string CommonFuctions::FormatText(std::string_view pattern, std::string_vie
 }
 
 void CommonFuctions::LoadBadmentList() {
-    m_BadmentLoaded = true;
     m_BadmentList.clear();
+    if (!engine::Engine::hasCurrent()) {
+        engine::Log::error("word filter list asked for without an engine; no word is filtered");
+        return;
+    }
+    m_BadmentLoaded = true;
     auto text = engine::Engine::current().resources().loadText("Text/Badment");
     if (!text) {
         engine::Log::error("word filter list \"Text/Badment\" is missing; no word is filtered");

@@ -12,8 +12,9 @@ class Button;
 }
 
 class CommonFuctions {
-public:
-    // The current Unix time in whole seconds (truncated), from the engine's wall clock.
+  public:
+    // The current Unix time in whole seconds (truncated), from the engine's wall clock (the system
+    // clock when no engine runs).
     static int32_t GetRealTimeSec();
     // Seconds since 1970-01-01 00:00 UTC of a Korean-time (UTC+9) date-time text
     // "YYYY-MM-DD HH:MM:SS" (also "/" or "." between the date parts, "T" before the time, seconds or
@@ -51,6 +52,6 @@ public:
     // enabled, grey when disabled. A null button is ignored.
     static void ActiveSubBtnState(engine::Button* button);
 
-private:
+  private:
     static inline bool m_BadmentLoaded = false;
 };

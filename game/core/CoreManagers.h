@@ -9,7 +9,7 @@ class GameObject;
 class Main;
 
 class CoreManagers {
-public:
+  public:
     // Objects "LobbyManager", "SFXManager" and "FileIO" under parent; returns parent.
     static engine::GameObject& Build(engine::GameObject& parent);
     // The object "Main" under parent, with its component (its start-up runs at once when parent is active).

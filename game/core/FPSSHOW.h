@@ -11,12 +11,12 @@ class GameObject;
 }
 
 class FPSSHOW : public engine::Component {
-public:
+  public:
     // "{0:N0} FPS" for a smoothed frame time; "0 FPS" for a zero or invalid one.
     static std::string FormatRate(float smoothDeltaTime);
     // A small label in the top-left corner of the canvas carrying the overlay; returns its object.
     static engine::GameObject& Build(engine::GameObject& uiRoot);
 
-protected:
+  protected:
     void Update() override;
 };

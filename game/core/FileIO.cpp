@@ -4,6 +4,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "game/core/Main.h"
 
 namespace {
 
@@ -13,6 +14,10 @@ bool isPlainFileName(std::string_view name) {
 }
 
 }  // namespace
+
+void FileIO::OnDestroy() {
+    if (Main::m_FileIO == this) Main::m_FileIO = nullptr;
+}
 
 // Files go inside the data folder, not next to it: its parent holds other apps' folders.
 std::string FileIO::pathForDocumentsFile(std::string_view filename) {

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 
 class FileIO : public engine::Component {
-public:
+  public:
     // The path of a local file: persistentDataPath()/filename. A name that is empty or holds a path
     // separator or ".." is refused: the result is empty and the reason is logged.
     static std::string pathForDocumentsFile(std::string_view filename);
@@ -18,4 +18,8 @@ public:
     // The first line of the file without its line break ("\n" or "\r\n"); empty when the file does not
     // exist, cannot be read or the name is refused.
     static std::string readStringFromFile(std::string_view filename);
+
+  protected:
+    // Empties Main::m_FileIO when it still names this component.
+    void OnDestroy() override;
 };

@@ -7,7 +7,7 @@
 #include <string>
 
 class GameServices {
-public:
+  public:
     using SignInCallback = std::function<void(bool success)>;
     virtual ~GameServices() = default;
 
@@ -21,7 +21,7 @@ public:
 
 // No sign-in service: never signed in, and every sign-in request fails at once.
 class DesktopGameServices final : public GameServices {
-public:
+  public:
     void Activate() override {}
     bool IsSignedIn() const override { return false; }
     void SignIn(SignInCallback done) override {

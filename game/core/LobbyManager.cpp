@@ -2,10 +2,10 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "game/core/LoginWindow.h"
 #include "game/core/Main.h"
 #include "game/core/SFXManager.h"
 #include "game/profile/UserData.h"
-#include "game/core/LoginWindow.h"
 
 namespace {
 constexpr float kStartDelaySeconds = 0.1f;
@@ -14,12 +14,18 @@ constexpr float kSignInSettleSeconds = 0.1f;
 
 const char* RoomStateName(GAMEROOMSTATE state) {
     switch (state) {
-    case GAMEROOMSTATE::NONE: return "NONE";
-    case GAMEROOMSTATE::GOOGLELOGIN: return "GOOGLELOGIN";
-    case GAMEROOMSTATE::LOGIN: return "LOGIN";
-    case GAMEROOMSTATE::TITLE: return "TITLE";
-    case GAMEROOMSTATE::LOBBY: return "LOBBY";
-    case GAMEROOMSTATE::STAGE: return "STAGE";
+        case GAMEROOMSTATE::NONE:
+            return "NONE";
+        case GAMEROOMSTATE::GOOGLELOGIN:
+            return "GOOGLELOGIN";
+        case GAMEROOMSTATE::LOGIN:
+            return "LOGIN";
+        case GAMEROOMSTATE::TITLE:
+            return "TITLE";
+        case GAMEROOMSTATE::LOBBY:
+            return "LOBBY";
+        case GAMEROOMSTATE::STAGE:
+            return "STAGE";
     }
     return "?";
 }
@@ -41,9 +47,17 @@ std::string LobbyManager::GeneratedNickName(const std::string& deviceId) {
     return kGeneratedNamePrefix + deviceId.substr(0, 4);
 }
 
-std::string LobbyManager::DeviceId() { return engine::Engine::current().platform().deviceUniqueIdentifier(); }
+std::string LobbyManager::DeviceId() {
+    return engine::Engine::current().platform().deviceUniqueIdentifier();
+}
 
-void LobbyManager::Start() { engine::Engine::current().routines().start(RoomStateLoop(), this); }
+void LobbyManager::OnDestroy() {
+    if (Main::m_LobbyManager == this) Main::m_LobbyManager = nullptr;
+}
+
+void LobbyManager::Start() {
+    engine::Engine::current().routines().start(RoomStateLoop(), this);
+}
 
 engine::Routine LobbyManager::RoomStateLoop() {
     if (m_FSMStartDelay) {
@@ -60,12 +74,24 @@ engine::Routine LobbyManager::StepState() {
     if (!m_ActiveOnce) co_return;
     m_ActiveOnce = false;
     switch (m_RoomState) {
-    case GAMEROOMSTATE::NONE: EnterNone(); break;
-    case GAMEROOMSTATE::GOOGLELOGIN: co_await EnterGoogleLogin(); break;
-    case GAMEROOMSTATE::LOGIN: EnterLogin(); break;
-    case GAMEROOMSTATE::TITLE: EnterTitle(); break;
-    case GAMEROOMSTATE::LOBBY: EnterLobby(); break;
-    case GAMEROOMSTATE::STAGE: EnterStage(); break;
+        case GAMEROOMSTATE::NONE:
+            EnterNone();
+            break;
+        case GAMEROOMSTATE::GOOGLELOGIN:
+            co_await EnterGoogleLogin();
+            break;
+        case GAMEROOMSTATE::LOGIN:
+            EnterLogin();
+            break;
+        case GAMEROOMSTATE::TITLE:
+            EnterTitle();
+            break;
+        case GAMEROOMSTATE::LOBBY:
+            EnterLobby();
+            break;
+        case GAMEROOMSTATE::STAGE:
+            EnterStage();
+            break;
     }
 }
 

@@ -20,7 +20,7 @@ enum class GAMEROOMSTATE : int32_t { NONE = 0, GOOGLELOGIN = 1, LOGIN = 2, TITLE
 const char* RoomStateName(GAMEROOMSTATE state);
 
 class LobbyManager : public engine::Component {
-public:
+  public:
     static constexpr const char* kGeneratedNamePrefix = "NoName";
 
     GAMEROOMSTATE m_RoomState = GAMEROOMSTATE::NONE;
@@ -45,10 +45,12 @@ public:
     // "NoName" followed by the first 4 characters of the identifier.
     static std::string GeneratedNickName(const std::string& deviceId);
 
-protected:
+  protected:
     void Start() override;
+    // Empties Main::m_LobbyManager when it still names this component.
+    void OnDestroy() override;
 
-private:
+  private:
     engine::Routine RoomStateLoop();
     engine::Routine StepState();
     engine::Routine EnterGoogleLogin();

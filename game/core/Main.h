@@ -8,7 +8,8 @@
 //     Main::m_OptionWindow = &window;
 // Slots are filled before Main's Awake and never changed afterwards; a slot whose component does not
 // exist (yet) stays null, and every reader checks for null. Main::ClearSlots empties all of them; Main
-// calls it when it is destroyed so no slot outlives its scene, and tests call it between runs.
+// calls it when it is destroyed so no slot outlives its scene, and tests call it between runs. The
+// core's own components (options, room states, sound, files) also empty their slot when destroyed.
 //
 // Each frame Main counts down the automatic save, advances the server clock by the wall clock and
 // handles the back key (see BackKeyHandler). Pausing after login stamps the profile's pause time and
@@ -105,7 +106,7 @@ class WeaponUpgradeResultWindow;
 class WeaponUpgradeWindow;
 
 class Main : public engine::Component {
-public:
+  public:
     static constexpr float kAutoSaveInterval = 300.f;
     static constexpr float kFrameRate = 30.f;
 
@@ -217,13 +218,13 @@ public:
     // server (when the server layer exists) and quit the app. Installed as the CheatDetector callback.
     static void OnCheatDetected(engine::CheatKind kind);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
-private:
+  private:
     // Asks the profile to save, but only once the login has completed: a login that failed part-way
     // leaves a half-loaded profile that must never overwrite the stored one.
     void RequestSave();

@@ -7,18 +7,18 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "game/core/CommonFuctions.h"
+#include "game/core/ErrorList.h"
 #include "game/core/FileIO.h"
+#include "game/core/IntroWindow.h"
+#include "game/core/LanguageSelectWindow.h"
 #include "game/core/Main.h"
-#include "game/core/WindowParts.h"
+#include "game/core/MessageBoxManager.h"
 #include "game/core/SFXManager.h"
+#include "game/core/WindowParts.h"
 #include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/PanelShowManager.h"
 #include "game/ui/SwitchOnOff.h"
-#include "game/core/ErrorList.h"
-#include "game/core/IntroWindow.h"
-#include "game/core/LanguageSelectWindow.h"
-#include "game/core/MessageBoxManager.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr int kTextAdsWait = 183;
 constexpr int kTextLevelRewardTaken = 156;
 constexpr int kTextNeedLevel = 101;
 constexpr Caption kNeedLevelFallback = {"레벨 {0} 달성 보상", "Level {0} reward", "レベル{0}達成報酬",
-                                         "等级{0}达成奖励", "等級{0}達成獎勵", "Premio de nivel {0}"};
+                                        "等级{0}达成奖励",    "等級{0}達成獎勵",  "Premio de nivel {0}"};
 
 // A whole decimal number filling the text exactly.
 bool parseWholeNumber(std::string_view text, int& out) {
@@ -37,10 +37,13 @@ bool parseWholeNumber(std::string_view text, int& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-std::string numberedText(int number) { return ErrorList::GetErrorText(number); }
+std::string numberedText(int number) {
+    return ErrorList::GetErrorText(number);
+}
 
 void queueNormalMessage(std::string text) {
-    if (Main::m_MessageBoxManager) Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, std::move(text));
+    if (Main::m_MessageBoxManager)
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, std::move(text));
 }
 
 void openLanguageWindow() {
@@ -70,6 +73,10 @@ void OptionWindow::OpenWindow() {
     m_isVisible = true;
 }
 
+void OptionWindow::OnDestroy() {
+    if (Main::m_OptionWindow == this) Main::m_OptionWindow = nullptr;
+}
+
 void OptionWindow::RefreshCaptions() {
     for (auto& [label, caption] : m_Captions) label->setText(WindowParts::Text(caption));
 }
@@ -91,8 +98,8 @@ void OptionWindow::UpdateWindow() {
         std::string pattern = numberedText(kTextNeedLevel);
         // Before login the numbered texts are not loaded yet.
         if (pattern.empty()) pattern = WindowParts::Text(kNeedLevelFallback);
-        m_NeedLevelLabel->setText(
-            CommonFuctions::FormatText(pattern, std::to_string(Main::m_UserData->m_NextGetLevelReward.get())));
+        m_NeedLevelLabel->setText(CommonFuctions::FormatText(
+            pattern, std::to_string(Main::m_UserData->m_NextGetLevelReward.get())));
     }
 }
 
@@ -113,7 +120,9 @@ void OptionWindow::LoadOptionStateFile() {
     m_OptionState = parsed;
 }
 
-void OptionWindow::SaveOptionState() { FileIO::writeStringToFile(GetOptionStateString(), kOptionFileName); }
+void OptionWindow::SaveOptionState() {
+    FileIO::writeStringToFile(GetOptionStateString(), kOptionFileName);
+}
 
 std::string OptionWindow::GetOptionStateString() const {
     std::string text;
@@ -141,17 +150,27 @@ void OptionWindow::ClickSound() {
     SaveOptionState();
 }
 
-void OptionWindow::ClickSelectLanguageBtn() { openLanguageWindow(); }
+void OptionWindow::ClickSelectLanguageBtn() {
+    openLanguageWindow();
+}
 
-void OptionWindow::ClickShowIntro() { openIntroWindow(); }
+void OptionWindow::ClickShowIntro() {
+    openIntroWindow();
+}
 
 // The nickname, friend-code and message windows come with the social screens; until their slots
 // (Main::m_CreateNickNameWindow, m_FriendCodeWindow, m_SendMessageWindow) are filled these do nothing.
-void OptionWindow::ClickChangeNickNameBtn() { engine::Log::info("nickname window not available yet"); }
+void OptionWindow::ClickChangeNickNameBtn() {
+    engine::Log::info("nickname window not available yet");
+}
 
-void OptionWindow::ClickRecom() { engine::Log::info("friend code window not available yet"); }
+void OptionWindow::ClickRecom() {
+    engine::Log::info("friend code window not available yet");
+}
 
-void OptionWindow::ClickEmailBtn() { engine::Log::info("message window not available yet"); }
+void OptionWindow::ClickEmailBtn() {
+    engine::Log::info("message window not available yet");
+}
 
 void OptionWindow::ClickAdsBtn() {
     if (!Main::m_UserData) return;
@@ -183,4 +202,6 @@ void OptionWindow::setSwitch(SwitchOnOff* toggle, bool on) {
     if (toggle && toggle->_isOn != on) toggle->ButtonClick();
 }
 
-bool OptionWindow::switchOn(const SwitchOnOff* toggle) { return toggle && toggle->_isOn; }
+bool OptionWindow::switchOn(const SwitchOnOff* toggle) {
+    return toggle && toggle->_isOn;
+}

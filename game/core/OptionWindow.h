@@ -20,7 +20,7 @@ class SwitchOnOff;
 enum class OptionTypeIndex : int { BGM = 0, SoundFx = 1 };
 
 class OptionWindow : public engine::Component {
-public:
+  public:
     static constexpr const char* kOptionFileName = "OptionState";
     static constexpr double kAdsCooldownSeconds = 300;
     static constexpr int kLevelRewardStep = 5;
@@ -75,7 +75,11 @@ public:
     void ClickAdsBtn();
     void ClickLevelRewardBtn();
 
-private:
+  protected:
+    // Empties Main::m_OptionWindow when it still names this window.
+    void OnDestroy() override;
+
+  private:
     void RefreshCaptions();
     static void setSwitch(SwitchOnOff* toggle, bool on);
     static bool switchOn(const SwitchOnOff* toggle);

@@ -24,11 +24,13 @@ constexpr Caption kEffects = {"효과음", "Sound effects", "効果音", "音效
 constexpr Caption kLanguage = {"언어 선택", "Language", "言語", "语言", "語言", "Idioma"};
 constexpr Caption kIntro = {"인트로 보기", "Intro", "イントロ", "开场介绍", "開場介紹", "Intro"};
 constexpr Caption kNickName = {"닉네임 변경", "Nickname", "ニックネーム", "修改昵称", "修改暱稱", "Apodo"};
-constexpr Caption kFriendCode = {"친구 코드", "Friend code", "フレンドコード", "好友代码", "好友代碼", "Código amigo"};
+constexpr Caption kFriendCode = {"친구 코드", "Friend code", "フレンドコード",
+                                 "好友代码",  "好友代碼",    "Código amigo"};
 constexpr Caption kEmail = {"문의하기", "Contact us", "お問い合わせ", "联系我们", "聯絡我們", "Contacto"};
-constexpr Caption kAds = {"광고 보고 보상", "Watch an ad", "広告で報酬", "看广告领奖", "看廣告領獎", "Ver anuncio"};
-constexpr Caption kLevelReward = {"레벨 보상", "Level reward", "レベル報酬", "等级奖励", "等級獎勵",
-                                  "Premio de nivel"};
+constexpr Caption kAds = {"광고 보고 보상", "Watch an ad", "広告で報酬",
+                          "看广告领奖",     "看廣告領獎",  "Ver anuncio"};
+constexpr Caption kLevelReward = {"레벨 보상", "Level reward", "レベル報酬",
+                                  "等级奖励",  "等級獎勵",     "Premio de nivel"};
 constexpr Caption kTake = {"받기", "Claim", "受け取る", "领取", "領取", "Recibir"};
 
 engine::Label& caption(OptionWindow& window, engine::Label& label, const Caption& text) {
@@ -51,8 +53,7 @@ SwitchOnOff& soundRow(OptionWindow& window, engine::GameObject& card, const char
                       const Caption& text, float y, void (OptionWindow::*handler)()) {
     engine::Sprite& row = WindowParts::AddSlicedSprite(card, name, "ui_row", {480, 96}, {0, y, 0}, 1);
     WindowParts::AddSprite(row.gameObject(), "Icon", icon, {56, 56}, {-196, 0, 0}, 2);
-    engine::Label& label =
-        WindowParts::AddLabel(row.gameObject(), "Label", "", 30, {-60, 0, 0}, 3, {200, 0});
+    engine::Label& label = WindowParts::AddLabel(row.gameObject(), "Label", "", 30, {-60, 0, 0}, 3, {200, 0});
     label.setColor(kSoft);
     caption(window, label, text);
 
@@ -66,7 +67,8 @@ SwitchOnOff& soundRow(OptionWindow& window, engine::GameObject& card, const char
     toggle.sprite_OffButton = "option_knob_off";
     toggle.color_On = kCream;
     toggle.color_Off = engine::Color::rgb255(170, 164, 196);
-    toggle.buttonImage = &WindowParts::AddSprite(switchObject, "Knob", "option_knob_on", {56, 56}, {62, 0, 0}, 4);
+    toggle.buttonImage =
+        &WindowParts::AddSprite(switchObject, "Knob", "option_knob_on", {56, 56}, {62, 0, 0}, 4);
     toggle.onoffText = &WindowParts::AddLabel(switchObject, "OnOff", "ON", 24, {-24.9f, 0, 0}, 4, {90, 0});
     toggle.onoffText->setBold(true);
     toggle.onoffText->setColor(kCream);
@@ -78,7 +80,8 @@ SwitchOnOff& soundRow(OptionWindow& window, engine::GameObject& card, const char
 }
 
 void levelReward(OptionWindow& window, engine::GameObject& card) {
-    engine::Sprite& box = WindowParts::AddSlicedSprite(card, "LevelReward", "ui_row", {480, 230}, {0, -286, 0}, 1);
+    engine::Sprite& box =
+        WindowParts::AddSlicedSprite(card, "LevelReward", "ui_row", {480, 230}, {0, -286, 0}, 1);
     engine::GameObject& o = box.gameObject();
     engine::Label& heading = WindowParts::AddLabel(o, "Heading", "", 28, {0, 80, 0}, 3, {440, 0});
     heading.setColor(kCream);
@@ -88,11 +91,13 @@ void levelReward(OptionWindow& window, engine::GameObject& card) {
     window.m_NeedLevelLabel->setColor(kSoft);
 
     WindowParts::AddSprite(o, "PetCard", "option_icon_petcard", {56, 70}, {-180, -34, 0}, 2);
-    window.m_LevelRewardPetCardCntLabel = &WindowParts::AddLabel(o, "PetCardCnt", "x5", 28, {-118, -34, 0}, 3, {80, 0});
+    window.m_LevelRewardPetCardCntLabel =
+        &WindowParts::AddLabel(o, "PetCardCnt", "x5", 28, {-118, -34, 0}, 3, {80, 0});
     WindowParts::AddSprite(o, "WeaponCard", "option_icon_weaponcard", {56, 70}, {-50, -34, 0}, 2);
     window.m_LevelRewardWeaponCardCntLabel =
         &WindowParts::AddLabel(o, "WeaponCardCnt", "x5", 28, {12, -34, 0}, 3, {80, 0});
-    for (engine::Label* count : {window.m_LevelRewardPetCardCntLabel, window.m_LevelRewardWeaponCardCntLabel}) {
+    for (engine::Label* count :
+         {window.m_LevelRewardPetCardCntLabel, window.m_LevelRewardWeaponCardCntLabel}) {
         count->setBold(true);
         count->setColor(engine::Color::white());
         count->setShadow(true);
@@ -124,11 +129,13 @@ engine::GameObject& OptionWindow::Build(engine::GameObject& uiRoot) {
     title.setBold(true);
     title.setColor(kCream);
     caption(window, title, kTitle);
-    engine::Sprite& close = WindowParts::AddSprite(card, "CloseBtn", "option_icon_close", {64, 64}, {244, 412, 0}, 4);
+    engine::Sprite& close =
+        WindowParts::AddSprite(card, "CloseBtn", "option_icon_close", {64, 64}, {244, 412, 0}, 4);
     close.gameObject().addComponent<engine::Button>().addOnClick([&window] { window.CloseWindow(); });
     close.gameObject().addComponent<ButtonScale>();
 
-    window.m_BGMToggle = &soundRow(window, card, "BgmRow", "option_icon_music", kMusic, 330, &OptionWindow::ClickBgm);
+    window.m_BGMToggle =
+        &soundRow(window, card, "BgmRow", "option_icon_music", kMusic, 330, &OptionWindow::ClickBgm);
     window.m_SoundToggle =
         &soundRow(window, card, "SoundRow", "option_icon_sound", kEffects, 220, &OptionWindow::ClickSound);
 

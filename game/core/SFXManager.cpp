@@ -16,7 +16,8 @@ void SFXManager::Start() {
 
 void SFXManager::fillClipsFromAssets() {
     std::error_code ec;
-    std::filesystem::path folder = std::filesystem::path(engine::Engine::current().resources().assetDir()) / "sounds";
+    std::filesystem::path folder =
+        std::filesystem::path(engine::Engine::current().resources().assetDir()) / "sounds";
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         std::string ext = entry.path().extension().string();
         if (ext == ".wav" || ext == ".ogg") m_AudioSource.push_back(entry.path().stem().string());
@@ -24,7 +25,13 @@ void SFXManager::fillClipsFromAssets() {
     std::sort(m_AudioSource.begin(), m_AudioSource.end());
 }
 
-engine::Audio& SFXManager::m_BGMAudioAource() const { return engine::Engine::current().audio(); }
+void SFXManager::OnDestroy() {
+    if (Main::m_SFXManager == this) Main::m_SFXManager = nullptr;
+}
+
+engine::Audio& SFXManager::m_BGMAudioAource() const {
+    return engine::Engine::current().audio();
+}
 
 std::string SFXManager::FindSoundClip(std::string_view name) const {
     auto it = std::find(m_AudioSource.begin(), m_AudioSource.end(), name);

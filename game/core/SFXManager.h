@@ -14,7 +14,7 @@ class Audio;
 }
 
 class SFXManager : public engine::Component {
-public:
+  public:
     static constexpr float kEffectVolume = 0.1f;
 
     // The clip names this manager may play. When it is empty at Start it is filled with every sound in
@@ -38,10 +38,12 @@ public:
     // Seeds the "Battle" pick (tests).
     void SeedRandom(unsigned seed) { m_Random.seed(seed); }
 
-protected:
+  protected:
     void Start() override;
+    // Empties Main::m_SFXManager when it still names this component.
+    void OnDestroy() override;
 
-private:
+  private:
     engine::Audio& m_BGMAudioAource() const;
     void playMusic(const std::string& name, float volume, bool IgnoreOption);
     void playEffect(const std::string& name, float fPitch, bool IgnoreOption);

@@ -22,7 +22,7 @@ struct BackCase {
 };
 
 class BackKey : public CoreTest, public ::testing::WithParamInterface<BackCase> {
-protected:
+  protected:
     BackKey() {
         addUserData();
         ui = &eng.scene().root().createChild("UI Root (2D)");
@@ -44,9 +44,11 @@ protected:
         runFor(0.5);
     }
     static unsigned shownNow() {
-        return (Main::m_MessageBoxManager->isShow ? kBox : 0u) | (Main::m_LoadingWindow->m_isVisible ? kLoading : 0u) |
+        return (Main::m_MessageBoxManager->isShow ? kBox : 0u) |
+               (Main::m_LoadingWindow->m_isVisible ? kLoading : 0u) |
                (Main::m_LanguageSelectWindow->m_isVisible ? kLanguage : 0u) |
-               (Main::m_IntroWindow->m_isVisible ? kIntro : 0u) | (Main::m_OptionWindow->m_isVisible ? kOption : 0u);
+               (Main::m_IntroWindow->m_isVisible ? kIntro : 0u) |
+               (Main::m_OptionWindow->m_isVisible ? kOption : 0u);
     }
     void pressBack() {
         eng.input().queueBackKey();

@@ -108,9 +108,9 @@ TEST_F(CoreTest, WordFilterFindsListedWordsAnywhereInTheText) {
         const char* text;
         bool bad;
     };
-    const Case cases[] = {{"용사123", false}, {"", false},          {"나는씨발놈", true},
-                          {"xXtlqkfXx", true}, {"TLQKF", true},      {"ssibal77", true},
-                          {"개구리", false},  {"검은 병신", true}, {"Hello Hero", false}};
+    const Case cases[] = {{"용사123", false},  {"", false},         {"나는씨발놈", true},
+                          {"xXtlqkfXx", true}, {"TLQKF", true},     {"ssibal77", true},
+                          {"개구리", false},   {"검은 병신", true}, {"Hello Hero", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(CommonFuctions::isContainBadMent(c.text), c.bad);

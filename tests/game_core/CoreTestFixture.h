@@ -22,7 +22,7 @@
 namespace coretest {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "pb-core-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
@@ -35,12 +35,12 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
 class FakePlatform final : public engine::Platform {
-public:
+  public:
     explicit FakePlatform(std::string dataPath) : dataPath_(std::move(dataPath)) {}
     std::string deviceId = "d3v1ce0123456789abcdef0123456789";
     bool neverSleeps = false;
@@ -51,12 +51,12 @@ public:
     bool openUrl(const std::string&) override { return false; }
     void setScreenNeverSleeps(bool never) override { neverSleeps = never; }
 
-private:
+  private:
     std::string dataPath_;
 };
 
 class CoreTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kFrame = 1.0 / 30;
 
     CoreTest() {
@@ -119,7 +119,7 @@ protected:
     FakePlatform* platform = nullptr;
     engine::SilentAudio* audio = nullptr;
 
-private:
+  private:
     engine::Log::Sink previousSink_;
 };
 

@@ -13,10 +13,10 @@ using coretest::CoreTest;
 // Stands in for the server layer's login reply: once the machine waits in LOGIN it moves it on to
 // TITLE, as the reply handler does on success.
 class FakeLoginReply : public engine::Component {
-public:
+  public:
     int replies = 0;
 
-protected:
+  protected:
     void Update() override {
         if (Main::m_LobbyManager && Main::m_LobbyManager->GetState() == GAMEROOMSTATE::LOGIN &&
             !Main::m_LobbyManager->m_ActiveOnce && replies == 0) {
@@ -28,7 +28,7 @@ protected:
 
 // Sign-in service with a chosen outcome; answers at once or when told.
 class ScriptedServices final : public GameServices {
-public:
+  public:
     bool signedIn = false;
     bool answerLater = false;
     bool outcome = false;
@@ -49,7 +49,7 @@ public:
 };
 
 class RoomStates : public CoreTest {
-protected:
+  protected:
     RoomStates() {
         user = &addUserData();
         lobby = &eng.scene().root().createChild("LobbyManager").addComponent<LobbyManager>();
@@ -138,12 +138,11 @@ TEST_P(SignIn, IdentityAndNameFollowTheSignInOutcome) {
     EXPECT_EQ(services.signInRequests, GetParam().alreadySignedIn ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, SignIn,
-    ::testing::Values(SignInCase{"Refused", false, false, "", "NoNamed3v1"},
-                      SignInCase{"Accepted", false, true, "g:player-77", "Aria"},
-                      SignInCase{"AlreadySignedIn", true, false, "g:player-77", "Aria"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, SignIn,
+                         ::testing::Values(SignInCase{"Refused", false, false, "", "NoNamed3v1"},
+                                           SignInCase{"Accepted", false, true, "g:player-77", "Aria"},
+                                           SignInCase{"AlreadySignedIn", true, false, "g:player-77", "Aria"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoomStates, ALateSignInAnswerMovesOnToLoginWhenItArrives) {
     auto& services = scripted();

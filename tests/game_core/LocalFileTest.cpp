@@ -48,7 +48,8 @@ TEST_P(LocalFileName, NamesThatLeaveTheFolderAreRefused) {
     EXPECT_GT(engine::Log::errorCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refused, LocalFileName, ::testing::Values("", ".", "..", "../OptionState", "a/b", "a\\b"));
+INSTANTIATE_TEST_SUITE_P(Refused, LocalFileName,
+                         ::testing::Values("", ".", "..", "../OptionState", "a/b", "a\\b"));
 
 TEST_F(CoreTest, AFileThatCannotBeWrittenReportsFailure) {
     std::filesystem::create_directory(folder.path() + "/event001");

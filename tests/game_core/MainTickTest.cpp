@@ -7,7 +7,7 @@ namespace {
 using coretest::CoreTest;
 
 class MainTick : public CoreTest {
-protected:
+  protected:
     MainTick() {
         user = &addUserData();
         main = &addMain();

@@ -35,15 +35,15 @@ INSTANTIATE_TEST_SUITE_P(
     Files, OptionFile,
     ::testing::Values(FileCase{"Missing", nullptr, 1, 1}, FileCase{"Empty", "", 1, 1},
                       FileCase{"BothOff", "0,0\n", 0, 0}, FileCase{"MusicOff", "0,1", 0, 1},
-                      FileCase{"WindowsLineBreak", "1,0\r\n", 1, 0}, FileCase{"ExtraPartsIgnored", "0,1,9", 0, 1},
-                      FileCase{"OddValuesKept", "2,7", 2, 7}, FileCase{"OnePart", "0", 1, 1},
-                      FileCase{"TrailingComma", "0,", 1, 1}, FileCase{"NotANumber", "on,off", 1, 1},
-                      FileCase{"SecondNotANumber", "0,x", 1, 1}, FileCase{"Blank", " 0,0", 1, 1},
-                      FileCase{"TooLarge", "99999999999,0", 1, 1}),
+                      FileCase{"WindowsLineBreak", "1,0\r\n", 1, 0},
+                      FileCase{"ExtraPartsIgnored", "0,1,9", 0, 1}, FileCase{"OddValuesKept", "2,7", 2, 7},
+                      FileCase{"OnePart", "0", 1, 1}, FileCase{"TrailingComma", "0,", 1, 1},
+                      FileCase{"NotANumber", "on,off", 1, 1}, FileCase{"SecondNotANumber", "0,x", 1, 1},
+                      FileCase{"Blank", " 0,0", 1, 1}, FileCase{"TooLarge", "99999999999,0", 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class OptionScreen : public CoreTest {
-protected:
+  protected:
     OptionScreen() {
         user = &addUserData();
         tables = &addTables();
@@ -56,11 +56,12 @@ protected:
         Main::m_SFXManager = sfx;
         eng.step();
         ErrorList::Clear();
-        ErrorList::LoadFromText("n|ko|en|ja|zh|tw|es\r\n"
-                                "101|레벨 {0} 보상|Reward at level {0}|a|b|c|d\r\n"
-                                "156|보상 획득|Reward taken|a|b|c|d\r\n"
-                                "183|{0}초 후|Wait {0} s|a|b|c|d\r\n",
-                                "test texts");
+        ErrorList::LoadFromText(
+            "n|ko|en|ja|zh|tw|es\r\n"
+            "101|레벨 {0} 보상|Reward at level {0}|a|b|c|d\r\n"
+            "156|보상 획득|Reward taken|a|b|c|d\r\n"
+            "183|{0}초 후|Wait {0} s|a|b|c|d\r\n",
+            "test texts");
         user->m_SelectedLanguageIndex = 1;
     }
     ~OptionScreen() override { ErrorList::Clear(); }
@@ -72,7 +73,9 @@ protected:
         button->pointerDown();
         button->pointerUp(true);
     }
-    std::string lastMessage() const { return messages->m_YesNoWindows.empty() ? "" : messages->m_YesNoWindows.back().exp; }
+    std::string lastMessage() const {
+        return messages->m_YesNoWindows.empty() ? "" : messages->m_YesNoWindows.back().exp;
+    }
     void addLevels(int count) {
         for (int level = 1; level <= count; ++level) {
             auto row = std::make_unique<LevelTable>();

@@ -11,14 +11,15 @@ namespace {
 using coretest::CoreTest;
 
 class Sound : public CoreTest {
-protected:
+  protected:
     Sound() {
         tables = &addTables();
         options = &eng.scene().root().createChild("Options").addComponent<OptionWindow>();
         Main::m_OptionWindow = options;
         sfx = &eng.scene().root().createChild("SFX").addComponent<SFXManager>();
         Main::m_SFXManager = sfx;
-        sfx->m_AudioSource = {"Lobby", "Boss", "Hit", "Battle01", "Battle02", "Battle03", "Battle04", "Battle05"};
+        sfx->m_AudioSource = {"Lobby",    "Boss",     "Hit",      "Battle01",
+                              "Battle02", "Battle03", "Battle04", "Battle05"};
         eng.step();  // tables load (empty here) on the first frame
         addRow("Lobby", 1, 0.5f);
         addRow("Boss", 1, 0.8f);
@@ -32,7 +33,9 @@ protected:
         row->m_fDefaultVolume = volume;
         tables->m_SDT.push_back(std::move(row));
     }
-    void setOption(OptionTypeIndex index, int state) { options->m_OptionState[static_cast<size_t>(index)] = state; }
+    void setOption(OptionTypeIndex index, int state) {
+        options->m_OptionState[static_cast<size_t>(index)] = state;
+    }
 
     GameTableManager* tables = nullptr;
     OptionWindow* options = nullptr;

@@ -14,7 +14,7 @@ namespace {
 using coretest::CoreTest;
 
 class StartUp : public CoreTest {
-protected:
+  protected:
     engine::GameObject& buildUi() {
         engine::GameObject& ui = eng.scene().root().createChild("UI Root (2D)");
         ui.addComponent<engine::UiRoot>();

@@ -66,7 +66,7 @@ def table_sht():
         rows.append([len(rows), cat] + lang_cells(name) + [price_type, price, get_type, get_value, code] +
                     [image] * 6 + [0] + lang_cells(price_text))
 
-    row(0, LOTTERY, 0, 200, -1, 1, "", "shop_gotcha", JEWEL_PRICE_TEXT)
+    row(0, LOTTERY, 0, 200, -1, 0, "", "shop_gotcha", JEWEL_PRICE_TEXT)
     for k, (code, jewels, bonus, tier) in enumerate(JEWEL_PACKS):
         row(2, jewel_pack_name(jewels), 1, tier, -1, bonus, code, f"shop_jewel_{k + 1}", PRICE_TEXTS[tier])
     for code, pet, points, jewels, tier, name in EVENT_PACKS:

@@ -40,7 +40,7 @@ PETS = [
     (L, 4, "monster/griffin", ("새벽 그리핀", "Dawn Griffin", "暁のグリフォン", "黎明狮鹫", "黎明獅鷲", "Grifo del Alba")),
     (N, 4, "monster/ram", ("천둥 숫양", "Thunder Ram", "雷鳴の牡羊", "雷鸣公羊", "雷鳴公羊", "Carnero del Trueno")),
     # Area bosses (31-45) and boss kings (46-48).
-    (N, 3, "boss/tortoise", ("이끼등 거북", "Mossback Tortoise", "コケセノオオガメ", "苔背巨龟", "苔背巨龜", "Tortuga Lomo de Musgo")),
+    (N, 3, "boss/tortoise", ("이끼등 거북", "Mossback Tortoise", "苔背の大亀", "苔背巨龟", "苔背巨龜", "Tortuga Lomo de Musgo")),
     (W, 3, "boss/naga", ("물결부름 나가", "Tidecaller Naga", "潮呼びのナーガ", "唤潮娜迦", "喚潮娜迦", "Naga Llamamareas")),
     (F, 3, "boss/colossus", ("사구의 거상", "Dune Colossus", "砂丘の巨像", "沙丘巨像", "沙丘巨像", "Coloso de las Dunas")),
     (D, 3, "boss/elk", ("솔그림자 엘크", "Pinewraith Elk", "松影のヘラジカ", "松影驼鹿", "松影駝鹿", "Alce Espectral")),

@@ -1,5 +1,6 @@
 #include "game/core/BackKeyHandler.h"
 
+#include "game/core/ErrorList.h"
 #include "game/core/IntroWindow.h"
 #include "game/core/LanguageSelectWindow.h"
 #include "game/core/LoadingWindow.h"
@@ -8,6 +9,8 @@
 #include "game/core/OptionWindow.h"
 
 namespace {
+
+constexpr int kExitPromptText = 185;
 
 using Rule = BackKeyHandler::Rule;
 
@@ -77,7 +80,8 @@ std::vector<Rule> buildRules() {
         later("m_LobbyCharListWindow"),
         // The stage window's lobby button (ClickLobbyBtn) once the stage window exists.
         later("m_StageWindow"),
-        // The exit prompt (ExitGame, numbered text 185) once the lobby window exists.
+        // The exit prompt once the lobby window exists:
+        //   {"m_LobbyWindow", <lobby visible>, &BackKeyHandler::QueueExitPrompt}
         later("m_LobbyWindow"),
     };
 }
@@ -87,6 +91,12 @@ std::vector<Rule> buildRules() {
 const std::vector<Rule>& BackKeyHandler::Rules() {
     static const std::vector<Rule> rules = buildRules();
     return rules;
+}
+
+void BackKeyHandler::QueueExitPrompt() {
+    if (!Main::m_MessageBoxManager) return;
+    Main::m_MessageBoxManager->Add_Message(GameMessageType::ExitGame,
+                                           ErrorList::GetErrorText(kExitPromptText));
 }
 
 std::string BackKeyHandler::Handle() {

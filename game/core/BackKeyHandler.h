@@ -22,4 +22,8 @@ class BackKeyHandler {
     static const std::vector<Rule>& Rules();
     // Handles one press; returns the slot of the rule carried out, or empty when none applied.
     static std::string Handle();
+
+    // The lobby's rule: queues the exit question (ExitGame, numbered text 185), whose Yes saves and
+    // quits. Nothing without a message box.
+    static void QueueExitPrompt();
 };

@@ -2,6 +2,7 @@
 #include "CoreTestFixture.h"
 #include "engine/ui/UiRoot.h"
 #include "game/core/BackKeyHandler.h"
+#include "game/core/ErrorList.h"
 #include "game/core/IntroWindow.h"
 #include "game/core/LanguageSelectWindow.h"
 #include "game/core/LoadingWindow.h"
@@ -85,6 +86,22 @@ TEST_F(BackKey, TheDismissedBoxDoesNotCarryOutItsActionAndTheNextOneFollows) {
     runFor(0.2);
     EXPECT_TRUE(Main::m_MessageBoxManager->isShow);
     EXPECT_EQ(Main::m_MessageBoxManager->m_CurWindowInfo.exp, "second");
+}
+
+TEST_F(BackKey, TheExitPromptIsAskedAndASecondPressDismissesIt) {
+    ErrorList::Clear();
+    ErrorList::LoadFromText("n|ko|en|ja|zh|tw|es\r\n185|종료할까요?|Quit the game?|a|b|c|d\r\n",
+                            "test texts");
+    Main::m_UserData->m_SelectedLanguageIndex = 1;
+    BackKeyHandler::QueueExitPrompt();
+    runFor(0.2);
+    ASSERT_TRUE(Main::m_MessageBoxManager->isShow);
+    EXPECT_EQ(Main::m_MessageBoxManager->m_CurWindowInfo.WindowType, GameMessageType::ExitGame);
+    EXPECT_EQ(Main::m_MessageBoxManager->m_CurWindowInfo.exp, "Quit the game?");
+    pressBack();
+    EXPECT_FALSE(Main::m_MessageBoxManager->isShow);
+    EXPECT_FALSE(eng.quitRequested());
+    ErrorList::Clear();
 }
 
 TEST_F(BackKey, WithoutTheKeyNothingIsHandled) {

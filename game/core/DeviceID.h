@@ -3,6 +3,6 @@
 #include "engine/core/Component.h"
 
 class DeviceID : public engine::Component {
-protected:
+  protected:
     void Start() override;
 };

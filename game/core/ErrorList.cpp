@@ -50,8 +50,8 @@ size_t ErrorList::LoadFromText(std::string_view text, std::string_view name) {
             continue;
         }
         if (cells.size() < 1 + kLanguageCount)
-            engine::Log::warning("numbered texts " + std::string(name) + ": text " + std::to_string(entry.m_Index) +
-                                 " lacks some languages; they stay empty");
+            engine::Log::warning("numbered texts " + std::string(name) + ": text " +
+                                 std::to_string(entry.m_Index) + " lacks some languages; they stay empty");
         for (int lang = 0; lang < kLanguageCount && size_t(lang + 1) < cells.size(); ++lang)
             entry.m_Text[lang] = std::string(cells[lang + 1]);
         m_ErrorList.push_back(std::move(entry));

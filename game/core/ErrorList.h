@@ -9,7 +9,7 @@
 #include "game/core/ErrorListStruct.h"
 
 class ErrorList {
-public:
+  public:
     static constexpr int kFirstFixedLabelId = 20000;
     static constexpr int kLastFixedLabelId = 20700;
 

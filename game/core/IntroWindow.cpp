@@ -6,6 +6,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/FileIO.h"
+#include "game/core/Main.h"
 #include "game/core/WindowParts.h"
 
 namespace {
@@ -16,13 +17,11 @@ constexpr std::array<Caption, kPageCount> kPageTexts = {{
     {"어느 날, 어둠의 숲에서 몬스터들이 쏟아져 나와 평화롭던 마을을 덮쳤습니다.",
      "One day, monsters poured out of the dark forest and fell upon a peaceful village.",
      "ある日、闇の森からモンスターがあふれ出し、平和な村を襲いました。",
-     "某一天，怪物从黑暗森林中涌出，袭击了宁静的村庄。",
-     "某一天，怪物從黑暗森林中湧出，襲擊了寧靜的村莊。",
+     "某一天，怪物从黑暗森林中涌出，袭击了宁静的村庄。", "某一天，怪物從黑暗森林中湧出，襲擊了寧靜的村莊。",
      "Un día, los monstruos salieron del bosque oscuro y asaltaron una aldea tranquila."},
     {"마을의 어린 검사가 아버지의 검을 들고 홀로 일어섰습니다.",
      "A young swordsman of the village took up his father's blade and stood alone against them.",
-     "村の若き剣士は、父の剣を手に一人立ち上がりました。",
-     "村里的年轻剑士拿起父亲的剑，独自挺身而出。",
+     "村の若き剣士は、父の剣を手に一人立ち上がりました。", "村里的年轻剑士拿起父亲的剑，独自挺身而出。",
      "村裡的年輕劍士拿起父親的劍，獨自挺身而出。",
      "Un joven espadachín de la aldea tomó la espada de su padre y se alzó solo."},
     {"쓰러뜨린 몬스터의 카드를 모으면 함께 싸우는 든든한 펫이 됩니다.",
@@ -34,15 +33,11 @@ constexpr std::array<Caption, kPageCount> kPageTexts = {{
     {"다섯 자루의 무기로 덱을 꾸리고, 강화하고, 진화시켜 더 강해지세요.",
      "Build a deck of five weapons, then enchant and upgrade them to grow ever stronger.",
      "五本の武器でデッキを組み、強化と進化でさらに強くなりましょう。",
-     "用五把武器组成卡组，强化并升级，让自己变得更强。",
-     "用五把武器組成牌組，強化並升級，讓自己變得更強。",
+     "用五把武器组成卡组，强化并升级，让自己变得更强。", "用五把武器組成牌組，強化並升級，讓自己變得更強。",
      "Arma un mazo de cinco armas, encántalas y mejóralas para ser cada vez más fuerte."},
-    {"이제 모험을 떠날 시간입니다. 마을을 지켜 주세요!",
-     "Now it is time to set out. Save the village!",
-     "さあ、冒険に出発しよう。村を守ってください！",
-     "现在，出发去冒险吧。守护村庄！",
-     "現在，出發去冒險吧。守護村莊！",
-     "Ha llegado la hora de partir. ¡Salva la aldea!"},
+    {"이제 모험을 떠날 시간입니다. 마을을 지켜 주세요!", "Now it is time to set out. Save the village!",
+     "さあ、冒険に出発しよう。村を守ってください！", "现在，出发去冒险吧。守护村庄！",
+     "現在，出發去冒險吧。守護村莊！", "Ha llegado la hora de partir. ¡Salva la aldea!"},
 }};
 
 constexpr Caption kNext = {"다음", "Next", "次へ", "下一页", "下一頁", "Siguiente"};
@@ -107,6 +102,7 @@ void IntroWindow::RefreshTexts() {
 engine::GameObject& IntroWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("IntroWindow");
     auto& window = root.addComponent<IntroWindow>();
+    Main::m_IntroWindow = &window;
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(700);
     window.m_MainPanel = &panel;
@@ -128,9 +124,9 @@ engine::GameObject& IntroWindow::Build(engine::GameObject& uiRoot) {
     }
     for (int i = 0; i < kPageCount; ++i) {
         const float x = (static_cast<float>(i) - 2) * 40;
-        window.m_PageDots.push_back(
-            &WindowParts::AddSprite(panel, "Dot" + std::to_string(i), "ui_check_off", {24, 24}, {x, -405, 0}, 3)
-                 .gameObject());
+        window.m_PageDots.push_back(&WindowParts::AddSprite(panel, "Dot" + std::to_string(i), "ui_check_off",
+                                                            {24, 24}, {x, -405, 0}, 3)
+                                         .gameObject());
     }
     engine::GameObject& next = WindowParts::AddButton(panel, "NextBtn", WindowParts::ButtonStyle::Primary,
                                                       {300, 96}, {0, -490, 0}, 4);

@@ -15,7 +15,7 @@ class Label;
 }  // namespace engine
 
 class IntroWindow : public engine::Component {
-public:
+  public:
     static constexpr int kLastPage = 4;
     static constexpr const char* kShowStateFile = "IntroShow";
 
@@ -40,9 +40,10 @@ public:
     // Writes "1" to the file (and marks the intro as completed for this run too).
     void SaveIntroShowState();
 
+    // Builds the intro (hidden) under the interface root and fills Main::m_IntroWindow.
     static engine::GameObject& Build(engine::GameObject& uiRoot);
 
-private:
+  private:
     void ShowPage(int index);
     void RefreshTexts();
 };

@@ -58,13 +58,17 @@ void LanguageSelectWindow::CloseWindow() {
     if (!m_isVisible) return;
     m_isVisible = false;
     if (!m_MainPanel) return;
-    if (auto* pop = m_MainPanel->getComponent<PanelShowManager_Scale>()) pop->Hide();
-    else m_MainPanel->setActive(false);
+    if (auto* pop = m_MainPanel->getComponent<PanelShowManager_Scale>())
+        pop->Hide();
+    else
+        m_MainPanel->setActive(false);
 }
 
 void LanguageSelectWindow::SelectLanguage(int index) {
-    if (Main::m_UserData) Main::m_UserData->m_SelectedLanguageIndex = index;
-    else engine::Log::warning("language choice without a profile: it is not kept");
+    if (Main::m_UserData)
+        Main::m_UserData->m_SelectedLanguageIndex = index;
+    else
+        engine::Log::warning("language choice without a profile: it is not kept");
     ApplyFace(index);
     ChangeLabelText();
     RefreshOwnCaptions();
@@ -72,7 +76,12 @@ void LanguageSelectWindow::SelectLanguage(int index) {
 
 void LanguageSelectWindow::ApplyFace(int index) {
     if (!m_UIRoot) return;
-    if (auto* root = m_UIRoot->getComponent<engine::UiRoot>()) root->setFace(WindowParts::FaceForLanguage(index));
+    if (auto* root = m_UIRoot->getComponent<engine::UiRoot>())
+        root->setFace(WindowParts::FaceForLanguage(index));
+}
+
+void LanguageSelectWindow::ApplyCurrentFace() {
+    ApplyFace(ErrorList::CurrentLanguageIndex());
 }
 
 void LanguageSelectWindow::ChangeLabelText() {
@@ -82,7 +91,8 @@ void LanguageSelectWindow::ChangeLabelText() {
     }
     for (WidgetID* id : m_UIRoot->getComponentsInChildren<WidgetID>(true)) {
         if (id->m_ID <= kFirstNumberedLabelId - 1) continue;
-        if (auto* label = id->gameObject().getComponent<engine::Label>()) label->setText(ErrorList::GetErrorText(id->m_ID));
+        if (auto* label = id->gameObject().getComponent<engine::Label>())
+            label->setText(ErrorList::GetErrorText(id->m_ID));
     }
 }
 
@@ -94,6 +104,7 @@ void LanguageSelectWindow::RefreshOwnCaptions() {
 engine::GameObject& LanguageSelectWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LanguageSelectWindow");
     auto& window = root.addComponent<LanguageSelectWindow>();
+    Main::m_LanguageSelectWindow = &window;
     window.m_UIRoot = &uiRoot;
 
     engine::GameObject& panel = root.createChild("Panel");
@@ -112,17 +123,18 @@ engine::GameObject& LanguageSelectWindow::Build(engine::GameObject& uiRoot) {
 
     for (int i = 0; i < kLanguageCount; ++i) {
         const float y = 300 - kRowStep * static_cast<float>(i);
-        engine::Sprite& row = WindowParts::AddSlicedSprite(card, "Lang" + std::to_string(i), "ui_row",
-                                                           {440, 80}, {0, y, 0}, 1);
+        engine::Sprite& row =
+            WindowParts::AddSlicedSprite(card, "Lang" + std::to_string(i), "ui_row", {440, 80}, {0, y, 0}, 1);
         engine::GameObject& rowObject = row.gameObject();
         rowObject.addComponent<engine::Button>();
         auto& toggle = rowObject.addComponent<engine::Toggle>();
         toggle.setGroup(kToggleGroup);
         WindowParts::AddSprite(rowObject, "Off", "ui_check_off", {48, 48}, {-170, 0, 0}, 2);
-        engine::Sprite& check = WindowParts::AddSprite(rowObject, "On", "ui_check", {52, 52}, {-170, 0, 0}, 3);
+        engine::Sprite& check =
+            WindowParts::AddSprite(rowObject, "On", "ui_check", {52, 52}, {-170, 0, 0}, 3);
         toggle.setCheckMark(&check.gameObject());
-        engine::Label& name = WindowParts::AddLabel(rowObject, "Name", std::string(kLanguageNames[i].text), 34,
-                                                    {30, 0, 0}, 3, {300, 0});
+        engine::Label& name = WindowParts::AddLabel(rowObject, "Name", std::string(kLanguageNames[i].text),
+                                                    34, {30, 0, 0}, 3, {300, 0});
         name.setFace(kLanguageNames[i].face);
         name.setColor(engine::Color::rgb255(250, 246, 255));
         rowObject.getComponent<engine::Button>()->addOnClick([&window, i] { window.SelectLanguage(i); });

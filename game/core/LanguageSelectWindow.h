@@ -13,7 +13,7 @@ class Label;
 }  // namespace engine
 
 class LanguageSelectWindow : public engine::Component {
-public:
+  public:
     static constexpr int kLanguageCount = 6;
     static constexpr int kFirstNumberedLabelId = 20000;
 
@@ -35,11 +35,14 @@ public:
     void Click5() { SelectLanguage(5); }
     // Sets every label under m_UIRoot whose widget id is above 19999 to its numbered text.
     void ChangeLabelText();
+    // Gives m_UIRoot the font face of the profile's current language (the login reply calls it once
+    // the stored language is known).
+    void ApplyCurrentFace();
 
-    // Builds the window (hidden) under the interface root.
+    // Builds the window (hidden) under the interface root and fills Main::m_LanguageSelectWindow.
     static engine::GameObject& Build(engine::GameObject& uiRoot);
 
-private:
+  private:
     void SelectLanguage(int index);
     void ApplyFace(int index);
     void RefreshOwnCaptions();

@@ -13,8 +13,9 @@ void LanguageSprite::UpdateSprite() {
     }
     const std::string& name = m_Sprite[static_cast<size_t>(ErrorList::CurrentLanguageIndex())];
     if (name.empty()) {
-        engine::Log::warnOnce("LanguageSprite-entry:" + gameObject().name(),
-                              "LanguageSprite on '" + gameObject().name() + "' has no picture for the language");
+        engine::Log::warnOnce(
+            "LanguageSprite-entry:" + gameObject().name(),
+            "LanguageSprite on '" + gameObject().name() + "' has no picture for the language");
         return;
     }
     m_Target->setSpriteName(name);

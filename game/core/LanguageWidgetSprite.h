@@ -12,7 +12,7 @@ class Sprite;
 }
 
 class LanguageWidgetSprite : public engine::Component {
-public:
+  public:
     engine::Sprite* m_Target = nullptr;
     std::array<std::string, 6> m_Sprite;
 

@@ -7,12 +7,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/Main.h"
 #include "game/core/WindowParts.h"
 #include "game/ui/UiTweens.h"
 
 namespace {
-constexpr Caption kLoading = {"불러오는 중...", "Loading...", "読み込み中...", "加载中...", "載入中...",
-                              "Cargando..."};
+constexpr Caption kLoading = {"불러오는 중...", "Loading...", "読み込み中...",
+                              "加载中...",      "載入中...",  "Cargando..."};
 }
 
 int LoadingWindow::PickPicture() {
@@ -45,15 +46,18 @@ void LoadingWindow::CloseWindow() {
 engine::GameObject& LoadingWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LoadingWindow");
     auto& window = root.addComponent<LoadingWindow>();
+    Main::m_LoadingWindow = &window;
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(800);
     window.m_MainPanel = &panel;
     WindowParts::AddBlockingBackdrop(panel, 1, 799);
     for (int i = 0; i < 2; ++i)
-        window.m_LoadingImage[i] = &WindowParts::AddSprite(panel, "LoadingImage" + std::to_string(i),
-                                                           "loading_" + std::to_string(i), {640, 1316}, {0, 0, 0}, 0)
-                                        .gameObject();
-    engine::Sprite& ring = WindowParts::AddSprite(panel, "Spinner", "loading_ring", {96, 96}, {0, -380, 0}, 2);
+        window.m_LoadingImage[i] =
+            &WindowParts::AddSprite(panel, "LoadingImage" + std::to_string(i), "loading_" + std::to_string(i),
+                                    {640, 1316}, {0, 0, 0}, 0)
+                 .gameObject();
+    engine::Sprite& ring =
+        WindowParts::AddSprite(panel, "Spinner", "loading_ring", {96, 96}, {0, -380, 0}, 2);
     engine::Engine::current()
         .tweens()
         .rotateBy(ring.gameObject(), -360, 1.2f)

@@ -13,7 +13,7 @@ class Label;
 }  // namespace engine
 
 class LoadingWindow : public engine::Component {
-public:
+  public:
     static constexpr float kFadeSeconds = 0.5f;
 
     bool m_isVisible = false;
@@ -26,8 +26,9 @@ public:
     void OpenWindow();
     void CloseWindow();
 
+    // Builds the loading screen (hidden) under the interface root and fills Main::m_LoadingWindow.
     static engine::GameObject& Build(engine::GameObject& uiRoot);
 
-private:
+  private:
     int PickPicture();
 };

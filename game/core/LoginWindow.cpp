@@ -16,22 +16,25 @@
 
 namespace {
 
-constexpr Caption kTagline = {"어린 검사의 모험", "A Young Swordsman's Tale", "若き剣士の冒険",
-                              "少年剑士的冒险", "少年劍士的冒險", "La aventura del joven espadachín"};
+constexpr Caption kTagline = {"어린 검사의 모험", "A Young Swordsman's Tale",
+                              "若き剣士の冒険",   "少年剑士的冒险",
+                              "少年劍士的冒險",   "La aventura del joven espadachín"};
 constexpr Caption kStart = {"게임 시작", "START", "スタート", "开始游戏", "開始遊戲", "EMPEZAR"};
 
 LanguageWidgetSprite& addRibbon(engine::GameObject& parent, const char* name, engine::Vec2 size, float y) {
     engine::Sprite& art = WindowParts::AddSprite(parent, name, "title_lang_1", size, {0, y, 0}, 2);
     auto& perLanguage = art.gameObject().addComponent<LanguageWidgetSprite>();
     perLanguage.m_Target = &art;
-    for (size_t i = 0; i < perLanguage.m_Sprite.size(); ++i) perLanguage.m_Sprite[i] = "title_lang_" + std::to_string(i);
+    for (size_t i = 0; i < perLanguage.m_Sprite.size(); ++i)
+        perLanguage.m_Sprite[i] = "title_lang_" + std::to_string(i);
     return perLanguage;
 }
 
 }  // namespace
 
 void LoginWindow::Start() {
-    if (Main::m_UserData && !Main::m_UserData->m_NickNameLabel) Main::m_UserData->m_NickNameLabel = m_NickNameLabel;
+    if (Main::m_UserData && !Main::m_UserData->m_NickNameLabel)
+        Main::m_UserData->m_NickNameLabel = m_NickNameLabel;
 }
 
 void LoginWindow::OpenWindow() {
@@ -65,6 +68,7 @@ void LoginWindow::RefreshCaptions() {
 engine::GameObject& LoginWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LoginWindow");
     auto& window = root.addComponent<LoginWindow>();
+    Main::m_LoginWindow = &window;
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(10);
     window.m_MainPanel = &panel;

@@ -10,7 +10,7 @@ class Label;
 class LanguageWidgetSprite;
 
 class LoginWindow : public engine::Component {
-public:
+  public:
     bool m_isVisible = false;
     engine::GameObject* m_MainPanel = nullptr;
     engine::GameObject* m_TitleSprite = nullptr;
@@ -26,13 +26,13 @@ public:
     // Asks the room-state machine for the lobby (its entry action runs at the machine's next step).
     void ClickStartBtn();
 
-    // Builds the title screen (hidden) under the interface root.
+    // Builds the title screen (hidden) under the interface root and fills Main::m_LoginWindow.
     static engine::GameObject& Build(engine::GameObject& uiRoot);
 
-protected:
+  protected:
     // Hands the nickname label to the profile when the profile has none.
     void Start() override;
 
-private:
+  private:
     void RefreshCaptions();
 };

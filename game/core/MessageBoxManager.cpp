@@ -56,8 +56,10 @@ void MessageBoxManager::ShowNext() {
     m_CurWindowInfo = std::move(m_YesNoWindows.front());
     m_YesNoWindows.pop_front();
     isShow = true;
-    if (m_PanelShowManager) m_PanelShowManager->Show();
-    else SetActive(m_MainPanel, true);
+    if (m_PanelShowManager)
+        m_PanelShowManager->Show();
+    else
+        SetActive(m_MainPanel, true);
     if (m_Backdrop) {
         auto& tweens = engine::Engine::current().tweens();
         tweens.cancelAll(*m_Backdrop);
@@ -86,13 +88,17 @@ void MessageBoxManager::ClickNo() {
 void MessageBoxManager::Hide() {
     isShow = false;
     hiddenFrame_ = engine::Engine::current().time().frameCount;
-    if (m_PanelShowManager) m_PanelShowManager->Hide();
-    else SetActive(m_MainPanel, false);
+    if (m_PanelShowManager)
+        m_PanelShowManager->Hide();
+    else
+        SetActive(m_MainPanel, false);
     if (m_Backdrop) {
         auto& tweens = engine::Engine::current().tweens();
         tweens.cancelAll(*m_Backdrop);
         engine::GameObject* backdrop = m_Backdrop;
-        tweens.alpha(*backdrop, 0, kBackdropFadeSeconds).onComplete([backdrop] { backdrop->setActive(false); });
+        tweens.alpha(*backdrop, 0, kBackdropFadeSeconds).onComplete([backdrop] {
+            backdrop->setActive(false);
+        });
     }
 }
 
@@ -138,6 +144,7 @@ engine::GameObject& MessageBoxManager::Build(engine::GameObject& uiRoot) {
     // Above every window of the game.
     root.addComponent<engine::Panel>().setDepth(900);
     auto& manager = root.addComponent<MessageBoxManager>();
+    Main::m_MessageBoxManager = &manager;
 
     engine::GameObject& backdrop = WindowParts::AddBlockingBackdrop(root, kBackdropOpacity, 900);
     backdrop.getComponent<engine::Panel>()->setAlpha(0);
@@ -161,8 +168,10 @@ engine::GameObject& MessageBoxManager::Build(engine::GameObject& uiRoot) {
     manager.m_Exp = &text;
 
     using Style = WindowParts::ButtonStyle;
-    engine::GameObject& yes = WindowParts::AddButton(box, "YesBtn", Style::Primary, {210, 86}, {-120, -138, 0}, 4);
-    engine::GameObject& no = WindowParts::AddButton(box, "NoBtn", Style::Secondary, {210, 86}, {120, -138, 0}, 4);
+    engine::GameObject& yes =
+        WindowParts::AddButton(box, "YesBtn", Style::Primary, {210, 86}, {-120, -138, 0}, 4);
+    engine::GameObject& no =
+        WindowParts::AddButton(box, "NoBtn", Style::Secondary, {210, 86}, {120, -138, 0}, 4);
     engine::GameObject& ok = WindowParts::AddButton(box, "OKBtn", Style::Primary, {250, 86}, {0, -138, 0}, 4);
     yes.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickYes(); });
     ok.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickYes(); });

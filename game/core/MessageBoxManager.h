@@ -19,7 +19,7 @@ class Label;
 class PanelShowManager;
 
 class MessageBoxManager : public engine::Component {
-public:
+  public:
     static constexpr const char* kExitGameText = "게임을 종료하시겠습니까? ";
 
     std::deque<YesNoWindowElement> m_YesNoWindows;
@@ -33,8 +33,8 @@ public:
     engine::GameObject* m_NoBtn = nullptr;
     engine::GameObject* m_OKBtn = nullptr;
     PanelShowManager* m_PanelShowManager = nullptr;
-    engine::GameObject* m_Backdrop = nullptr;   // dimming layer shown with the box (optional)
-    engine::Label* m_TitleLabel = nullptr;      // the card's heading (optional)
+    engine::GameObject* m_Backdrop = nullptr;  // dimming layer shown with the box (optional)
+    engine::Label* m_TitleLabel = nullptr;     // the card's heading (optional)
     // The game's page in the store, opened by UpdateApp.
     std::string m_StoreUrl = "https://play.google.com/store/apps/details?id=com.studio.pocketblade";
 
@@ -48,13 +48,14 @@ public:
     // No and the back key: hides the box without any action; nothing when no box is on show.
     void ClickNo();
 
-    // Builds the message box under the interface root; the object carries this component.
+    // Builds the message box (hidden) under the interface root; the returned object carries this
+    // component. Fills Main::m_MessageBoxManager.
     static engine::GameObject& Build(engine::GameObject& uiRoot);
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     void ShowNext();
     void Hide();
     void RunConfirmAction(const YesNoWindowElement& message);

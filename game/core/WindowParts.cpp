@@ -45,12 +45,13 @@ engine::Label& WindowParts::AddLabel(engine::GameObject& parent, std::string nam
 engine::GameObject& WindowParts::AddButton(engine::GameObject& parent, std::string name, ButtonStyle style,
                                            engine::Vec2 size, engine::Vec3 position, int depth) {
     const bool primary = style == ButtonStyle::Primary;
-    engine::Sprite& art =
-        AddSlicedSprite(parent, std::move(name), primary ? "button_gold" : "button_violet", size, position, depth);
+    engine::Sprite& art = AddSlicedSprite(parent, std::move(name), primary ? "button_gold" : "button_violet",
+                                          size, position, depth);
     engine::GameObject& button = art.gameObject();
     button.addComponent<engine::Button>();
     button.addComponent<ButtonScale>();
-    engine::Label& caption = AddLabel(button, "Caption", "", size.y * 0.42f, {0, 3, 0}, depth + 1, {size.x - 24, 0});
+    engine::Label& caption =
+        AddLabel(button, "Caption", "", size.y * 0.42f, {0, 3, 0}, depth + 1, {size.x - 24, 0});
     caption.setBold(true);
     caption.setColor(primary ? engine::Color::rgb255(74, 40, 6) : engine::Color::rgb255(255, 250, 240));
     if (!primary) caption.setShadow(true, engine::Color{0.1f, 0.03f, 0.2f, 0.7f});
@@ -62,7 +63,8 @@ engine::Label* WindowParts::CaptionOf(engine::GameObject& button) {
     return caption ? caption->getComponent<engine::Label>() : nullptr;
 }
 
-engine::GameObject& WindowParts::AddBlockingBackdrop(engine::GameObject& parent, float opacity, int panelDepth) {
+engine::GameObject& WindowParts::AddBlockingBackdrop(engine::GameObject& parent, float opacity,
+                                                     int panelDepth) {
     engine::GameObject& backdrop = parent.createChild("Backdrop");
     backdrop.addComponent<engine::Panel>().setDepth(panelDepth);
     engine::GameObject& shade = backdrop.createChild("Shade");
@@ -85,9 +87,13 @@ std::string WindowParts::Text(const Caption& caption) {
 
 engine::FontFace WindowParts::FaceForLanguage(int languageIndex) {
     switch (languageIndex) {
-        case 2: return engine::FontFace::Japanese;
-        case 3: return engine::FontFace::SimplifiedChinese;
-        case 4: return engine::FontFace::TraditionalChinese;
-        default: return engine::FontFace::Korean;
+        case 2:
+            return engine::FontFace::Japanese;
+        case 3:
+            return engine::FontFace::SimplifiedChinese;
+        case 4:
+            return engine::FontFace::TraditionalChinese;
+        default:
+            return engine::FontFace::Korean;
     }
 }

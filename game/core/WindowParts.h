@@ -20,7 +20,7 @@ class SolidRect;
 using Caption = std::array<std::string_view, 6>;
 
 class WindowParts {
-public:
+  public:
     // The art of a button: "button_gold" (primary) or "button_violet" (secondary).
     enum class ButtonStyle { Primary, Secondary };
 

@@ -24,7 +24,7 @@ const std::string kTable =
     "999|trailing piece";
 
 class ErrorListTest : public MessagesTest {
-protected:
+  protected:
     engine::Label& numberedLabel(int id, const std::string& text) {
         engine::GameObject& o = uiRoot.createChild("Label");
         o.addComponent<engine::Label>().setText(text);
@@ -44,15 +44,15 @@ TEST_F(ErrorListTest, RowsFollowTheTableFormatAndTheFirstDuplicateWins) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 100, "첫째"},    {1, 100, "first"}, {5, 100, "primero"}, {2, 100, "一番"},
-        {1, 101, "sec\nond"}, {1, 103, "third"}, {4, 103, "第三"},
-        {1, 102, ""},  // skipped: empty Korean cell
-        {1, 999, ""},  // the piece after the last row end is not a row
-        {1, 0, ""},    // the placeholder row is skipped
+        {0, 100, "첫째"},  {1, 100, "first"}, {5, 100, "primero"}, {2, 100, "一番"}, {1, 101, "sec\nond"},
+        {1, 103, "third"}, {4, 103, "第三"},  {1, 102, ""},  // skipped: empty Korean cell
+        {1, 999, ""},                                        // the piece after the last row end is not a row
+        {1, 0, ""},                                          // the placeholder row is skipped
     };
     for (const Case& c : cases) {
         profile->m_SelectedLanguageIndex = c.language;
-        EXPECT_EQ(ErrorList::GetErrorText(c.number), c.text) << "language " << c.language << " text " << c.number;
+        EXPECT_EQ(ErrorList::GetErrorText(c.number), c.text)
+            << "language " << c.language << " text " << c.number;
     }
 }
 
@@ -68,7 +68,9 @@ TEST_F(ErrorListTest, LoadsTheResourceAndAppendsOnEveryLoad) {
 TEST_F(ErrorListTest, BadInputIsLoggedAndSkipped) {
     EXPECT_EQ(ErrorList::Load_ErrorListFile("GameTable/Missing"), 0u);
     EXPECT_TRUE(logged("GameTable/Missing"));
-    EXPECT_EQ(ErrorList::LoadFromText("H\r\nabc|text|t|t|t|t|t\r\n12x|x|x|x|x|x|x\r\n7|only korean\r\n", "bad"), 1u);
+    EXPECT_EQ(
+        ErrorList::LoadFromText("H\r\nabc|text|t|t|t|t|t\r\n12x|x|x|x|x|x|x\r\n7|only korean\r\n", "bad"),
+        1u);
     EXPECT_GE(engine::Log::errorCount(), 2);
     profile->m_SelectedLanguageIndex = 1;
     EXPECT_EQ(ErrorList::GetErrorText(7), "") << "a missing language is the empty text";
@@ -87,9 +89,10 @@ TEST_F(ErrorListTest, ALanguageIndexOutOfRangeFallsBackToEnglish) {
 }
 
 TEST_F(ErrorListTest, InitVoidDefaultTextFillsTheRegisteredLabelsOfTheFixedRange) {
-    ErrorList::LoadFromText("H\r\n19999|a|a|a|a|a|a\r\n20000|시작|start|s|s|s|s\r\n20700|끝|end|e|e|e|e\r\n"
-                            "20701|b|b|b|b|b|b\r\n",
-                            "ids");
+    ErrorList::LoadFromText(
+        "H\r\n19999|a|a|a|a|a|a\r\n20000|시작|start|s|s|s|s\r\n20700|끝|end|e|e|e|e\r\n"
+        "20701|b|b|b|b|b|b\r\n",
+        "ids");
     engine::Label& below = numberedLabel(19999, "keep");
     engine::Label& first = numberedLabel(20000, "");
     engine::Label& last = numberedLabel(20700, "");

@@ -13,7 +13,7 @@
 namespace {
 
 class IntroTest : public MessagesTest {
-protected:
+  protected:
     IntroTest() : intro(*IntroWindow::Build(uiRoot).getComponent<IntroWindow>()) {}
     int activePage() const {
         int found = -1;
@@ -101,7 +101,7 @@ TEST_F(IntroTest, ATapAnywhereTurnsThePage) {
 }
 
 class LoadingTest : public MessagesTest {
-protected:
+  protected:
     LoadingTest() : loading(*LoadingWindow::Build(uiRoot).getComponent<LoadingWindow>()) {}
     float panelAlpha() const { return loading.m_MainPanel->getComponent<engine::Panel>()->alpha(); }
 

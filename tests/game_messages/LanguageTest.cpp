@@ -18,13 +18,13 @@
 namespace {
 
 class LanguageTest : public MessagesTest {
-protected:
-    LanguageTest()
-        : window(*LanguageSelectWindow::Build(uiRoot).getComponent<LanguageSelectWindow>()) {
+  protected:
+    LanguageTest() : window(*LanguageSelectWindow::Build(uiRoot).getComponent<LanguageSelectWindow>()) {
         Main::m_LanguageSelectWindow = &window;
-        ErrorList::LoadFromText("H\r\n20001|시작|Start|開始|开始|開始|Empezar\r\n"
-                                "19999|낮음|low|low|low|low|low\r\n",
-                                "test");
+        ErrorList::LoadFromText(
+            "H\r\n20001|시작|Start|開始|开始|開始|Empezar\r\n"
+            "19999|낮음|low|low|low|low|low\r\n",
+            "test");
     }
     engine::Label& numberedLabel(engine::GameObject& parent, int id, const std::string& text) {
         engine::GameObject& o = parent.createChild("Numbered");
@@ -91,7 +91,8 @@ TEST_F(LanguageTest, OpeningSwitchesOnTheCurrentLanguagesToggleOnly) {
     EXPECT_TRUE(window.m_isVisible);
     EXPECT_TRUE(window.m_MainPanel->activeSelf());
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(window.m_Btns[static_cast<size_t>(i)]->getComponent<engine::Toggle>()->value(), i == 3) << i;
+        EXPECT_EQ(window.m_Btns[static_cast<size_t>(i)]->getComponent<engine::Toggle>()->value(), i == 3)
+            << i;
     EXPECT_EQ(profile->m_SelectedLanguageIndex, 3);
 
     tap(*window.m_Btns[1]);

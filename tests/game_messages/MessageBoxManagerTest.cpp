@@ -13,7 +13,7 @@
 namespace {
 
 class MessageBoxTest : public MessagesTest {
-protected:
+  protected:
     MessageBoxTest() : box(*MessageBoxManager::Build(uiRoot).getComponent<MessageBoxManager>()) {
         Main::m_MessageBoxManager = &box;
     }
@@ -51,8 +51,8 @@ TEST_F(MessageBoxTest, ButtonsFollowTheMessageType) {
         bool yesNo;
     };
     const Case cases[] = {
-        {GameMessageType::NorMessage, false}, {GameMessageType::ExitGame, true},
-        {GameMessageType::ExitApp, false},    {GameMessageType::UpdateApp, false},
+        {GameMessageType::NorMessage, false},     {GameMessageType::ExitGame, true},
+        {GameMessageType::ExitApp, false},        {GameMessageType::UpdateApp, false},
         {GameMessageType::ResetStageIndex, true},
     };
     for (const Case& c : cases) {

@@ -20,7 +20,7 @@
 #include "game/ui/IDManager.h"
 
 class RecordingPlatform : public engine::Platform {
-public:
+  public:
     explicit RecordingPlatform(std::string folder) : folder_(std::move(folder)) {}
     std::string deviceUniqueIdentifier() override { return "4f2a9c0e17b34d65a8e0c3b1d2f4e6a7"; }
     engine::SystemLanguage systemLanguage() const override { return engine::SystemLanguage::Korean; }
@@ -33,12 +33,12 @@ public:
 
     std::vector<std::string> openedUrls;
 
-private:
+  private:
     std::string folder_;
 };
 
 class MessagesTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kFrame = 1.0 / 30;
 
     MessagesTest() {
@@ -49,7 +49,8 @@ protected:
         ErrorList::Clear();
         IDManager::Reset();
         engine::Log::resetCounts();
-        previousSink_ = engine::Log::setSink([this](engine::LogLevel, std::string_view m) { logLines.emplace_back(m); });
+        previousSink_ =
+            engine::Log::setSink([this](engine::LogLevel, std::string_view m) { logLines.emplace_back(m); });
         eng.screen().setSize(640, 1136);
         auto platform = std::make_unique<RecordingPlatform>(folder_ + "/home");
         platform_ = platform.get();
@@ -90,14 +91,14 @@ protected:
         return c;
     }
 
-    const std::string folder_ = std::filesystem::temp_directory_path().string() + "/pb_messages_tests_" +
-                                std::to_string(::getpid());
+    const std::string folder_ =
+        std::filesystem::temp_directory_path().string() + "/pb_messages_tests_" + std::to_string(::getpid());
     engine::Engine eng{config(folder_)};
     engine::GameObject& uiRoot = eng.scene().root().createChild("UI Root (2D)");
     UserData* profile = nullptr;
     RecordingPlatform* platform_ = nullptr;
     std::vector<std::string> logLines;
 
-private:
+  private:
     engine::Log::Sink previousSink_;
 };

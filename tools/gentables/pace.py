@@ -79,3 +79,35 @@ if __name__ == "__main__":
     print("stage | boss level | player level | weapon level | hours played")
     for s, hi, lv, wl, hours in simulate():
         print(f"{s:5d} | {hi:10d} | {lv:12d} | {wl:12d} | {hours:8.1f}")
+
+
+def boss_stage_windows():
+    """For each special boss stage: the normal stage after which the paced player first wins it
+    (kill inside the 20 s limit before its strikes kill the player)."""
+    import gentables
+    lvt, wpl = bal.level_rows(), bal.weapon_level_rows()
+    _, rows = gentables.table_bst()
+    progress = simulate()
+    result = []
+    for row in rows:
+        level = row[3]
+        boss = lvt[level - 1]
+        first = None
+        for s, _, lv, wl, hours in progress:
+            p = Player(lvt, wpl)
+            p.level, p.weapon_level = lv, wl
+            kill = boss[7] / p.damage_per_second()
+            die = lvt[lv - 1][4] / boss[5] * 3.5
+            if kill <= 20.0 and kill < die:
+                first = (s, hours)
+                break
+        result.append((row[0], level, first))
+    return result
+
+
+if __name__ == "__main__":
+    print()
+    print("boss stage | level | first won after normal stage (hours)")
+    for k, level, first in boss_stage_windows():
+        where = f"{first[0]} ({first[1]:.1f} h)" if first else "not within the 45 stages"
+        print(f"{k:10d} | {level:5d} | {where}")

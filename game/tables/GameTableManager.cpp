@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/core/Main.h"
 #include "game/tables/CellParse.h"
 #include "game/tables/TableRow.h"
 #include "game/tables/TableText.h"
@@ -14,7 +16,6 @@
 // The tutorial's show-state file is loaded right after the tables; until the tutorial component
 // exists its registry slot stays empty and there is nothing to load.
 #if __has_include("game/story/TutorialManager.h")
-#include "game/core/Main.h"
 #include "game/story/TutorialManager.h"
 #define PB_HAS_TUTORIAL 1
 #endif
@@ -73,6 +74,16 @@ GameTableManager::TextSource GameTableManager::FolderSource(std::string folder) 
         text << file.rdbuf();
         return std::move(text).str();
     };
+}
+
+GameTableManager& GameTableManager::Build(engine::GameObject& parent) {
+    auto& tables = parent.createChild("GameTableManager").addComponent<GameTableManager>();
+    Main::m_GameTableManager = &tables;
+    return tables;
+}
+
+void GameTableManager::OnDestroy() {
+    if (Main::m_GameTableManager == this) Main::m_GameTableManager = nullptr;
 }
 
 void GameTableManager::Start() {

@@ -43,6 +43,11 @@ class GameTableManager : public engine::Component {
     // Gives the whole text of a resource path such as "GameTable/ITM", or nullopt when missing.
     using TextSource = std::function<std::optional<std::string>(std::string_view path)>;
 
+    // Creates the object "GameTableManager" under parent with this component and fills its registry
+    // slot (Main::m_GameTableManager). The tables load in its Start, so build it before components
+    // that read tables in their own Start.
+    static GameTableManager& Build(engine::GameObject& parent);
+
     // The table codes in load order.
     static const std::vector<std::string>& TableCodes();
 
@@ -133,6 +138,8 @@ class GameTableManager : public engine::Component {
 
   protected:
     void Start() override;
+    // Empties the registry slot when it holds this manager.
+    void OnDestroy() override;
 
   private:
     template <typename Record>

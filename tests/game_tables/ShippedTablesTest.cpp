@@ -9,6 +9,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Clock.h"
+#include "game/core/Main.h"
 #include "game/tables/GameTableManager.h"
 #include "game/tables/TableCheck.h"
 
@@ -25,13 +26,17 @@ TEST(ShippedTables, LoadWhenTheManagerStarts) {
     config.clock = std::make_shared<engine::ManualClock>();
     config.dataDir = PB_TEST_DATA_DIR;
     engine::Engine eng{config};
-    auto& tables = eng.scene().root().createChild("GameTableManager").addComponent<GameTableManager>();
+    GameTableManager& tables = GameTableManager::Build(eng.scene().root());
+    EXPECT_EQ(Main::m_GameTableManager, &tables);
     eng.step();
     for (const TableLoadError& error : tables.LoadErrors())
         EXPECT_FALSE(Shipped(error.table())) << error.what();
     if (Shipped("PET")) {
         EXPECT_FALSE(tables.m_PET.empty());
     }
+    tables.gameObject().destroy();
+    eng.step();
+    EXPECT_EQ(Main::m_GameTableManager, nullptr);
 }
 
 TEST(ShippedTables, HoldEveryInvariant) {

@@ -75,10 +75,6 @@ def simulate(stages=45):
     return out
 
 
-if __name__ == "__main__":
-    print("stage | boss level | player level | weapon level | hours played")
-    for s, hi, lv, wl, hours in simulate():
-        print(f"{s:5d} | {hi:10d} | {lv:12d} | {wl:12d} | {hours:8.1f}")
 
 
 def boss_stage_windows():
@@ -106,6 +102,9 @@ def boss_stage_windows():
 
 
 if __name__ == "__main__":
+    print("stage | boss level | player level | weapon level | hours played")
+    for s, hi, lv, wl, hours in simulate():
+        print(f"{s:5d} | {hi:10d} | {lv:12d} | {wl:12d} | {hours:8.1f}")
     print()
     print("boss stage | level | first won after normal stage (hours)")
     for k, level, first in boss_stage_windows():

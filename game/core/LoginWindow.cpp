@@ -89,8 +89,8 @@ engine::GameObject& LoginWindow::Build(engine::GameObject& uiRoot) {
     title.setColor(engine::Color::rgb255(255, 226, 140));
     title.setShadow(true, engine::Color{0.12f, 0.05f, 0.2f, 0.85f});
 
-    window.m_LanguageSprite1 = &addRibbon(panel, "LanguageRibbon1", {520, 110}, 62);
-    window.m_TaglineLabel = &WindowParts::AddLabel(panel, "Tagline", "", 30, {0, 65, 0}, 4, {380, 0});
+    window.m_LanguageSprite1 = &addRibbon(panel, "LanguageRibbon1", {600, 110}, 62);
+    window.m_TaglineLabel = &WindowParts::AddLabel(panel, "Tagline", "", 28, {0, 65, 0}, 4, {460, 0});
     window.m_TaglineLabel->setColor(engine::Color::rgb255(255, 247, 230));
     window.m_TaglineLabel->setShadow(true);
 

@@ -188,6 +188,7 @@ TEST_F(RoomStates, StartUpStartsTheTitleMusicAndTheOpeningSound) {
     // The table manager loads on its first frame, before the machine's first step at the frame's end.
     lobby->m_FSMStartDelay = true;
     stepFrame();
+    tables.m_SDT.clear();
     auto music = std::make_unique<SoundDataTable>();
     music->m_SoundFileName = "Casual Theme #3";
     music->m_isBGM = 1;

@@ -84,7 +84,8 @@ class MainPause : public MainTick, public ::testing::WithParamInterface<PauseCas
 TEST_P(MainPause, PauseStampsAndSavesAndResumeCreditsOnlyAfterLogin) {
     auto& tables = addTables();
     user->m_isLoginEnd = GetParam().loggedIn;
-    eng.step();  // the table manager loads its (here empty) tables on its first frame
+    eng.step();  // the table manager loads the shipped tables on its first frame
+    tables.m_LVT.clear();
     auto level = std::make_unique<LevelTable>();
     level->m_iLevel = 1;
     level->m_iNormalMobRewardPoint = 100;

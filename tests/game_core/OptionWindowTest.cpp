@@ -77,6 +77,8 @@ class OptionScreen : public CoreTest {
         return messages->m_YesNoWindows.empty() ? "" : messages->m_YesNoWindows.back().exp;
     }
     void addLevels(int count) {
+        tables->m_LVT.clear();
+        tables->m_ITM.clear();
         for (int level = 1; level <= count; ++level) {
             auto row = std::make_unique<LevelTable>();
             row->m_iLevel = level;

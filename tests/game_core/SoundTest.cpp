@@ -20,7 +20,8 @@ class Sound : public CoreTest {
         Main::m_SFXManager = sfx;
         sfx->m_AudioSource = {"Lobby",    "Boss",     "Hit",      "Battle01",
                               "Battle02", "Battle03", "Battle04", "Battle05"};
-        eng.step();  // tables load (empty here) on the first frame
+        eng.step();  // the table manager loads the shipped tables on its first frame
+        tables->m_SDT.clear();
         addRow("Lobby", 1, 0.5f);
         addRow("Boss", 1, 0.8f);
         addRow("Hit", 0, 1.f);

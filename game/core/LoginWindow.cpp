@@ -1,5 +1,6 @@
 #include "game/core/LoginWindow.h"
 
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -94,8 +95,16 @@ engine::GameObject& LoginWindow::Build(engine::GameObject& uiRoot) {
     window.m_TaglineLabel->setColor(engine::Color::rgb255(255, 247, 230));
     window.m_TaglineLabel->setShadow(true);
 
-    engine::GameObject& start = WindowParts::AddButton(panel, "StartBtn", WindowParts::ButtonStyle::Primary,
-                                                       {340, 108}, {0, -250, 0}, 4);
+    // The button breathes gently on a holder of its own, so press scaling on the button stays separate.
+    engine::GameObject& pulse = panel.createChild("StartPulse");
+    pulse.setLocalPosition({0, -250, 0});
+    engine::Engine::current()
+        .tweens()
+        .scale(pulse, {1.05f, 1.05f, 1}, 0.9f)
+        .ease(engine::Ease::InOutSine)
+        .loop(engine::LoopType::PingPong);
+    engine::GameObject& start = WindowParts::AddButton(pulse, "StartBtn", WindowParts::ButtonStyle::Primary,
+                                                       {340, 108}, {0, 0, 0}, 4);
     start.getComponent<engine::Button>()->addOnClick([&window] { window.ClickStartBtn(); });
     window.m_StartLabel = WindowParts::CaptionOf(start);
 

@@ -220,6 +220,8 @@ void Main::Update() {
     engine::Engine& eng = engine::Engine::current();
     tickAutoSave(eng.time().deltaTime);
     tickServerClock();
+    if (!dynamic_cast<const engine::ManualClock*>(&eng.clock()))
+        m_SpeedHackDetector.sample(eng.clock(), eng.wallClock());
     if (eng.input().backKeyDown()) BackKeyHandler::Handle();
 }
 

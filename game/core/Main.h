@@ -16,6 +16,7 @@
 // saves; resuming credits the reward points of the time away. Before login both do nothing.
 #include "engine/core/Component.h"
 #include "engine/guard/CheatDetector.h"
+#include "engine/guard/SpeedHackDetector.h"
 
 namespace engine {
 class GameObject;
@@ -232,4 +233,7 @@ class Main : public engine::Component {
     void tickServerClock();
 
     bool m_CheatCallbackInstalled = false;
+    // Compares the frame clock with the wall clock every frame. Not fed on a manual frame clock
+    // (tests, headless runs), whose time runs as fast as the frames are computed on purpose.
+    engine::SpeedHackDetector m_SpeedHackDetector;
 };

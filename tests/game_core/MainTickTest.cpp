@@ -127,3 +127,51 @@ TEST_F(MainTick, DestroyingMainEmptiesTheRegistryAndRestoresTheCheatCallback) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame clock that is not a manual one, the way a speed hack would drive it.
+class ScriptedClock final : public engine::Clock {
+  public:
+    double now() const override { return now_; }
+    void advance(double seconds) { now_ += seconds; }
+
+  private:
+    double now_ = 0;
+};
+
+struct SpeedCase {
+    const char* name;
+    double gameSecondsPerWallSecond;
+    bool quits;
+};
+
+class SpeedHack : public ::testing::TestWithParam<SpeedCase> {};
+
+TEST_P(SpeedHack, AFrameClockRacingTheWallClockQuitsTheApp) {
+    Main::ClearSlots();
+    engine::Log::Sink previous = engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    auto clock = std::make_shared<ScriptedClock>();
+    auto wall = std::make_shared<engine::ManualWallClock>();
+    engine::EngineConfig config;
+    config.clock = clock;
+    config.wallClock = wall;
+    {
+        engine::Engine eng{config};
+        eng.scene().root().createChild("Main").addComponent<Main>();
+        for (int frame = 0; frame < 30 * 8 && !eng.quitRequested(); ++frame) {
+            clock->advance(GetParam().gameSecondsPerWallSecond / 30);
+            wall->advance(1.0 / 30);
+            eng.step();
+        }
+        EXPECT_EQ(eng.quitRequested(), GetParam().quits);
+    }
+    engine::Log::setSink(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, SpeedHack,
+                         ::testing::Values(SpeedCase{"RealTime", 1.0, false}, SpeedCase{"Slower", 0.5, false},
+                                           SpeedCase{"TwiceAsFast", 2.0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

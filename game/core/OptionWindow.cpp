@@ -60,8 +60,6 @@ void OptionWindow::OpenWindow() {
     if (m_isVisible) return;
     // The tutorial step of this window (Main::m_TutorialManager) and the jewel display
     // (Main::m_JewelWindow) join here once those components exist.
-    setSwitch(m_BGMToggle, false);
-    setSwitch(m_SoundToggle, false);
     setSwitch(m_BGMToggle, GetOptionOnOffState(static_cast<int>(OptionTypeIndex::BGM)));
     setSwitch(m_SoundToggle, GetOptionOnOffState(static_cast<int>(OptionTypeIndex::SoundFx)));
     RefreshCaptions();

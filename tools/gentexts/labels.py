@@ -196,7 +196,7 @@ SCREENS = [
         (20125, "intro page 3", ("쓰러뜨린 몬스터는 카드를 남긴다.\n카드를 모으면 펫이 되어 함께 싸워 준다.",
                                  "Defeated monsters leave cards behind.\nCollect them and they become pets that "
                                  "fight at your side.",
-                                 "倒したモンスターはカードを落とす。\nカードを集めればペットになって一緒に戦ってくれる。",
+                                 "倒したモンスターはカードを落とす。\n集めたカードはペットになり、共に戦ってくれる。",
                                  "被打败的怪物会留下卡牌。\n收集卡牌，它们就会成为宠物与你并肩作战。",
                                  "被打敗的怪物會留下卡牌。\n收集卡牌，牠們就會成為寵物與你並肩作戰。",
                                  "Los monstruos vencidos dejan cartas.\nReúnelas y se convertirán en mascotas que "

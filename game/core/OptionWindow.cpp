@@ -76,7 +76,10 @@ void OptionWindow::OnDestroy() {
 }
 
 void OptionWindow::RefreshCaptions() {
-    for (auto& [label, caption] : m_Captions) label->setText(WindowParts::Text(caption));
+    for (const NumberedLabel& entry : m_Captions) {
+        std::string text = numberedText(entry.id);
+        entry.label->setText(text.empty() ? WindowParts::Text(entry.caption) : text);
+    }
 }
 
 void OptionWindow::CloseWindow() {

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,8 +37,15 @@ class OptionWindow : public engine::Component {
     engine::Label* m_LevelRewardPetCardCntLabel = nullptr;
     engine::Label* m_LevelRewardWeaponCardCntLabel = nullptr;
     engine::GameObject* m_AdsBtnObj = nullptr;
-    // Fixed captions of the screen, re-texted in the current language when the window opens.
-    std::vector<std::pair<engine::Label*, std::array<std::string_view, 6>>> m_Captions;
+    // Fixed captions of the screen. Each label also carries the WidgetID of its numbered text; when the
+    // window opens it shows that text in the current language, or its own caption before the numbered
+    // texts are loaded.
+    struct NumberedLabel {
+        engine::Label* label;
+        int id;
+        std::array<std::string_view, 6> caption;
+    };
+    std::vector<NumberedLabel> m_Captions;
 
     // Builds the screen under the interface root (hidden), fills Main::m_OptionWindow and returns the
     // window's root object.

@@ -11,6 +11,7 @@
 #include "game/ui/ButtonScale.h"
 #include "game/ui/PanelShowManager.h"
 #include "game/ui/SwitchOnOff.h"
+#include "game/ui/WidgetID.h"
 
 namespace {
 
@@ -18,42 +19,64 @@ constexpr int kPanelDepth = 500;
 const engine::Color kCream = engine::Color::rgb255(255, 236, 170);
 const engine::Color kSoft = engine::Color::rgb255(236, 230, 255);
 
-constexpr Caption kTitle = {"설정", "Settings", "設定", "设置", "設定", "Ajustes"};
-constexpr Caption kMusic = {"배경음악", "Music", "BGM", "背景音乐", "背景音樂", "Música"};
-constexpr Caption kEffects = {"효과음", "Sound effects", "効果音", "音效", "音效", "Efectos"};
-constexpr Caption kLanguage = {"언어 선택", "Language", "言語", "语言", "語言", "Idioma"};
-constexpr Caption kIntro = {"인트로 보기", "Intro", "イントロ", "开场介绍", "開場介紹", "Intro"};
-constexpr Caption kNickName = {"닉네임 변경", "Nickname", "ニックネーム", "修改昵称", "修改暱稱", "Apodo"};
-constexpr Caption kFriendCode = {"친구 코드", "Friend code", "フレンドコード",
-                                 "好友代码",  "好友代碼",    "Código amigo"};
-constexpr Caption kEmail = {"문의하기", "Contact us", "お問い合わせ", "联系我们", "聯絡我們", "Contacto"};
-constexpr Caption kAds = {"광고 보고 보상", "Watch an ad", "広告で報酬",
-                          "看广告领奖",     "看廣告領獎",  "Ver anuncio"};
-constexpr Caption kLevelReward = {"레벨 보상", "Level reward", "レベル報酬",
-                                  "等级奖励",  "等級獎勵",     "Premio de nivel"};
-constexpr Caption kTake = {"받기", "Claim", "受け取る", "领取", "領取", "Recibir"};
+// Numbered labels: the id is the number of their text; the captions are the same texts, shown until
+// the numbered texts arrive with the login.
+struct NumberedCaption {
+    int id;
+    Caption text;
+};
 
-engine::Label& caption(OptionWindow& window, engine::Label& label, const Caption& text) {
-    window.m_Captions.push_back({&label, text});
-    label.setText(WindowParts::Text(text));
+constexpr NumberedCaption kTitle = {20070, {"설정", "Options", "設定", "设置", "設定", "Opciones"}};
+constexpr NumberedCaption kMusic = {20071, {"배경 음악", "Music", "BGM", "背景音乐", "背景音樂", "Música"}};
+constexpr NumberedCaption kEffects = {
+    20072, {"효과음", "Sound effects", "効果音", "音效", "音效", "Efectos de sonido"}};
+constexpr NumberedCaption kLanguage = {20073, {"언어", "Language", "言語", "语言", "語言", "Idioma"}};
+constexpr NumberedCaption kIntro = {
+    20074, {"인트로 보기", "Intro", "イントロを見る", "观看序章", "觀看序章", "Ver intro"}};
+constexpr NumberedCaption kNickName = {
+    20075, {"닉네임 변경", "Nickname", "ニックネーム変更", "修改昵称", "修改暱稱", "Cambiar apodo"}};
+constexpr NumberedCaption kFriendCode = {
+    20076, {"추천 코드", "Friend code", "招待コード", "推荐码", "推薦碼", "Código de amigo"}};
+constexpr NumberedCaption kEmail = {
+    20077, {"문의하기", "Contact us", "お問い合わせ", "联系我们", "聯絡我們", "Contacto"}};
+constexpr NumberedCaption kAds = {
+    20078,
+    {"영상 보고 보석 받기", "Watch a video for jewels", "動画を見てジュエル獲得", "看视频领宝石",
+     "看影片領寶石", "Mira un vídeo y gana joyas"}};
+constexpr NumberedCaption kLevelReward = {
+    20079, {"레벨 보상", "Level reward", "レベル報酬", "等级奖励", "等級獎勵", "Premio de nivel"}};
+constexpr NumberedCaption kTake = {20080, {"받기", "Claim", "受け取る", "领取", "領取", "Reclamar"}};
+
+engine::Label& caption(OptionWindow& window, engine::Label& label, const NumberedCaption& text) {
+    label.gameObject().addComponent<WidgetID>(text.id);
+    window.m_Captions.push_back({&label, text.id, text.text});
+    label.setText(WindowParts::Text(text.text));
     return label;
 }
 
 engine::GameObject& linkButton(OptionWindow& window, engine::GameObject& card, const char* name,
-                               const Caption& text, engine::Vec3 position, void (OptionWindow::*handler)()) {
+                               const NumberedCaption& text, engine::Vec3 position,
+                               void (OptionWindow::*handler)()) {
     engine::GameObject& button =
         WindowParts::AddButton(card, name, WindowParts::ButtonStyle::Secondary, {244, 80}, position, 4);
     engine::Label& label = caption(window, *WindowParts::CaptionOf(button), text);
-    label.setFontSize(30);
+    // Longer texts (Spanish, the advertisement button) wrap onto a second line.
+    label.setFontSize(27);
+    label.setMultiLine(true);
+    label.setSize({222, 70});
     button.getComponent<engine::Button>()->addOnClick([&window, handler] { (window.*handler)(); });
     return button;
 }
 
 SwitchOnOff& soundRow(OptionWindow& window, engine::GameObject& card, const char* name, const char* icon,
-                      const Caption& text, float y, void (OptionWindow::*handler)()) {
+                      const NumberedCaption& text, float y, void (OptionWindow::*handler)()) {
     engine::Sprite& row = WindowParts::AddSlicedSprite(card, name, "ui_row", {480, 96}, {0, y, 0}, 1);
     WindowParts::AddSprite(row.gameObject(), "Icon", icon, {56, 56}, {-196, 0, 0}, 2);
-    engine::Label& label = WindowParts::AddLabel(row.gameObject(), "Label", "", 30, {-60, 0, 0}, 3, {200, 0});
+    // Left-aligned between the icon and the switch; a long name wraps.
+    engine::Label& label =
+        WindowParts::AddLabel(row.gameObject(), "Label", "", 28, {-58, 0, 0}, 3, {200, 80});
+    label.setAlignment(engine::HAlign::Left);
+    label.setMultiLine(true);
     label.setColor(kSoft);
     caption(window, label, text);
 
@@ -103,8 +126,8 @@ void levelReward(OptionWindow& window, engine::GameObject& card) {
         count->setShadow(true);
     }
     engine::GameObject& take =
-        WindowParts::AddButton(o, "TakeBtn", WindowParts::ButtonStyle::Primary, {150, 76}, {148, -34, 0}, 4);
-    caption(window, *WindowParts::CaptionOf(take), kTake);
+        WindowParts::AddButton(o, "TakeBtn", WindowParts::ButtonStyle::Primary, {170, 76}, {138, -34, 0}, 4);
+    caption(window, *WindowParts::CaptionOf(take), kTake).setFontSize(28);
     take.getComponent<engine::Button>()->addOnClick([&window] { window.ClickLevelRewardBtn(); });
 }
 

@@ -116,6 +116,18 @@ TEST_F(OptionScreen, OpeningSetsTheSwitchesFromTheStatesAndShowsTheRewardLevel) 
     EXPECT_FALSE(window->m_MainPanel->activeInHierarchy());
 }
 
+TEST_F(OptionScreen, FixedLabelsShowTheirNumberedTextOnceLoadedAndTheirOwnCaptionBefore) {
+    engine::Label* title = window->gameObject().findPath("Panel/Card/Title")->getComponent<engine::Label>();
+    window->OpenWindow();
+    EXPECT_EQ(title->text(), "Options");
+    window->CloseWindow();
+    ErrorList::LoadFromText("n|ko|en|ja|zh|tw|es\r\n20070|환경 설정|Game options|a|b|c|d\r\n", "more texts");
+    window->OpenWindow();
+    EXPECT_EQ(title->text(), "Game options");
+    IDManager::Init();
+    EXPECT_EQ(IDManager::FindInID<engine::Label>(20070), title);
+}
+
 TEST_F(OptionScreen, TheMusicSwitchStopsAndRestartsTheMusicAndWritesTheFile) {
     window->OpenWindow();
     audio->setMusic("Lobby", 1);

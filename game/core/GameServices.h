@@ -1,8 +1,7 @@
 #pragma once
 // The game-services sign-in as the room-state machine sees it: activate, ask whether the player is
 // signed in, request sign-in with a completion callback, the player's id and display name. The
-// desktop has no such service: DesktopGameServices never signs anybody in, so the device id becomes
-// the account identity. Tests install their own.
+// desktop has no such service (DesktopGameServices); tests install their own.
 #include <functional>
 #include <string>
 
@@ -17,16 +16,4 @@ class GameServices {
     virtual void SignIn(SignInCallback done) = 0;
     virtual std::string PlayerId() const = 0;
     virtual std::string PlayerDisplayName() const = 0;
-};
-
-// No sign-in service: never signed in, and every sign-in request fails at once.
-class DesktopGameServices final : public GameServices {
-  public:
-    void Activate() override {}
-    bool IsSignedIn() const override { return false; }
-    void SignIn(SignInCallback done) override {
-        if (done) done(false);
-    }
-    std::string PlayerId() const override { return {}; }
-    std::string PlayerDisplayName() const override { return {}; }
 };

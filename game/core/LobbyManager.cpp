@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "game/core/DesktopGameServices.h"
 #include "game/core/LoginWindow.h"
 #include "game/core/Main.h"
 #include "game/core/SFXManager.h"

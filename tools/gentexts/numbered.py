@@ -60,7 +60,7 @@ NUMBERED = {
           "已获得{0}宝石。\n感谢您的购买！",
           "已獲得{0}寶石。\n感謝您的購買！",
           "Has recibido {0} joyas.\n¡Gracias por tu compra!"),
-    116: ("Lv.{0}에 해제", "Unlocks at Lv. {0}", "Lv.{0}で解放", "{0}级解锁", "{0}級解鎖", "Se desbloquea al Nv. {0}"),
+    116: ("Lv.{0} 해제", "Lv. {0}", "Lv.{0}解放", "{0}级解锁", "{0}級解鎖", "Nv. {0}"),
     117: ("지금은 볼 수 있는 영상이 없습니다.\n잠시 후 다시 시도해 주세요.",
           "No video is available right now.\nPlease try again later.",
           "現在視聴できる動画がありません。\nしばらくしてからもう一度お試しください。",

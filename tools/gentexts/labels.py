@@ -383,7 +383,7 @@ SCREENS = [
         (20259, "item details close button", CLOSE),
     ]),
     (20260, "DestroyInvenWindow, DestoryWeaponResultWindow", "dismantle list and confirmation", [
-        (20260, "title", ("무기 분해", "Dismantle", "武器分解", "分解武器", "分解武器", "Desmontar armas")),
+        (20260, "title", ("무기 분해", "Dismantle Weapons", "武器分解", "分解武器", "分解武器", "Desmontar armas")),
         (20261, "materials tab", TAB_MATERIALS),
         (20262, "weapons tab", TAB_WEAPONS),
         (20263, "dismantle tab", TAB_DISMANTLE),
@@ -401,7 +401,7 @@ SCREENS = [
         (20269, "cancel button", ("취소", "Cancel", "キャンセル", "取消", "取消", "Cancelar")),
     ]),
     (20270, "WeaponEnchantWindow", "weapon enchant", [
-        (20270, "title", ("무기 강화", "Enchant", "武器強化", "武器强化", "武器強化", "Encantar arma")),
+        (20270, "title", ("무기 강화", "Enchant Weapon", "武器強化", "武器强化", "武器強化", "Encantar arma")),
         (20271, "level caption", ("레벨", "Level", "レベル", "等级", "等級", "Nivel")),
         (20272, "attack caption", ATTACK),
         (20273, "next level caption", ("다음 레벨", "Next level", "次のレベル", "下一级", "下一級",
@@ -417,7 +417,7 @@ SCREENS = [
         (20279, "experience caption", EXP),
     ]),
     (20280, "WeaponUpgradeWindow, WeaponUpgradeResultWindow", "weapon upgrade and result", [
-        (20280, "title", ("무기 승급", "Upgrade", "武器昇級", "武器升阶", "武器升階", "Mejorar arma")),
+        (20280, "title", ("무기 승급", "Upgrade Weapon", "武器昇級", "武器升阶", "武器升階", "Mejorar arma")),
         (20281, "materials caption", ("필요 재료", "Materials needed", "必要素材", "所需材料", "所需材料",
                                       "Materiales necesarios")),
         (20282, "upgrade button", ("승급", "Upgrade", "昇級", "升阶", "升階", "Mejorar")),
@@ -451,7 +451,7 @@ SCREENS = [
         (20304, "attack caption", ATTACK),
         (20305, "card caption", ("카드", "Cards", "カード", "卡牌", "卡牌", "Cartas")),
         (20306, "summon button", ("소환", "Summon", "召喚", "召唤", "召喚", "Invocar")),
-        (20307, "rank-up button", ("등급 업", "Rank up", "ランクアップ", "升级", "升級", "Subir rango")),
+        (20307, "rank-up button", ("등급 업", "Rank up", "ランクアップ", "进阶", "進階", "Subir rango")),
         (20308, "use button", ("사용", "Use", "使用", "使用", "使用", "Usar")),
         (20309, "stop using button", ("사용 해제", "Stop using", "使用解除", "取消使用", "取消使用",
                                       "Dejar de usar")),

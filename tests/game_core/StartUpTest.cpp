@@ -6,6 +6,7 @@
 #include "game/core/FPSSHOW.h"
 #include "game/core/IntroWindow.h"
 #include "game/core/LobbyManager.h"
+#include "game/core/LogCallback.h"
 #include "game/core/LoginWindow.h"
 #include "game/core/OptionWindow.h"
 
@@ -82,6 +83,32 @@ TEST_F(CoreTest, FpsOverlayShowsTheSmoothedRateEveryFrame) {
     engine::GameObject& overlay = FPSSHOW::Build(ui);
     runFor(1);
     EXPECT_EQ(overlay.getComponent<engine::Label>()->text(), "30 FPS");
+}
+
+}  // namespace
+
+namespace {
+
+using coretest::CoreTest;
+
+TEST_F(CoreTest, LogOverlayShowsTheLastMessageAndKeepsThePreviousSinkInformed) {
+    std::vector<std::string> forwarded;
+    engine::Log::Sink outer = engine::Log::setSink(
+        [&forwarded](engine::LogLevel, std::string_view message) { forwarded.emplace_back(message); });
+    {
+        auto& object = eng.scene().root().createChild("LogOverlay");
+        auto& message = object.createChild("Message").addComponent<engine::Label>();
+        auto& overlay = object.addComponent<LogCallback>();
+        overlay.m_MessageLabel = &message;
+        engine::Log::warning("sprite missing: hero_cape");
+        stepFrame();
+        EXPECT_EQ(message.text(), "[warning] sprite missing: hero_cape");
+        EXPECT_FALSE(overlay.LastTrace().empty());
+        object.setActive(false);
+        engine::Log::info("after the overlay");
+    }
+    EXPECT_EQ(forwarded, (std::vector<std::string>{"sprite missing: hero_cape", "after the overlay"}));
+    engine::Log::setSink(outer);
 }
 
 }  // namespace

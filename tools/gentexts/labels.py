@@ -147,7 +147,7 @@ SCREENS = [
         (20084, "switch on/off hint", ("켜기 / 끄기", "On / Off", "オン / オフ", "开 / 关", "開 / 關",
                                        "Sí / No")),
         (20085, "language window title", ("언어 선택", "Language", "言語選択", "选择语言", "選擇語言", "Idioma")),
-        (20086, "language window button", OK),
+        (20086, "language window close button", CLOSE),
     ]),
     (20090, "MailBoxWindow", "mailbox", [
         (20090, "row claim button (row template)", CLAIM),
@@ -168,13 +168,15 @@ SCREENS = [
     (20110, "LoginWindow", "title screen", [
         (20110, "touch prompt", ("화면을 터치하세요", "Touch to start", "タッチしてスタート", "点击屏幕开始",
                                  "點擊螢幕開始", "Toca para empezar")),
-        (20111, "start button", ("게임 시작", "Start", "スタート", "开始游戏", "開始遊戲", "Empezar")),
+        (20111, "start button", ("게임 시작", "START", "スタート", "开始游戏", "開始遊戲", "EMPEZAR")),
         (20112, "nickname caption", ("닉네임", "Nickname", "ニックネーム", "昵称", "暱稱", "Apodo")),
         (20113, "device id caption", ("기기 ID", "Device ID", "デバイスID", "设备ID", "裝置ID", "ID del dispositivo")),
+        (20114, "tagline", ("어린 검사의 모험", "A Young Swordsman's Tale", "若き剣士の冒険", "少年剑士的冒险",
+                            "少年劍士的冒險", "La aventura del joven espadachín")),
     ]),
     (20120, "IntroWindow, LoadingWindow", "intro pages and loading screen", [
         (20120, "intro next button", ("다음", "Next", "次へ", "下一页", "下一頁", "Siguiente")),
-        (20121, "intro last page button", ("모험 시작", "Begin", "冒険へ", "开始冒险", "開始冒險", "¡A la aventura!")),
+        (20121, "intro last page button", ("시작하기", "Begin", "はじめる", "开始", "開始", "Comenzar")),
         (20122, "intro page 0", ("등불 군도를 비추던 큰 등불이 어느 밤 꺼져 버렸다.",
                                  "One night, the Great Lantern that lit the Lantern Isles went dark.",
                                  "ある夜、灯火の群島を照らしていた大灯火が消えてしまった。",
@@ -209,7 +211,7 @@ SCREENS = [
                                  "收集武器，組建牌組並強化它們。\n前往曉星聖所，重新點亮大燈火！",
                                  "Reúne armas, arma tu mazo y encántalas.\n¡Enciende de nuevo el Gran Farol en el "
                                  "Santuario del Lucero!")),
-        (20127, "loading caption", ("불러오는 중...", "Loading...", "読み込み中…", "加载中……", "載入中……", "Cargando...")),
+        (20127, "loading caption", ("불러오는 중...", "Loading...", "読み込み中...", "加载中...", "載入中...", "Cargando...")),
     ]),
     (20130, "LobbyWindow", "lobby", [
         (20130, "story button", STORY),

@@ -33,7 +33,11 @@ std::string AppUsage() {
            "  --headless        run without a window or sound (the same game loop)\n"
            "  --screenshot F    headless: render the frame at --at seconds of game time to F and exit\n"
            "  --at SECONDS      game time of the screenshot (default 3)\n"
-           "  --size WxH        window or output size in pixels (default 450x800)\n";
+           "  --size WxH        window or output size in pixels (default 450x800)\n"
+           "  --window NAME     headless: open the registered window NAME for the screenshot\n"
+           "  --language N      0 Korean, 1 English, 2 Japanese, 3 Chinese (simplified),\n"
+           "                    4 Chinese (traditional), 5 Spanish; default: the system language\n"
+           "  --fps             show the frame rate\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -61,10 +65,22 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             const std::string* v = value("--size");
             if (!v || !parseSize(*v, o.width, o.height))
                 return {std::nullopt, "--size needs WIDTHxHEIGHT, each between 64 and 8192"};
+        } else if (a == "--fps") {
+            o.showFps = true;
+        } else if (a == "--window") {
+            const std::string* v = value("--window");
+            if (!v || v->empty()) return {std::nullopt, "--window needs a window name"};
+            o.previewWindow = *v;
+        } else if (a == "--language") {
+            const std::string* v = value("--language");
+            if (!v || v->size() != 1 || (*v)[0] < '0' || (*v)[0] > '5')
+                return {std::nullopt, "--language needs a language number from 0 to 5"};
+            o.language = (*v)[0] - '0';
         } else {
             return {std::nullopt, "unknown option: " + a};
         }
     }
     if (!o.screenshotPath.empty() && !o.headless) o.headless = true;
+    if (!o.previewWindow.empty() && !o.headless) return {std::nullopt, "--window needs --headless"};
     return {o, {}};
 }

@@ -11,6 +11,9 @@ struct AppOptions {
     int width = 450;   // window size (windowed) or output size (headless)
     int height = 800;
     bool help = false;
+    bool showFps = false;        // the frame-rate overlay
+    std::string previewWindow;   // headless: open this registered window for the screenshot
+    int language = -1;           // 0-5: play in this language instead of the system's
 };
 
 struct AppOptionsResult {

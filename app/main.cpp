@@ -11,9 +11,32 @@
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlSystem.h"
 #include "engine/backends/sdl/SdlWindowRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/WindowRegistry.h"
 
 namespace {
+
+SceneOptions sceneOptions(const AppOptions& options) {
+    SceneOptions scene;
+    scene.showFps = options.showFps;
+    scene.language = options.language;
+    return scene;
+}
+
+// Opens one registered window over the scene after its first frame (once every component started).
+bool openPreview(engine::Engine& engine, const std::string& name) {
+    const WindowEntry* entry = WindowRegistry::find(name);
+    engine::GameObject* root = entry ? engine.scene().find(name) : nullptr;
+    if (!entry || !root) {
+        std::fprintf(stderr, "no window named %s; the windows are:\n", name.c_str());
+        for (const WindowEntry& e : WindowRegistry::all()) std::fprintf(stderr, "  %s\n", e.name.c_str());
+        return false;
+    }
+    engine.runUntil(1.0 / 30);
+    if (entry->showForPreview) entry->showForPreview(*root);
+    return true;
+}
 
 int runHeadless(const AppOptions& options) {
     engine::sdl::SdlSystem sdl({.video = false, .audio = false});
@@ -25,7 +48,8 @@ int runHeadless(const AppOptions& options) {
     config.clock = std::make_shared<engine::ManualClock>();
     engine::Engine engine(config);
     engine.setRenderer(engine::sdl::createOffscreenRenderer(options.width, options.height));
-    SceneBuilder::BuildScene(engine);
+    SceneBuilder::BuildScene(engine, sceneOptions(options));
+    if (!options.previewWindow.empty() && !openPreview(engine, options.previewWindow)) return 2;
     engine.runUntil(options.atSeconds);
     if (options.screenshotPath.empty()) return 0;
     if (!engine.renderer() || !engine.renderer()->saveScreenshot(options.screenshotPath)) {
@@ -56,7 +80,7 @@ int runWindowed(const AppOptions& options) {
     engine.setTargetFrameRate(30);
     // Without a sound device the game plays silently.
     if (auto audio = engine::SdlAudio::create(&engine.resources())) engine.setAudio(std::move(audio));
-    SceneBuilder::BuildScene(engine);
+    SceneBuilder::BuildScene(engine, sceneOptions(options));
     engine::sdl::WindowOptions window;
     window.title = "Pocket Blade";
     window.width = options.width;

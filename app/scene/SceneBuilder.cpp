@@ -1,13 +1,53 @@
 #include "app/scene/SceneBuilder.h"
 
-#include "app/scene/TitlePlaceholder.h"
+#include "app/scene/StartupSplash.h"
 #include "engine/app/Engine.h"
 #include "engine/ui/UiRoot.h"
+#include "game/core/CoreManagers.h"
+#include "game/core/FPSSHOW.h"
+#include "game/core/IntroWindow.h"
+#include "game/core/LanguageSelectWindow.h"
+#include "game/core/LoadingWindow.h"
+#include "game/core/LoginWindow.h"
+#include "game/core/Main.h"
+#include "game/core/MessageBoxManager.h"
+#include "game/core/OptionWindow.h"
 #include "game/core/WindowRegistry.h"
+#include "game/profile/UserData.h"
+#include "game/tables/GameTableManager.h"
+
+namespace {
+
+template <class Window>
+void openForPreview(engine::GameObject& root) {
+    if (auto* window = root.getComponent<Window>()) window->OpenWindow();
+}
+
+void previewMessageBox(engine::GameObject& root) {
+    if (auto* box = root.getComponent<MessageBoxManager>()) box->MsgAddExitGame();
+}
+
+// The components that are not windows: tables, profile, room states, sound and files.
+void buildManagers(engine::Engine& engine, int language) {
+    engine::GameObject& managers = engine.scene().root().createChild("Managers");
+    GameTableManager::Build(managers);
+    Main::m_UserData = &managers.createChild("UserData").addComponent<UserData>();
+    if (language >= 0 && language <= 5) Main::m_UserData->m_SelectedLanguageIndex = language;
+    CoreManagers::Build(managers);
+}
+
+}  // namespace
 
 void SceneBuilder::RegisterWindows() {
-    if (WindowRegistry::find("TitlePlaceholder")) return;
-    WindowRegistry::add({"TitlePlaceholder", &TitlePlaceholder::Build, {}});
+    if (WindowRegistry::find("LoginWindow")) return;
+    // In drawing order: later windows cover earlier ones; the message box covers everything.
+    WindowRegistry::add({"LoginWindow", &LoginWindow::Build, &openForPreview<LoginWindow>});
+    WindowRegistry::add({"IntroWindow", &IntroWindow::Build, &openForPreview<IntroWindow>});
+    WindowRegistry::add({"OptionWindow", &OptionWindow::Build, &openForPreview<OptionWindow>});
+    WindowRegistry::add({"LanguageSelectWindow", &LanguageSelectWindow::Build,
+                         &openForPreview<LanguageSelectWindow>});
+    WindowRegistry::add({"LoadingWindow", &LoadingWindow::Build, &openForPreview<LoadingWindow>});
+    WindowRegistry::add({"MessageBox", &MessageBoxManager::Build, &previewMessageBox});
 }
 
 engine::GameObject& SceneBuilder::BuildUiRoot(engine::Engine& engine) {
@@ -16,9 +56,15 @@ engine::GameObject& SceneBuilder::BuildUiRoot(engine::Engine& engine) {
     return root;
 }
 
-engine::GameObject& SceneBuilder::BuildScene(engine::Engine& engine) {
+engine::GameObject& SceneBuilder::BuildScene(engine::Engine& engine, const SceneOptions& options) {
     RegisterWindows();
+    buildManagers(engine, options.language);
     engine::GameObject& uiRoot = BuildUiRoot(engine);
+    StartupSplash::Build(uiRoot);
     for (const WindowEntry& entry : WindowRegistry::all()) entry.build(uiRoot);
+    if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();
+    if (options.showFps) FPSSHOW::Build(uiRoot);
+    // Main comes last: its start-up reads the slots the builders above have filled.
+    CoreManagers::CreateMain(engine.scene().root());
     return uiRoot;
 }

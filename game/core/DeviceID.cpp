@@ -11,5 +11,10 @@ void DeviceID::Start() {
         engine::Log::warning("DeviceID on '" + gameObject().name() + "' has no label");
         return;
     }
-    label->setText(engine::Engine::current().platform().deviceUniqueIdentifier());
+    label->setText(ShownText(engine::Engine::current().platform().deviceUniqueIdentifier()));
+}
+
+std::string DeviceID::ShownText(const std::string& identifier) {
+    if (identifier.size() <= kShownCharacters) return identifier;
+    return identifier.substr(0, kShownCharacters) + "…";
 }

@@ -48,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"AtNaN", {"--at", "nan"}, false, false, "", 0, 0, 0},
         OptionCase{"AtWithoutValue", {"--at"}, false, false, "", 0, 0, 0},
         OptionCase{"ScreenshotWithoutFile", {"--screenshot"}, false, false, "", 0, 0, 0},
-        OptionCase{"UnknownFlag", {"--fullscreen"}, false, false, "", 0, 0, 0}),
+        OptionCase{"UnknownFlag", {"--fullscreen"}, false, false, "", 0, 0, 0},
+        OptionCase{"WindowPreview", {"--headless", "--window", "OptionWindow"}, true, true, "", 3.0, 450, 800},
+        // A preview is a headless screenshot; a window of the running game cannot be forced open.
+        OptionCase{"WindowNeedsHeadless", {"--window", "OptionWindow"}, false, false, "", 0, 0, 0},
+        OptionCase{"LanguageInRange", {"--language", "5"}, true, false, "", 3.0, 450, 800},
+        OptionCase{"LanguageOutOfRange", {"--language", "6"}, false, false, "", 0, 0, 0},
+        OptionCase{"LanguageNotANumber", {"--language", "ko"}, false, false, "", 0, 0, 0}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlSystem.h"
 #include "engine/core/Log.h"
+#include "game/core/LobbyManager.h"
+#include "game/core/Main.h"
+#include "game/tables/GameTableManager.h"
 #include "game/core/WindowRegistry.h"
 
 namespace {
@@ -45,7 +48,12 @@ int distinctColours(SDL_Surface* s) {
     return static_cast<int>(seen.size());
 }
 
-class ScreensTest : public ::testing::TestWithParam<std::tuple<std::string, OutputSize>> {};
+// Windows fill the registry slots of Main as they are built; no slot may outlive its test's scene.
+class ScreensTest : public ::testing::TestWithParam<std::tuple<std::string, OutputSize>> {
+protected:
+    void SetUp() override { Main::ClearSlots(); }
+    void TearDown() override { Main::ClearSlots(); }
+};
 
 TEST_P(ScreensTest, BuildsAndRendersWithoutErrors) {
     const auto& [name, size] = GetParam();
@@ -92,5 +100,35 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, ScreensTest,
                          ::testing::Combine(::testing::ValuesIn(windowNames()),
                                             ::testing::Values(OutputSize{360, 640}, OutputSize{720, 1560})),
                          caseName);
+
+}  // namespace
+
+namespace {
+
+// The whole scene as the game builds it: managers, every window and Main, run for a few seconds.
+// Until the server link exists the room state waits in LOGIN behind the start-up splash.
+TEST(WholeScene, BuildsAndRunsWithoutErrors) {
+    Main::ClearSlots();
+    engine::sdl::SdlSystem sdl;
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    engine::Log::resetCounts();
+    {
+        engine::EngineConfig config;
+        config.clock = std::make_shared<engine::ManualClock>();
+        engine::Engine eng(config);
+        eng.setRenderer(engine::sdl::createOffscreenRenderer(360, 640));
+        SceneBuilder::BuildScene(eng);
+        eng.runUntil(3.0);
+        ASSERT_NE(Main::m_LobbyManager, nullptr);
+        EXPECT_EQ(Main::m_LobbyManager->GetState(), GAMEROOMSTATE::LOGIN);
+        ASSERT_NE(Main::m_GameTableManager, nullptr);
+        EXPECT_TRUE(Main::m_GameTableManager->LoadErrors().empty());
+        EXPECT_NE(eng.scene().find("StartupSplash"), nullptr);
+        EXPECT_TRUE(eng.scene().find("StartupSplash")->activeSelf());
+    }
+    EXPECT_EQ(engine::Log::errorCount(), 0) << engine::Log::lastMessage();
+    EXPECT_EQ(engine::Log::warningCount(), 0) << engine::Log::lastMessage();
+    Main::ClearSlots();
+}
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/core/LanguageSprite.h"
 #include "game/core/LanguageWidgetSprite.h"
 #include "game/core/LobbyManager.h"
+#include "game/core/DeviceID.h"
 #include "game/core/LoginWindow.h"
 #include "game/ui/WidgetID.h"
 
@@ -157,12 +158,14 @@ TEST_F(LanguageTest, TheTitleShowsTheRibbonsOfTheLanguageAndStartAsksForTheLobby
     EXPECT_FALSE(title.m_MainPanel->activeSelf());
 }
 
-TEST_F(LanguageTest, TheDeviceIdLabelShowsThePlatformsIdentifier) {
+// The identifier is the guest account's secret: the label shows only its start.
+TEST_F(LanguageTest, TheDeviceIdLabelShowsOnlyTheStartOfTheIdentifier) {
     LoginWindow& title = *LoginWindow::Build(uiRoot).getComponent<LoginWindow>();
     title.OpenWindow();
     step();
     auto* label = title.m_MainPanel->find("DeviceID")->getComponent<engine::Label>();
-    EXPECT_EQ(label->text(), "4f2a9c0e17b34d65a8e0c3b1d2f4e6a7");
+    EXPECT_EQ(label->text(), "4f2a9c0e…");
+    EXPECT_EQ(DeviceID::ShownText("abc"), "abc");
 }
 
 }  // namespace

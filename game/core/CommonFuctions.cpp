@@ -1,5 +1,7 @@
 #include "game/core/CommonFuctions.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -139,13 +141,32 @@ std::string CommonFuctions::AnalyticsNearValue(int64_t target, int64_t factor) {
 }
 
 std::string CommonFuctions::FormatText(std::string_view pattern, std::string_view arg0) {
+    return FormatText(pattern, {arg0});
+}
+
+std::string CommonFuctions::FormatText(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    // "{N}" and "{N:format}" both take argument N as it is given: callers format numbers themselves.
+    // A brace that names no given argument stays as written.
     std::string out;
     size_t start = 0;
-    for (size_t at = pattern.find("{0}"); at != std::string_view::npos; at = pattern.find("{0}", start)) {
-        out.append(pattern.substr(start, at - start)).append(arg0);
-        start = at + 3;
+    while (start < pattern.size()) {
+        size_t open = pattern.find('{', start);
+        size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
+        if (close == std::string_view::npos) break;
+        std::string_view inside = pattern.substr(open + 1, close - open - 1);
+        std::string_view number = inside.substr(0, inside.find(':'));
+        size_t index = 0;
+        bool isIndex = !number.empty() && number.size() <= 2 &&
+                       std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (isIndex) index = static_cast<size_t>(std::stoi(std::string(number)));
+        out.append(pattern.substr(start, open - start));
+        if (isIndex && index < args.size())
+            out.append(*(args.begin() + index));
+        else
+            out.append(pattern.substr(open, close - open + 1));
+        start = close + 1;
     }
-    out.append(pattern.substr(start));
+    out.append(pattern.substr(std::min(start, pattern.size())));
     return out;
 }
 

@@ -3,6 +3,7 @@
 // picture and colour names for elements and grades, the analytics bucket of a value, the word
 // filter for player-typed texts and the label colouring of a disabled button.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ class CommonFuctions {
 
     // The pattern with every "{0}" replaced by arg0 (numbered texts with one placeholder).
     static std::string FormatText(std::string_view pattern, std::string_view arg0);
+    // Fills "{0}", "{1}", ... (also "{0:N0}"-style ones) with the given texts, in order.
+    static std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);
 
     // True when a word of the list occurs in text (Latin letters compared without case).
     static bool isContainBadMent(std::string_view text);

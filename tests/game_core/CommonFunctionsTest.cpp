@@ -103,6 +103,23 @@ TEST(CommonFuctionsText, FormatFillsEveryPlaceholder) {
     EXPECT_EQ(CommonFuctions::FormatText("no placeholder", "5"), "no placeholder");
 }
 
+TEST(CommonFuctionsText, FormatFillsNumberedPlaceholdersAndKeepsUnknownBraces) {
+    struct Case {
+        const char* pattern;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{0}시간 {1}분 {2}초", "1시간 5분 9초"},
+        {"{1} before {0}", "5 before 1"},
+        {"total {0:N0}", "total 1"},  // the caller formats the number; the format is dropped
+        {"{3} is not given", "{3} is not given"},
+        {"{x} and {", "{x} and {"},
+        {"}{0}{", "}1{"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommonFuctions::FormatText(c.pattern, {"1", "5", "9"}), c.expected) << c.pattern;
+}
+
 TEST_F(CoreTest, WordFilterFindsListedWordsAnywhereInTheText) {
     struct Case {
         const char* text;

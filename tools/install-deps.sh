@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libpqxx-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
+  python3
 )
 
 missing=()

@@ -13,17 +13,45 @@ size_t trimTrailingSpaces(std::string_view s, size_t start, size_t end) {
     return end;
 }
 
-// End of the unbreakable piece starting at `pos`: one CJK character or one word, with the spaces
-// that follow it.
+// Chinese and Japanese text may break between any two characters. Korean separates its words with
+// spaces, so Hangul wraps at spaces like Latin text and a word never splits across lines.
+bool breaksAnywhere(char32_t cp) {
+    bool hangul = (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F) ||
+                  (cp >= 0xAC00 && cp <= 0xD7AF);
+    return utf8::isCjk(cp) && !hangul;
+}
+
+// Punctuation that may not begin a line: it stays with the character before it.
+bool closesLine(char32_t cp) {
+    switch (cp) {
+        case '.': case ',': case '!': case '?': case ':': case ';': case ')': case ']': case '}':
+        case '%': case 0x2026 /* … */: case 0x3001 /* 、 */: case 0x3002 /* 。 */: case 0xFF0C /* ， */:
+        case 0xFF0E /* ． */: case 0xFF01 /* ！ */: case 0xFF1F /* ？ */: case 0xFF09 /* ） */:
+        case 0x300D /* 」 */: case 0x300F /* 』 */: case 0x3011 /* 】 */: case 0x300B /* 》 */:
+        case 0x3009 /* 〉 */: case 0x30FC /* ー */: case 0x30FB /* ・ */: case 0xFF1A /* ： */:
+        case 0xFF1B /* ； */:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// End of the unbreakable piece starting at `pos`: one Chinese or Japanese character or one word,
+// with the closing punctuation and the spaces that follow it.
 size_t segmentEnd(std::string_view s, size_t pos, size_t end) {
     char32_t cp = 0;
     size_t next = utf8::next(s, pos, &cp);
-    if (!utf8::isCjk(cp) && !isSpace(s[pos])) {
+    if (!breaksAnywhere(cp) && !isSpace(s[pos])) {
         while (next < end) {
             size_t after = utf8::next(s, next, &cp);
-            if (utf8::isCjk(cp) || isSpace(s[next])) break;
+            if ((breaksAnywhere(cp) && !closesLine(cp)) || isSpace(s[next])) break;
             next = after;
         }
+    }
+    while (next < end) {
+        size_t after = utf8::next(s, next, &cp);
+        if (!closesLine(cp)) break;
+        next = after;
     }
     while (next < end && isSpace(s[next])) ++next;
     return std::min(next, end);

@@ -19,6 +19,7 @@
 #include "game/core/Main.h"
 #include "game/tables/GameTableManager.h"
 #include "game/core/WindowRegistry.h"
+#include "game/profile/UserData.h"
 
 namespace {
 
@@ -49,14 +50,14 @@ int distinctColours(SDL_Surface* s) {
 }
 
 // Windows fill the registry slots of Main as they are built; no slot may outlive its test's scene.
-class ScreensTest : public ::testing::TestWithParam<std::tuple<std::string, OutputSize>> {
+class ScreensTest : public ::testing::TestWithParam<std::tuple<std::string, OutputSize, int>> {
 protected:
     void SetUp() override { Main::ClearSlots(); }
     void TearDown() override { Main::ClearSlots(); }
 };
 
 TEST_P(ScreensTest, BuildsAndRendersWithoutErrors) {
-    const auto& [name, size] = GetParam();
+    const auto& [name, size, language] = GetParam();
     const WindowEntry* entry = WindowRegistry::find(name);
     ASSERT_NE(entry, nullptr);
 
@@ -69,6 +70,10 @@ TEST_P(ScreensTest, BuildsAndRendersWithoutErrors) {
     eng.setRenderer(engine::sdl::createOffscreenRenderer(size.width, size.height));
     ASSERT_NE(eng.renderer(), nullptr);
 
+    // The profile carries the language the windows show.
+    auto& profile = eng.scene().root().createChild("UserData").addComponent<UserData>();
+    profile.m_SelectedLanguageIndex = language;
+    Main::m_UserData = &profile;
     engine::GameObject& uiRoot = SceneBuilder::BuildUiRoot(eng);
     engine::GameObject& window = entry->build(uiRoot);
     if (entry->showForPreview) entry->showForPreview(window);
@@ -80,7 +85,7 @@ TEST_P(ScreensTest, BuildsAndRendersWithoutErrors) {
 
     std::filesystem::create_directories("screens");
     std::string path = "screens/" + name + "_" + std::to_string(size.width) + "x" +
-                       std::to_string(size.height) + ".png";
+                       std::to_string(size.height) + "_lang" + std::to_string(language) + ".png";
     ASSERT_TRUE(eng.renderer()->saveScreenshot(path));
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_NE(shot, nullptr) << IMG_GetError();
@@ -91,14 +96,16 @@ TEST_P(ScreensTest, BuildsAndRendersWithoutErrors) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<ScreensTest::ParamType>& info) {
-    const auto& [name, size] = info.param;
-    return name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+    const auto& [name, size, language] = info.param;
+    return name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) + "_lang" +
+           std::to_string(language);
 }
 
-// A classic 9:16 phone and a tall 19.5:9 one.
+// A classic 9:16 phone and a tall 19.5:9 one; Korean (0) and English (1).
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ScreensTest,
                          ::testing::Combine(::testing::ValuesIn(windowNames()),
-                                            ::testing::Values(OutputSize{360, 640}, OutputSize{720, 1560})),
+                                            ::testing::Values(OutputSize{360, 640}, OutputSize{720, 1560}),
+                                            ::testing::Values(0, 1)),
                          caseName);
 
 }  // namespace

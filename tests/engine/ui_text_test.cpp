@@ -175,7 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
         // CJK characters are 20 wide here and may break anywhere.
         WrapCase{"cjkAnyCharacter", "冒険を始めよう", 60, {"冒険を", "始めよ", "う"}},
         WrapCase{"mixedScripts", "HP回復します", 50, {"HP回", "復し", "ます"}},
-        WrapCase{"hangulWithSpaces", "모험을 시작", 45, {"모험", "을", "시작"}}),
+        WrapCase{"hangulWithSpaces", "모험을 시작", 45, {"모험", "을", "시작"}},
+        // Korean wraps at spaces: a word moves to the next line whole.
+        WrapCase{"koreanWordsStayWhole", "모험을 시작하세요", 100, {"모험을", "시작하세요"}},
+        // Closing punctuation never begins a line; it takes the character before it along.
+        WrapCase{"periodStaysWithItsCharacter", "始めよう。", 80, {"始めよ", "う。"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UiUtf8, IteratesAndEditsByCodePoint) {

@@ -96,46 +96,38 @@ TweenBuilder TweenManager::value(GameObject* target, float from, float to, float
     return TweenBuilder(&s);
 }
 
-TweenBuilder TweenManager::moveLocal(GameObject& target, Vec3 to, float duration) {
-    TweenState& s = create(&target, detail::MoveLocal, duration);
+TweenBuilder TweenManager::objectTween(GameObject& target, int kind, Vec3 to, float duration) {
+    TweenState& s = create(&target, kind, duration);
     s.to = to;
     return TweenBuilder(&s);
+}
+
+TweenBuilder TweenManager::moveLocal(GameObject& target, Vec3 to, float duration) {
+    return objectTween(target, detail::MoveLocal, to, duration);
 }
 
 TweenBuilder TweenManager::moveLocalX(GameObject& target, float to, float duration) {
-    TweenState& s = create(&target, detail::MoveLocalX, duration);
-    s.to = {to, 0, 0};
-    return TweenBuilder(&s);
+    return objectTween(target, detail::MoveLocalX, {to, 0, 0}, duration);
 }
 
 TweenBuilder TweenManager::moveLocalY(GameObject& target, float to, float duration) {
-    TweenState& s = create(&target, detail::MoveLocalY, duration);
-    s.to = {to, 0, 0};
-    return TweenBuilder(&s);
+    return objectTween(target, detail::MoveLocalY, {to, 0, 0}, duration);
 }
 
 TweenBuilder TweenManager::scale(GameObject& target, Vec3 to, float duration) {
-    TweenState& s = create(&target, detail::Scale, duration);
-    s.to = to;
-    return TweenBuilder(&s);
+    return objectTween(target, detail::Scale, to, duration);
 }
 
 TweenBuilder TweenManager::rotateZ(GameObject& target, float toDegrees, float duration) {
-    TweenState& s = create(&target, detail::RotateZ, duration);
-    s.to = {toDegrees, 0, 0};
-    return TweenBuilder(&s);
+    return objectTween(target, detail::RotateZ, {toDegrees, 0, 0}, duration);
 }
 
 TweenBuilder TweenManager::rotateBy(GameObject& target, float byDegrees, float duration) {
-    TweenState& s = create(&target, detail::RotateBy, duration);
-    s.to = {byDegrees, 0, 0};
-    return TweenBuilder(&s);
+    return objectTween(target, detail::RotateBy, {byDegrees, 0, 0}, duration);
 }
 
 TweenBuilder TweenManager::alpha(GameObject& target, float to, float duration) {
-    TweenState& s = create(&target, detail::Alpha, duration);
-    s.to = {to, 0, 0};
-    return TweenBuilder(&s);
+    return objectTween(target, detail::Alpha, {to, 0, 0}, duration);
 }
 
 TweenBuilder TweenManager::alpha(GameObject& target, float from, float to, float duration) {

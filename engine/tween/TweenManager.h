@@ -79,6 +79,8 @@ public:
 
 private:
     detail::TweenState& create(GameObject* target, int kind, float duration);
+    // A tween of one of the target's own properties towards `to`, from its value when the tween starts.
+    TweenBuilder objectTween(GameObject& target, int kind, Vec3 to, float duration);
     void step(detail::TweenState& tween, float dt);
     void apply(detail::TweenState& tween, float eased);
     void capture(detail::TweenState& tween);

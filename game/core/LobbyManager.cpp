@@ -6,6 +6,7 @@
 #include "game/core/LoginWindow.h"
 #include "game/core/Main.h"
 #include "game/core/SFXManager.h"
+#include "game/net/PHPServerLayer.h"
 #include "game/profile/UserData.h"
 
 namespace {
@@ -82,7 +83,7 @@ engine::Routine LobbyManager::StepState() {
             co_await EnterGoogleLogin();
             break;
         case GAMEROOMSTATE::LOGIN:
-            EnterLogin();
+            co_await EnterLogin();
             break;
         case GAMEROOMSTATE::TITLE:
             EnterTitle();
@@ -139,10 +140,14 @@ void LobbyManager::UseDeviceIdentity() {
     Main::m_UserData->m_GoogleUserNickName = GeneratedNickName(id);
 }
 
-// The login exchange (REQ_Login) of the server layer starts here once Main::m_PHPServerLayer exists;
-// its reply handler moves the machine to TITLE. Until then the machine waits in LOGIN.
-void LobbyManager::EnterLogin() {
-    if (!Main::m_PHPServerLayer) engine::Log::info("no server layer: the room state waits in LOGIN");
+// The login exchange of the server layer; its reply handler moves the machine to TITLE. Without a
+// server layer, or after a failed login, the machine waits in LOGIN.
+engine::Routine LobbyManager::EnterLogin() {
+    if (!Main::m_PHPServerLayer) {
+        engine::Log::info("no server layer: the room state waits in LOGIN");
+        co_return;
+    }
+    co_await Main::m_PHPServerLayer->REQ_Login();
 }
 
 // The stats (Main::m_MyStat->ResetStat, ResetHP) are recomputed here once the stat holder exists.

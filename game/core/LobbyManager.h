@@ -55,7 +55,7 @@ class LobbyManager : public engine::Component {
     engine::Routine StepState();
     engine::Routine EnterGoogleLogin();
     void EnterNone();
-    void EnterLogin();
+    engine::Routine EnterLogin();
     void EnterTitle();
     void EnterLobby();
     void EnterStage();

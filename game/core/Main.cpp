@@ -6,6 +6,7 @@
 #include "game/core/CommonFuctions.h"
 #include "game/core/IntroWindow.h"
 #include "game/core/OptionWindow.h"
+#include "game/net/PHPServerLayer.h"
 #include "game/profile/UserData.h"
 #include "game/ui/IDManager.h"
 
@@ -192,9 +193,13 @@ void Main::ClearSlots() {
 
 void Main::OnCheatDetected(engine::CheatKind kind) {
     engine::Log::warning(std::string("cheat detected: ") + engine::cheatKindName(kind));
-    // The "reporthack" exchange of the server layer (Main::m_PHPServerLayer) is sent here once that
-    // layer exists; the app quits either way.
-    if (engine::Engine::hasCurrent()) engine::Engine::current().requestQuit();
+    if (!engine::Engine::hasCurrent()) return;
+    // The report quits the app once it is over; without a server layer the app quits at once.
+    if (m_PHPServerLayer)
+        engine::Engine::current().routines().start(m_PHPServerLayer->REQ_ReportHack(engine::cheatKindName(kind)),
+                                                   m_PHPServerLayer);
+    else
+        engine::Engine::current().requestQuit();
 }
 
 void Main::RequestSave() {

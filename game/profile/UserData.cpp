@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/CommonFuctions.h"
 #include "game/core/Main.h"
+#include "game/net/PHPServerLayer.h"
 #include "game/profile/ProfileStates.h"
 #include "game/profile/StateText.h"
 #include "game/profile/WeaponInvenState.h"
@@ -191,8 +192,9 @@ void UserData::SaveData() {
         engine::Log::info("profile not saved: there is no server layer");
         return;
     }
-    // The server layer starts its save exchange here once it exists; it encodes CreateSaveState()
-    // when the request is actually sent.
+    // The request encodes CreateSaveState() when it is actually sent; nobody waits for it.
+    engine::Engine::current().routines().start(Main::m_PHPServerLayer->REQ_saveuserdata(),
+                                               Main::m_PHPServerLayer);
 }
 
 ProfileSaveState UserData::CreateSaveState() const {

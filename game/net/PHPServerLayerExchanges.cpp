@@ -1,0 +1,158 @@
+// The login, save, mail-list and cheat-report exchanges of PHPServerLayer.
+#include <charconv>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "game/core/ErrorList.h"
+#include "game/core/LanguageSelectWindow.h"
+#include "game/core/LobbyManager.h"
+#include "game/core/Main.h"
+#include "game/core/WindowParts.h"
+#include "game/net/LoginRecord.h"
+#include "game/net/PHPServerLayer.h"
+#include "game/net/ServerReply.h"
+#include "game/profile/UserData.h"
+
+namespace {
+constexpr int kUpdateAppText = 182;
+constexpr size_t kMailFieldCount = 8;
+
+// Shown when the login did not reach the title and the server sent no message of its own; the
+// numbered texts are not loaded yet at that point.
+constexpr Caption kLoginFailedText = {
+    "서버에 연결할 수 없습니다. 게임을 다시 시작해 주세요.",
+    "Could not connect to the server. Please restart the game.",
+    "サーバーに接続できません。ゲームを再起動してください。",
+    "无法连接到服务器。请重新启动游戏。",
+    "無法連線到伺服器。請重新啟動遊戲。",
+    "No se puede conectar con el servidor. Reinicia el juego.",
+};
+
+std::optional<int32_t> ParseInt32(const std::string& text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::string LoginUserField(std::string UserData::*field) {
+    return Main::m_UserData ? Main::m_UserData->*field : std::string();
+}
+}  // namespace
+
+engine::Routine PHPServerLayer::REQ_Login() {
+    std::string outcome;
+    engine::Routine exchange = SendRequest(
+        "login",
+        [] {
+            return RequestFields{{"GoogleID", LoginUserField(&UserData::m_GoogleID)},
+                                 {"GoogleUserNickName", LoginUserField(&UserData::m_GoogleUserNickName)},
+                                 {"UserNickName", LoginUserField(&UserData::m_NickName)}};
+        },
+        &outcome);
+    // Named first: GCC 12 would destroy the owning temporaries of the call twice.
+    co_await exchange;
+    // The empty text: a built-in refusal whose message box is already queued.
+    if (outcome != "1" && !outcome.empty()) ShowLoginFailure();
+}
+
+void PHPServerLayer::ShowLoginFailure() {
+    engine::Log::warning("login did not succeed; the game stays at the login step");
+    QueueMessage(GameMessageType::NorMessage, WindowParts::Text(kLoginFailedText));
+}
+
+std::string PHPServerLayer::RES_Login(const std::string& result, const std::string& body) {
+    if (result != "1") return result;
+    UserData* user = Main::m_UserData;
+    if (!user) {
+        engine::Log::error("login reply: there is no profile to fill");
+        return "0";
+    }
+    for (const std::string& record : ServerReply::Records(body)) {
+        std::string error;
+        if (!LoginRecord::Apply(*user, ServerReply::Fields(record), error)) {
+            engine::Log::error("login reply refused, the profile is unchanged: " + error);
+            return "0";
+        }
+        user->AddRewardPoint();
+        ErrorList::Load_ErrorListFile("GameTable/ErrorList");
+        ErrorList::InitVoidDefaultText();
+        if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();
+        if (Main::m_LobbyManager) Main::m_LobbyManager->SetState(GAMEROOMSTATE::TITLE);
+        if (LoginRecord::NeedsUpdate(user->LimitEnterBundleVersion)) {
+            QueueMessage(GameMessageType::UpdateApp, ErrorList::GetErrorText(kUpdateAppText));
+            Main::m_MustUpdate = true;
+        }
+        user->m_isLoginEnd = true;
+    }
+    return result;
+}
+
+engine::Routine PHPServerLayer::REQ_saveuserdata() {
+    engine::Routine exchange = SendRequest("saveuserdata", [] {
+        RequestFields fields;
+        if (!Main::m_UserData) return fields;
+        fields.emplace_back("UserID", Main::m_UserData->m_ID);
+        for (auto& entry : Main::m_UserData->CreateSaveState()) fields.push_back(std::move(entry));
+        return fields;
+    });
+    // Named first: GCC 12 would destroy the owning temporaries of the call twice.
+    co_await exchange;
+}
+
+std::string PHPServerLayer::RES_saveuserdata(const std::string& result, const std::string&) {
+    if (result == "0") QueueMessage(GameMessageType::NorMessage, "");
+    return result;
+}
+
+engine::Routine PHPServerLayer::REQ_GetMailList() {
+    engine::Routine exchange = SendRequest("getmaillist", [] { return RequestFields{{"UserID", LoginUserField(&UserData::m_ID)}}; });
+    // Named first: GCC 12 would destroy the owning temporaries of the call twice.
+    co_await exchange;
+}
+
+std::optional<std::vector<MailBoxData>> PHPServerLayer::ReadMailList(const std::string& body) {
+    std::vector<MailBoxData> mails;
+    for (const std::string& record : ServerReply::Records(body)) {
+        std::vector<std::string> f = ServerReply::Fields(record);
+        if (f.size() < kMailFieldCount) {
+            engine::Log::error("mail list: a record has " + std::to_string(f.size()) + " fields, not 8");
+            return std::nullopt;
+        }
+        auto temp = ParseInt32(f[4]), value = ParseInt32(f[5]), index = ParseInt32(f[6]);
+        if (!temp || !value || !index) {
+            engine::Log::error("mail list: a number field of \"" + record.substr(0, 64) + "\" is not a 32-bit number");
+            return std::nullopt;
+        }
+        mails.push_back(MailBoxData{f[0], f[1], f[2], f[3], *temp, *value, *index, f[7]});
+    }
+    return mails;
+}
+
+std::string PHPServerLayer::RES_GetMailList(const std::string& result, const std::string& body) {
+    if (result == "0") QueueMessage(GameMessageType::NorMessage, "");
+    if (result != "1") return result;
+    auto mails = ReadMailList(body);
+    if (!mails) return "0";
+    m_LastMailList = std::move(*mails);
+    // The mail box window (Main::m_MailBoxWindow: its m_MailList and UpdateWindow) and the lobby's
+    // mail counter (Main::m_LobbyWindow->UpdateMailCnt) are refreshed here once those windows exist.
+    engine::Log::info("mail list: " + std::to_string(m_LastMailList.size()) + " mails");
+    return result;
+}
+
+engine::Routine PHPServerLayer::REQ_ReportHack(std::string kind) {
+    engine::Routine exchange = SendRequest("reporthack", [kind] {
+        return RequestFields{{"UserID", LoginUserField(&UserData::m_ID)}, {"HackKind", kind}};
+    });
+    // Named first: GCC 12 would destroy the owning temporaries of the call twice.
+    co_await exchange;
+    // The app quits after a report whatever its outcome.
+    engine::Engine::current().requestQuit();
+}
+
+std::string PHPServerLayer::RES_ReportHack(const std::string& result, const std::string&) {
+    if (result == "1") engine::Engine::current().requestQuit();
+    return result;
+}

@@ -1,0 +1,64 @@
+#include "server/api/RequestHandler.h"
+
+#include <exception>
+
+#include "server/api/Envelope.h"
+#include "server/core/CommandError.h"
+#include "server/core/ServerLog.h"
+#include "server/storage/StorageError.h"
+
+namespace {
+
+// The reason a refusal carries must itself be fit for a reply field.
+std::string cleanReason(std::string reason) {
+    for (char& c : reason) {
+        if (c == '&' || c == '`' || c == '?') c = ' ';
+    }
+    return reason;
+}
+
+Reply mapFailure(std::string_view command, const CommandError& error) {
+    switch (error.failure()) {
+        case CommandFailure::KeyError:
+            return Reply::of("keyerror", "0");
+        case CommandFailure::BannedUser:
+            return Reply::withBody("banuser", "0", cleanReason(error.what()));
+        case CommandFailure::HackBanned:
+            return Reply::of("hackbantime", "0");
+        case CommandFailure::Refused:
+            break;
+    }
+    return Reply::of(command, "0", {{cleanReason(error.what())}});
+}
+
+}  // namespace
+
+Reply RequestHandler::answer(const Request& request) {
+    const std::string command(request.command());
+    if (!GameService::knows(command)) {
+        ServerLog::warning("unknown command \"" + cleanReason(command.substr(0, 40)) + "\"");
+        return Reply::of("error", "0", {{"unknown command"}});
+    }
+    try {
+        return service_.handle(request);
+    } catch (const CommandError& error) {
+        if (error.failure() != CommandFailure::BannedUser)
+            ServerLog::info(command + " refused: " + cleanReason(error.what()));
+        return mapFailure(command, error);
+    } catch (const StorageError& error) {
+        ServerLog::error(command + " storage failure: " + error.what());
+    } catch (const std::exception& error) {
+        ServerLog::error(command + " failed: " + error.what());
+    }
+    return Reply::of(command, "0");
+}
+
+WireResponse RequestHandler::handle(std::string_view data) {
+    engine::NetResult<Request> request = Envelope::decodeRequest(data, key_);
+    if (!request) {
+        ServerLog::info("request refused: " + request.error());
+        return WireResponse{400, "refused: " + request.error() + "\n", "text/plain"};
+    }
+    Reply reply = answer(*request);
+    return WireResponse{200, Envelope::encodeReply(reply.text(), key_), "text/plain"};
+}

@@ -1,0 +1,27 @@
+#pragma once
+// One request from the wire to the wire: decodes the envelope, runs the command, maps its named
+// failures to their replies and encrypts the answer. Never throws.
+#include <string>
+#include <string_view>
+
+#include "server/core/GameService.h"
+
+struct WireResponse {
+    int status = 200;         // 400 when the envelope cannot be read
+    std::string body;         // the encrypted reply, or a plain-text refusal with status 400
+    std::string contentType;  // "text/plain"
+};
+
+class RequestHandler {
+  public:
+    // `key` is the 32-byte payload key; it must outlive the handler.
+    RequestHandler(GameService& service, std::string key) : service_(service), key_(std::move(key)) {}
+
+    WireResponse handle(std::string_view data);
+    // The plain reply text for a decoded request (named failures already mapped).
+    Reply answer(const Request& request);
+
+  private:
+    GameService& service_;
+    std::string key_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The rules of every command, chosen by the request's "select". Commands report their named
+// failures as CommandError; anything else that goes wrong (storage) propagates as an exception.
+#include <string_view>
+
+#include "server/api/Reply.h"
+#include "server/api/Request.h"
+#include "server/core/ServiceContext.h"
+
+class GameService {
+  public:
+    explicit GameService(ServiceContext context) : context_(std::move(context)) {}
+
+    // True when `command` is one this server answers.
+    static bool knows(std::string_view command);
+    // Runs the request's command; the command must be known.
+    Reply handle(const Request& request);
+
+    ServiceContext& context() { return context_; }
+
+  private:
+    ServiceContext context_;
+};

@@ -1,0 +1,18 @@
+#include "server/core/ReportHackCommand.h"
+
+#include "server/core/SessionCheck.h"
+#include "server/core/ServerLog.h"
+
+Reply ReportHackCommand::run(ServiceContext& context, const Request& request) {
+    const double now = context.now();
+    std::string kind(request.get("HackType").value_or("").substr(0, kMaxKindLength));
+    std::string userId;
+    context.storage.transact([&](StorageTransaction& tx) {
+        Account account = SessionCheck::require(tx, request);
+        tx.addHackReport(account.rowId, kind, now);
+        tx.setHackBanUntil(account.rowId, now + context.settings.hackBanSeconds);
+        userId = account.userId;
+    });
+    ServerLog::warning("hack reported for user " + userId);
+    return Reply::of("reporthack", "1");
+}

@@ -1,0 +1,38 @@
+#include "server/core/SaveUserDataCommand.h"
+
+#include "server/core/CommandError.h"
+#include "server/core/SessionCheck.h"
+
+namespace {
+
+ProfileStrings readStrings(const Request& request) {
+    ProfileStrings profile;
+    struct Entry {
+        const char* key;
+        std::string* text;
+    };
+    const Entry entries[] = {{"MyCharInfoState", &profile.charInfo},    {"PetCurRankState", &profile.petRank},
+                             {"PetCurPetCardCntState", &profile.petCard}, {"InvenItemCntState", &profile.itemCount},
+                             {"WeaponDeckState", &profile.weaponDeck},   {"WeaponInvenState", &profile.weaponInven},
+                             {"QuestValue", &profile.questValue},        {"QuestGetValue", &profile.questGetValue}};
+    for (const Entry& entry : entries) {
+        std::optional<std::string_view> value = request.get(entry.key);
+        if (!value) throw CommandError(CommandFailure::Refused, std::string(entry.key) + " missing");
+        *entry.text = std::string(*value);
+    }
+    return profile;
+}
+
+}  // namespace
+
+Reply SaveUserDataCommand::run(ServiceContext& context, const Request& request) {
+    const double now = context.now();
+    context.storage.transact([&](StorageTransaction& tx) {
+        Account account = SessionCheck::require(tx, request);
+        ProfileStrings profile = readStrings(request);
+        if (std::optional<std::string> reason = context.validator.check(profile))
+            throw CommandError(CommandFailure::Refused, *reason);
+        tx.saveProfile(account.rowId, profile, now, context.settings.keepProfileVersions);
+    });
+    return Reply::of("saveuserdata", "1");
+}

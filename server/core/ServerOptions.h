@@ -1,0 +1,28 @@
+#pragma once
+// The gameserver command line:
+//   gameserver --listen HOST:PORT --db sqlite:PATH --key-file FILE --data DIR
+//              [--min-version 2.2] [--day-offset-hours 9] [--threads N]
+// The payload key comes from --key-file or the file named by PB_PAYLOAD_KEY_FILE, never from the
+// command line itself.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/core/ServerSettings.h"
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    std::string sqlitePath;
+    std::string keyFile;
+    std::string dataDir = "data";
+    size_t threads = 0;
+    ServerSettings settings;
+
+    // Parses the arguments (without the program name); nullopt and the reason in `error` when one
+    // is unknown, lacks its value or is malformed.
+    static std::optional<ServerOptions> parse(const std::vector<std::string>& args, std::string& error);
+    // Reads the 32-byte key (one trailing line end is ignored); nullopt and a reason otherwise.
+    static std::optional<std::string> readKey(const std::string& path, std::string& error);
+    static const char* usage();
+};

@@ -1,0 +1,168 @@
+#include "server/core/StateValidator.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Reason = std::optional<std::string>;
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// Plain decimal only: an optional "-" and at least one digit.
+template <typename T>
+std::optional<T> parseInteger(std::string_view piece) {
+    size_t start = (!piece.empty() && piece.front() == '-') ? 1 : 0;
+    if (start == piece.size()) return std::nullopt;
+    for (size_t i = start; i < piece.size(); ++i) {
+        if (piece[i] < '0' || piece[i] > '9') return std::nullopt;
+    }
+    T value{};
+    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (error != std::errc{} || end != piece.data() + piece.size()) return std::nullopt;
+    return value;
+}
+
+bool isFiniteNumber(std::string_view piece) {
+    if (piece.empty() || piece.front() == '+') return false;
+    double value = 0;
+    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    return error == std::errc{} && end == piece.data() + piece.size() && std::isfinite(value);
+}
+
+Reason tooLong(std::string_view text) {
+    if (text.size() <= StateValidator::kMaxLength) return std::nullopt;
+    return "longer than " + std::to_string(StateValidator::kMaxLength) + " characters";
+}
+
+// Counts the entries of a comma list of 32-bit numbers, or names the first bad one.
+Reason countInt32List(std::string_view text, size_t& entries) {
+    std::vector<std::string_view> pieces = split(text, ',');
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (!parseInteger<int32_t>(pieces[i])) return "entry " + std::to_string(i) + " is not a 32-bit number";
+    }
+    entries = pieces.size();
+    return std::nullopt;
+}
+
+enum class Kind { Int32, Int64, Double };
+
+struct FieldRule {
+    Kind kind;
+    int64_t low;
+    int64_t high;
+};
+
+constexpr int64_t kMin32 = INT32_MIN;
+constexpr int64_t kMax32 = INT32_MAX;
+
+Reason checkField(std::string_view piece, const FieldRule& rule, int index) {
+    const std::string name = "field " + std::to_string(index);
+    if (rule.kind == Kind::Double)
+        return isFiniteNumber(piece) ? Reason{} : Reason{name + " is not a finite number"};
+    std::optional<int64_t> value = parseInteger<int64_t>(piece);
+    if (rule.kind == Kind::Int32 && value && (*value < kMin32 || *value > kMax32)) value.reset();
+    if (!value) return name + (rule.kind == Kind::Int64 ? " is not a 64-bit number" : " is not a 32-bit number");
+    if (*value < rule.low || *value > rule.high) return name + " is out of range";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> StateValidator::checkCharInfo(std::string_view text) const {
+    if (text.empty()) return std::nullopt;
+    if (Reason reason = tooLong(text)) return reason;
+    std::vector<std::string_view> fields = split(text, ',');
+    if (fields.size() < 15) return "has " + std::to_string(fields.size()) + " fields, needs at least 15";
+    const int64_t lastPet = tables_.petSlots > 0 ? static_cast<int64_t>(tables_.petSlots) - 1 : kMax32;
+    const FieldRule int32{Kind::Int32, kMin32, kMax32};
+    const FieldRule rune{Kind::Int32, -1, 3};
+    // Jewels are read back as a 32-bit number, so they must fit one even though points do not.
+    const FieldRule rules[26] = {
+        {Kind::Int64, INT64_MIN, INT64_MAX}, int32, {Kind::Int32, 0, kMax32}, {Kind::Int64, INT64_MIN, INT64_MAX},
+        int32, rune, rune, rune, rune, {Kind::Int32, -1, lastPet}, {Kind::Int32, 0, 4}, int32,
+        {Kind::Int32, 0, 5}, {Kind::Int32, 0, kMax32}, int32, int32, int32, int32, int32,
+        {Kind::Double, 0, 0}, int32, {Kind::Double, 0, 0}, int32, int32, int32, int32};
+    const size_t checked = fields.size() < 26 ? fields.size() : 26;
+    for (size_t i = 0; i < checked; ++i) {
+        if (Reason reason = checkField(fields[i], rules[i], static_cast<int>(i))) return reason;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StateValidator::checkRecordList(std::string_view text) const {
+    if (text.empty()) return std::nullopt;
+    if (Reason reason = tooLong(text)) return reason;
+    size_t entries = 0;
+    return countInt32List(text, entries);
+}
+
+std::optional<std::string> StateValidator::checkItemCounts(std::string_view text) const {
+    if (text.empty()) return std::nullopt;
+    if (Reason reason = tooLong(text)) return reason;
+    size_t entries = 0;
+    if (Reason reason = countInt32List(text, entries)) return reason;
+    if (entries > tables_.itemSlots)
+        return std::to_string(entries) + " entries for " + std::to_string(tables_.itemSlots) + " item slots";
+    return std::nullopt;
+}
+
+std::optional<std::string> StateValidator::checkWeaponDecks(std::string_view text) const {
+    if (text.empty()) return std::nullopt;
+    if (Reason reason = tooLong(text)) return reason;
+    size_t entries = 0;
+    if (Reason reason = countInt32List(text, entries)) return reason;
+    if (entries < kDeckEntries)
+        return std::to_string(entries) + " entries, needs " + std::to_string(kDeckEntries);
+    return std::nullopt;
+}
+
+std::optional<std::string> StateValidator::checkWeaponInven(std::string_view text) const {
+    if (text.empty()) return std::nullopt;
+    if (Reason reason = tooLong(text)) return reason;
+    const int64_t lastKind = tables_.weaponSlots > 0 ? static_cast<int64_t>(tables_.weaponSlots) - 1 : kMax32;
+    // Experience is read back as a 32-bit number, like the jewels.
+    const FieldRule rules[4] = {{Kind::Int32, kMin32, kMax32}, {Kind::Int32, 0, lastKind},
+                                {Kind::Int32, kMin32, kMax32}, {Kind::Int32, kMin32, kMax32}};
+    std::vector<std::string_view> records = split(text, '|');
+    for (size_t r = 0; r < records.size(); ++r) {
+        if (records[r].size() <= 1) continue;  // the reader skips these
+        std::vector<std::string_view> fields = split(records[r], ',');
+        const std::string name = "record " + std::to_string(r);
+        if (fields.size() < 4) return name + " has " + std::to_string(fields.size()) + " fields, needs 4";
+        for (int i = 0; i < 4; ++i) {
+            if (Reason reason = checkField(fields[i], rules[i], i)) return name + " " + *reason;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StateValidator::check(const ProfileStrings& p) const {
+    struct Entry {
+        const char* key;
+        Reason reason;
+    };
+    const Entry entries[] = {
+        {"MyCharInfoState", checkCharInfo(p.charInfo)},     {"PetCurRankState", checkRecordList(p.petRank)},
+        {"PetCurPetCardCntState", checkRecordList(p.petCard)}, {"InvenItemCntState", checkItemCounts(p.itemCount)},
+        {"WeaponDeckState", checkWeaponDecks(p.weaponDeck)}, {"WeaponInvenState", checkWeaponInven(p.weaponInven)},
+        {"QuestValue", checkRecordList(p.questValue)},       {"QuestGetValue", checkRecordList(p.questGetValue)}};
+    for (const Entry& entry : entries) {
+        if (entry.reason) return std::string(entry.key) + " " + *entry.reason;
+    }
+    return std::nullopt;
+}

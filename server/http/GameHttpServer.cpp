@@ -1,0 +1,69 @@
+#include "server/http/GameHttpServer.h"
+
+#include <algorithm>
+
+#include "server/core/ServerLog.h"
+#include "server/http/FormBody.h"
+
+GameHttpServer::GameHttpServer(RequestHandler& handler, HttpSettings settings)
+    : handler_(handler), settings_(settings) {
+    size_t threads = settings_.threads;
+    if (threads == 0) threads = std::max<size_t>(8, 2 * std::thread::hardware_concurrency());
+    server_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    server_.set_tcp_nodelay(true);
+    server_.set_keep_alive_max_count(settings_.keepAliveMaxCount);
+    server_.set_keep_alive_timeout(settings_.keepAliveTimeoutSeconds);
+    server_.set_payload_max_length(settings_.maxBodyBytes);
+    // A handler with its own content reader: the library then leaves the body to us instead of
+    // parsing form bodies itself, which it refuses above 8 KiB.
+    server_.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
+                                  const httplib::ContentReader& reader) { handlePost(request, response, reader); });
+}
+
+GameHttpServer::~GameHttpServer() { stop(); }
+
+int GameHttpServer::bind(const std::string& host, int port) {
+    if (port == 0) return server_.bind_to_any_port(host);
+    return server_.bind_to_port(host, port) ? port : -1;
+}
+
+bool GameHttpServer::run() { return server_.listen_after_bind(); }
+
+void GameHttpServer::runInBackground() {
+    background_ = std::thread([this] { server_.listen_after_bind(); });
+    for (int waited = 0; !server_.is_running() && waited < 5000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void GameHttpServer::stop() {
+    server_.stop();
+    if (background_.joinable()) background_.join();
+}
+
+void GameHttpServer::handlePost(const httplib::Request&, httplib::Response& response,
+                                const httplib::ContentReader& reader) {
+    std::string body;
+    bool tooLarge = false;
+    reader([&](const char* data, size_t length) {
+        if (body.size() + length > settings_.maxBodyBytes) {
+            tooLarge = true;
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    });
+    if (tooLarge) {
+        response.status = 413;
+        response.set_content("refused: body too large\n", "text/plain");
+        return;
+    }
+    std::optional<std::string> data = FormBody::field(body, "data");
+    if (!data) {
+        response.status = 400;
+        response.set_content("refused: no form field \"data\"\n", "text/plain");
+        return;
+    }
+    WireResponse answer = handler_.handle(*data);
+    response.status = answer.status;
+    response.set_content(answer.body, answer.contentType.c_str());
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The game's one HTTP endpoint on cpp-httplib: a POST to any path with the form field "data" is
+// answered by the RequestHandler. Tuned for many short keep-alive requests: TCP_NODELAY (without it
+// every keep-alive reply waits ~40 ms for delayed ACKs), a thread pool sized to the machine, a long
+// keep-alive count, and a bounded body.
+#include <httplib.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/api/RequestHandler.h"
+
+struct HttpSettings {
+    size_t threads = 0;                       // 0: twice the hardware threads, at least 8
+    size_t keepAliveMaxCount = 10000;         // requests per connection
+    time_t keepAliveTimeoutSeconds = 30;
+    size_t maxBodyBytes = size_t{4} << 20;    // larger bodies are refused with 413
+};
+
+class GameHttpServer {
+  public:
+    GameHttpServer(RequestHandler& handler, HttpSettings settings = {});
+    ~GameHttpServer();
+    GameHttpServer(const GameHttpServer&) = delete;
+    GameHttpServer& operator=(const GameHttpServer&) = delete;
+
+    // Binds; port 0 picks a free one. Returns the bound port, or -1 when binding failed.
+    int bind(const std::string& host, int port);
+    // Serves until stop(); returns false when serving could not start.
+    bool run();
+    // Serves on a background thread (tests); returns once requests are accepted.
+    void runInBackground();
+    void stop();
+
+  private:
+    void handlePost(const httplib::Request& request, httplib::Response& response,
+                    const httplib::ContentReader& reader);
+
+    RequestHandler& handler_;
+    HttpSettings settings_;
+    httplib::Server server_;
+    std::thread background_;
+};

@@ -1,0 +1,84 @@
+#include "server/storage/SqliteMigrations.h"
+
+#include "server/storage/SqliteStatement.h"
+
+const std::vector<Migration>& SqliteMigrations::all() {
+    static const std::vector<Migration> migrations = {
+        {1, R"sql(
+CREATE TABLE accounts (
+    id INTEGER PRIMARY KEY,
+    user_id TEXT NOT NULL UNIQUE,
+    identity TEXT NOT NULL UNIQUE,
+    nickname TEXT NOT NULL,
+    security_code TEXT NOT NULL,
+    friend_code INTEGER NOT NULL UNIQUE,
+    login_key INTEGER NOT NULL,
+    shop_buy_state TEXT NOT NULL,
+    banned INTEGER NOT NULL DEFAULT 0,
+    ban_reason TEXT NOT NULL DEFAULT '',
+    hack_ban_until REAL NOT NULL DEFAULT 0
+);
+CREATE TABLE profile_versions (
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    version INTEGER NOT NULL,
+    saved_at REAL NOT NULL,
+    char_info TEXT NOT NULL,
+    pet_rank TEXT NOT NULL,
+    pet_card TEXT NOT NULL,
+    item_count TEXT NOT NULL,
+    weapon_deck TEXT NOT NULL,
+    weapon_inven TEXT NOT NULL,
+    quest_value TEXT NOT NULL,
+    quest_get_value TEXT NOT NULL,
+    PRIMARY KEY (account_id, version)
+);
+CREATE TABLE mails (
+    id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    from_name TEXT NOT NULL,
+    to_name TEXT NOT NULL,
+    send_time TEXT NOT NULL,
+    mail_type TEXT NOT NULL,
+    temp_value INTEGER NOT NULL,
+    value INTEGER NOT NULL,
+    message TEXT NOT NULL,
+    claimed INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX mails_by_account ON mails (account_id, claimed, id);
+CREATE TABLE hack_reports (
+    id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    kind TEXT NOT NULL,
+    reported_at REAL NOT NULL
+);
+)sql"},
+    };
+    return migrations;
+}
+
+int SqliteMigrations::apply(sqlite3* db) {
+    SqliteStatement::exec(db,
+                          "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, "
+                          "applied_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)");
+    int current = 0;
+    {
+        SqliteStatement query(db, "SELECT COALESCE(MAX(version), 0) FROM schema_migrations");
+        if (query.step()) current = static_cast<int>(query.int64At(0));
+    }
+    for (const Migration& migration : all()) {
+        if (migration.version <= current) continue;
+        SqliteStatement::exec(db, "BEGIN IMMEDIATE");
+        try {
+            SqliteStatement::exec(db, migration.up);
+            SqliteStatement(db, "INSERT INTO schema_migrations (version) VALUES (?)")
+                .bind(1, int64_t{migration.version})
+                .run();
+            SqliteStatement::exec(db, "COMMIT");
+        } catch (...) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        current = migration.version;
+    }
+    return current;
+}

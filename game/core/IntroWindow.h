@@ -17,6 +17,10 @@ class Label;
 class IntroWindow : public engine::Component {
   public:
     static constexpr int kLastPage = 4;
+    // Text numbers of the fixed labels: page i shows kFirstPageText + i.
+    static constexpr int kNextText = 20120;
+    static constexpr int kBeginText = 20121;
+    static constexpr int kFirstPageText = 20122;
     static constexpr const char* kShowStateFile = "IntroShow";
 
     bool m_isVisible = false;
@@ -24,10 +28,12 @@ class IntroWindow : public engine::Component {
     std::vector<engine::GameObject*> m_Intros;
     int32_t m_CurShowIndex = -1;
     bool m_isIntroShowed = false;
-    // Scene-built decoration: one text label per page, the page dots and the next button's caption.
+    // Scene-built decoration: one text label per page, the page dots and the next button's two captions
+    // ("Next" on the first pages, "Begin" on the last; only one is active).
     std::vector<engine::Label*> m_PageTexts;
     std::vector<engine::GameObject*> m_PageDots;
     engine::Label* m_NextLabel = nullptr;
+    engine::Label* m_BeginLabel = nullptr;
 
     void OpenWindow();
     // Next page; after the last page saves the show state and closes.
@@ -45,5 +51,6 @@ class IntroWindow : public engine::Component {
 
   private:
     void ShowPage(int index);
+    void ShowButtonCaption(bool lastPage);
     void RefreshTexts();
 };

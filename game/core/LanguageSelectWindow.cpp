@@ -11,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRoot.h"
 #include "game/core/ErrorList.h"
+#include "game/core/FixedCaptions.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
 #include "game/profile/UserData.h"
@@ -37,8 +38,8 @@ constexpr std::array<LanguageName, 6> kLanguageNames = {{
     {"Español", engine::FontFace::Korean},
 }};
 
-constexpr Caption kTitle = {"언어 선택", "Language", "言語選択", "选择语言", "選擇語言", "Idioma"};
-constexpr Caption kClose = {"닫기", "Close", "閉じる", "关闭", "關閉", "Cerrar"};
+constexpr int kTitleText = 20085;
+constexpr int kCloseText = 20086;
 
 }  // namespace
 
@@ -91,14 +92,15 @@ void LanguageSelectWindow::ChangeLabelText() {
     }
     for (WidgetID* id : m_UIRoot->getComponentsInChildren<WidgetID>(true)) {
         if (id->m_ID <= kFirstNumberedLabelId - 1) continue;
+        // Before the numbered texts are loaded the fixed labels of the first screens keep their captions.
         if (auto* label = id->gameObject().getComponent<engine::Label>())
-            label->setText(ErrorList::GetErrorText(id->m_ID));
+            label->setText(FixedCaptions::Text(id->m_ID));
     }
 }
 
 void LanguageSelectWindow::RefreshOwnCaptions() {
-    if (m_TitleLabel) m_TitleLabel->setText(WindowParts::Text(kTitle));
-    if (m_CloseLabel) m_CloseLabel->setText(WindowParts::Text(kClose));
+    FixedCaptions::Refresh(m_TitleLabel);
+    FixedCaptions::Refresh(m_CloseLabel);
 }
 
 engine::GameObject& LanguageSelectWindow::Build(engine::GameObject& uiRoot) {
@@ -117,7 +119,8 @@ engine::GameObject& LanguageSelectWindow::Build(engine::GameObject& uiRoot) {
     card.addComponent<engine::Panel>().setDepth(601);
     WindowParts::AddSlicedSprite(card, "Frame", "ui_card_solid", {540, 820}, {0, 0, 0}, 0);
     WindowParts::AddSlicedSprite(card, "Header", "button_violet", {320, 72}, {0, 410, 0}, 2);
-    window.m_TitleLabel = &WindowParts::AddLabel(card, "Title", "", 34, {0, 413, 0}, 3, {300, 0});
+    window.m_TitleLabel = &FixedCaptions::Attach(
+        WindowParts::AddLabel(card, "Title", "", 34, {0, 413, 0}, 3, {300, 0}), kTitleText);
     window.m_TitleLabel->setBold(true);
     window.m_TitleLabel->setColor(engine::Color::rgb255(255, 236, 170));
 
@@ -144,8 +147,7 @@ engine::GameObject& LanguageSelectWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& close = WindowParts::AddButton(card, "CloseBtn", WindowParts::ButtonStyle::Primary,
                                                        {260, 86}, {0, -320, 0}, 4);
     close.getComponent<engine::Button>()->addOnClick([&window] { window.CloseWindow(); });
-    window.m_CloseLabel = WindowParts::CaptionOf(close);
-    window.RefreshOwnCaptions();
+    window.m_CloseLabel = &FixedCaptions::Attach(*WindowParts::CaptionOf(close), kCloseText);
     panel.setActive(false);
     return root;
 }

@@ -33,7 +33,8 @@ class LanguageSelectWindow : public engine::Component {
     void Click3() { SelectLanguage(3); }
     void Click4() { SelectLanguage(4); }
     void Click5() { SelectLanguage(5); }
-    // Sets every label under m_UIRoot whose widget id is above 19999 to its numbered text.
+    // Sets every label under m_UIRoot whose widget id is above 19999 to its numbered text (before the
+    // numbered texts are loaded, the fixed labels of the first screens to their in-code captions).
     void ChangeLabelText();
     // Gives m_UIRoot the font face of the profile's current language (the login reply calls it once
     // the stored language is known).

@@ -7,13 +7,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/FixedCaptions.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
 #include "game/ui/UiTweens.h"
 
 namespace {
-constexpr Caption kLoading = {"불러오는 중...", "Loading...", "読み込み中...",
-                              "加载中...",      "載入中...",  "Cargando..."};
+constexpr int kLoadingText = 20127;
 }
 
 int LoadingWindow::PickPicture() {
@@ -30,7 +30,7 @@ void LoadingWindow::OpenWindow() {
     const int shown = PickPicture();
     for (int i = 0; i < 2; ++i)
         if (m_LoadingImage[i]) m_LoadingImage[i]->setActive(i == shown);
-    if (m_LoadingLabel) m_LoadingLabel->setText(WindowParts::Text(kLoading));
+    FixedCaptions::Refresh(m_LoadingLabel);
     if (m_MainPanel) m_MainPanel->setActive(true);
     m_isVisible = true;
 }
@@ -63,7 +63,8 @@ engine::GameObject& LoadingWindow::Build(engine::GameObject& uiRoot) {
         .rotateBy(ring.gameObject(), -360, 1.2f)
         .loop(engine::LoopType::Restart)
         .ease(engine::Ease::Linear);
-    window.m_LoadingLabel = &WindowParts::AddLabel(panel, "LoadingText", "", 32, {0, -470, 0}, 3);
+    window.m_LoadingLabel = &FixedCaptions::Attach(
+        WindowParts::AddLabel(panel, "LoadingText", "", 32, {0, -470, 0}, 3), kLoadingText);
     window.m_LoadingLabel->setBold(true);
     window.m_LoadingLabel->setColor(engine::Color::rgb255(255, 236, 170));
     window.m_LoadingLabel->setShadow(true);

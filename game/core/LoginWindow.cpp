@@ -8,6 +8,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/DeviceID.h"
+#include "game/core/FixedCaptions.h"
 #include "game/core/LanguageWidgetSprite.h"
 #include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
@@ -17,10 +18,8 @@
 
 namespace {
 
-constexpr Caption kTagline = {"어린 검사의 모험", "A Young Swordsman's Tale",
-                              "若き剣士の冒険",   "少年剑士的冒险",
-                              "少年劍士的冒險",   "La aventura del joven espadachín"};
-constexpr Caption kStart = {"게임 시작", "START", "スタート", "开始游戏", "開始遊戲", "EMPEZAR"};
+constexpr int kStartText = 20111;
+constexpr int kTaglineText = 20114;
 
 LanguageWidgetSprite& addRibbon(engine::GameObject& parent, const char* name, engine::Vec2 size, float y) {
     engine::Sprite& art = WindowParts::AddSprite(parent, name, "title_lang_1", size, {0, y, 0}, 2);
@@ -61,8 +60,8 @@ void LoginWindow::ClickStartBtn() {
 }
 
 void LoginWindow::RefreshCaptions() {
-    if (m_TaglineLabel) m_TaglineLabel->setText(WindowParts::Text(kTagline));
-    if (m_StartLabel) m_StartLabel->setText(WindowParts::Text(kStart));
+    FixedCaptions::Refresh(m_TaglineLabel);
+    FixedCaptions::Refresh(m_StartLabel);
     if (m_NickNameLabel && Main::m_UserData) m_NickNameLabel->setText(Main::m_UserData->m_NickName);
 }
 
@@ -91,7 +90,8 @@ engine::GameObject& LoginWindow::Build(engine::GameObject& uiRoot) {
     title.setShadow(true, engine::Color{0.12f, 0.05f, 0.2f, 0.85f});
 
     window.m_LanguageSprite1 = &addRibbon(panel, "LanguageRibbon1", {600, 110}, 62);
-    window.m_TaglineLabel = &WindowParts::AddLabel(panel, "Tagline", "", 28, {0, 65, 0}, 4, {460, 0});
+    window.m_TaglineLabel = &FixedCaptions::Attach(
+        WindowParts::AddLabel(panel, "Tagline", "", 28, {0, 65, 0}, 4, {460, 0}), kTaglineText);
     window.m_TaglineLabel->setColor(engine::Color::rgb255(255, 247, 230));
     window.m_TaglineLabel->setShadow(true);
 
@@ -106,7 +106,7 @@ engine::GameObject& LoginWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& start = WindowParts::AddButton(pulse, "StartBtn", WindowParts::ButtonStyle::Primary,
                                                        {340, 108}, {0, 0, 0}, 4);
     start.getComponent<engine::Button>()->addOnClick([&window] { window.ClickStartBtn(); });
-    window.m_StartLabel = WindowParts::CaptionOf(start);
+    window.m_StartLabel = &FixedCaptions::Attach(*WindowParts::CaptionOf(start), kStartText);
 
     window.m_LanguageSprite2 = &addRibbon(panel, "LanguageRibbon2", {430, 92}, -390);
     window.m_NickNameLabel = &WindowParts::AddLabel(panel, "NickName", "", 28, {0, -388, 0}, 4, {300, 0});

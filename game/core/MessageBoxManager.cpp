@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/FixedCaptions.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
 #include "game/profile/UserData.h"
@@ -17,19 +18,22 @@ namespace {
 constexpr float kBackdropOpacity = 0.7f;
 constexpr float kBackdropFadeSeconds = 0.3f;
 
-constexpr Caption kTitle = {"알림", "Notice", "お知らせ", "提示", "提示", "Aviso"};
-constexpr Caption kYes = {"예", "Yes", "はい", "是", "是", "Sí"};
-constexpr Caption kNo = {"아니오", "No", "いいえ", "否", "否", "No"};
-constexpr Caption kOK = {"확인", "OK", "OK", "确定", "確定", "Aceptar"};
+constexpr int kYesText = 20000;
+constexpr int kNoText = 20001;
+constexpr int kOKText = 20002;
+constexpr int kTitleText = 20003;
 
 bool hasOnlyOK(GameMessageType type) {
     return type == GameMessageType::NorMessage || type == GameMessageType::ExitApp ||
            type == GameMessageType::UpdateApp;
 }
 
-void setCaption(engine::GameObject* button, const Caption& caption) {
-    if (!button) return;
-    if (engine::Label* label = WindowParts::CaptionOf(*button)) label->setText(WindowParts::Text(caption));
+void refreshCaption(engine::GameObject* button) {
+    if (button) FixedCaptions::Refresh(WindowParts::CaptionOf(*button));
+}
+
+void numberCaption(engine::GameObject& button, int id) {
+    if (engine::Label* label = WindowParts::CaptionOf(button)) FixedCaptions::Attach(*label, id);
 }
 
 }  // namespace
@@ -129,10 +133,10 @@ void MessageBoxManager::RunConfirmAction(const YesNoWindowElement& message) {
 }
 
 void MessageBoxManager::RefreshCaptions() {
-    if (m_TitleLabel) m_TitleLabel->setText(WindowParts::Text(kTitle));
-    setCaption(m_YesBtn, kYes);
-    setCaption(m_NoBtn, kNo);
-    setCaption(m_OKBtn, kOK);
+    FixedCaptions::Refresh(m_TitleLabel);
+    refreshCaption(m_YesBtn);
+    refreshCaption(m_NoBtn);
+    refreshCaption(m_OKBtn);
 }
 
 void MessageBoxManager::SetActive(engine::GameObject* object, bool active) {
@@ -160,7 +164,7 @@ engine::GameObject& MessageBoxManager::Build(engine::GameObject& uiRoot) {
     engine::Label& title = WindowParts::AddLabel(box, "Title", "", 30, {0, 213, 0}, 3, {240, 0});
     title.setBold(true);
     title.setColor(engine::Color::rgb255(255, 236, 170));
-    manager.m_TitleLabel = &title;
+    manager.m_TitleLabel = &FixedCaptions::Attach(title, kTitleText);
 
     engine::Label& text = WindowParts::AddLabel(box, "Exp", "", 30, {0, 40, 0}, 3, {470, 220});
     text.setMultiLine(true);
@@ -176,10 +180,12 @@ engine::GameObject& MessageBoxManager::Build(engine::GameObject& uiRoot) {
     yes.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickYes(); });
     ok.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickYes(); });
     no.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickNo(); });
+    numberCaption(yes, kYesText);
+    numberCaption(no, kNoText);
+    numberCaption(ok, kOKText);
     manager.m_YesBtn = &yes;
     manager.m_NoBtn = &no;
     manager.m_OKBtn = &ok;
-    manager.RefreshCaptions();
     box.setActive(false);
     return root;
 }

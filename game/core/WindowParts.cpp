@@ -59,8 +59,15 @@ engine::GameObject& WindowParts::AddButton(engine::GameObject& parent, std::stri
 }
 
 engine::Label* WindowParts::CaptionOf(engine::GameObject& button) {
-    engine::GameObject* caption = button.find("Caption");
-    return caption ? caption->getComponent<engine::Label>() : nullptr;
+    // IDManager appends "  <id>" to the name of a numbered object, so "Caption  20000" counts too.
+    constexpr std::string_view kName = "Caption";
+    for (const auto& child : button.children()) {
+        const std::string_view name = child->name();
+        if (name.substr(0, kName.size()) != kName) continue;
+        if (name.size() == kName.size() || name.substr(kName.size(), 2) == "  ")
+            if (auto* label = child->getComponent<engine::Label>()) return label;
+    }
+    return nullptr;
 }
 
 engine::GameObject& WindowParts::AddBlockingBackdrop(engine::GameObject& parent, float opacity,

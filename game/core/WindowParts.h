@@ -34,7 +34,8 @@ class WindowParts {
     // A 9-slice art button with a centred caption label (child "Caption"), a Button and press scaling.
     static engine::GameObject& AddButton(engine::GameObject& parent, std::string name, ButtonStyle style,
                                          engine::Vec2 size, engine::Vec3 position, int depth);
-    // The caption label of a button made by AddButton (null for other objects).
+    // The caption label of a button made by AddButton, also once IDManager has renamed it (null for
+    // other objects).
     static engine::Label* CaptionOf(engine::GameObject& button);
     // A dimming layer larger than any letterboxed screen that swallows every tap below it: an object
     // "Backdrop" with a panel of the given depth (whose alpha fades the layer) holding the shade.

@@ -5,7 +5,7 @@
 
 Reply ReportHackCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
-    std::string kind(request.get("HackType").value_or("").substr(0, kMaxKindLength));
+    std::string kind(request.get("HackKind").value_or("").substr(0, kMaxKindLength));
     std::string userId;
     context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);

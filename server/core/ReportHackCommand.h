@@ -1,5 +1,5 @@
 #pragma once
-// "reporthack": after the key check, records the reported cheat ("HackType") and keeps the account
+// "reporthack": after the key check, records the reported cheat ("HackKind") and keeps the account
 // out for the hack-ban time: its logins until then get "hackbantime".
 #include "server/api/Reply.h"
 #include "server/api/Request.h"

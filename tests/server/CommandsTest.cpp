@@ -1,0 +1,187 @@
+// The commands through the whole envelope on a real (in-memory) SQLite database.
+#include <gtest/gtest.h>
+
+#include "ServerFixture.h"
+
+using namespace servertest;
+
+class ServerLogin : public ServerFixture {};
+
+TEST_F(ServerLogin, FirstLoginCreatesTheAccountAndTheNextFindsIt) {
+    ParsedReply first = login("device-abc", "Hero");
+    ASSERT_EQ(first.command, "login");
+    ASSERT_EQ(first.result, "1");
+    ASSERT_EQ(first.records.size(), 1u);
+    const std::vector<std::string>& f = first.records[0];
+    ASSERT_EQ(f.size(), 18u);
+    EXPECT_EQ(f[0], "Hero");
+    EXPECT_FALSE(f[1].empty());
+    EXPECT_NE(f[1], "device-abc");  // the user id is never the platform identity
+    EXPECT_FALSE(f[2].empty());
+    EXPECT_GT(std::stol(f[3]), 0);
+    for (int stateField : {4, 5, 6, 7, 9, 10, 14, 15}) EXPECT_EQ(f[stateField], "") << stateField;
+    EXPECT_EQ(f[8], "0,0,0");  // one purchase count per shop slot
+    EXPECT_EQ(f[11], "1700000000.000");
+    EXPECT_GT(std::stoll(f[13]), 1700000000);
+    EXPECT_EQ(f[16].size(), 8u);
+    EXPECT_EQ(f[17], "2.2");
+
+    ParsedReply again = login("device-abc", "Other");
+    ASSERT_EQ(again.records.size(), 1u);
+    const std::vector<std::string>& g = again.records[0];
+    EXPECT_EQ(g[0], "Hero");  // the stored nickname stands
+    EXPECT_EQ(g[1], f[1]);
+    EXPECT_EQ(g[2], f[2]);
+    EXPECT_EQ(g[16], f[16]);
+    EXPECT_NE(g[3], f[3]);  // a fresh login key
+
+    Session other = loginSession("device-xyz");
+    EXPECT_NE(other.userId, f[1]);
+    EXPECT_NE(other.fields[16], f[16]);
+}
+
+TEST_F(ServerLogin, RefusesMissingIdentityAndNicknamesWithSeparators) {
+    EXPECT_EQ(call({{"select", "login"}, {"UserNickName", ""}}).result, "0");
+    EXPECT_EQ(login("", "").result, "0");
+    EXPECT_EQ(login("device-1", "bad`name").result, "0");
+    EXPECT_EQ(login("device-1", "bad&name").result, "0");
+    EXPECT_EQ(login(std::string(200, 'd'), "").result, "0");
+    storage->transact([](StorageTransaction& tx) { EXPECT_FALSE(tx.findAccountByIdentity("device-1")); });
+}
+
+TEST_F(ServerLogin, WeekNumberAndEndFollowTheDayZone) {
+    // 2023-11-14 22:13:20 UTC is Wednesday 07:13 in UTC+9; that week ends Monday 2023-11-20 00:00 UTC+9.
+    Session session = loginSession("device-week");
+    EXPECT_EQ(session.fields[13], std::to_string(1700406000));
+    now = 1700406000.0;  // the next week's first second
+    Session later = loginSession("device-week");
+    EXPECT_EQ(std::stoi(later.fields[12]), std::stoi(session.fields[12]) + 1);
+}
+
+class ServerSessions : public ServerFixture {};
+
+TEST_F(ServerSessions, ASecondLoginEndsTheFirstSession) {
+    Session first = loginSession("device-1");
+    EXPECT_EQ(save(first, sampleProfile()).result, "1");
+    Session second = loginSession("device-1");
+    ParsedReply stale = save(first, ProfileStrings{});
+    EXPECT_EQ(stale.command, "keyerror");
+    EXPECT_EQ(command(first, "getmaillist", {}).command, "keyerror");
+    EXPECT_EQ(save(second, sampleProfile()).result, "1");
+    // The stale save stored nothing: the newest profile is still the sample.
+    Session third = loginSession("device-1");
+    EXPECT_EQ(third.fields[4], sampleProfile().charInfo);
+}
+
+TEST_F(ServerSessions, KeyCheckRefusesEveryMismatch) {
+    Session mine = loginSession("device-1");
+    Session theirs = loginSession("device-2");
+    struct Case {
+        const char* name;
+        Request::Members members;
+    } cases[] = {
+        {"no LoginKey", {{"select", "getmaillist"}, {"UserID", mine.userId}, {"UserIDLoginKey", mine.userId}}},
+        {"other account's key", {{"select", "getmaillist"}, {"UserID", mine.userId},
+                                 {"UserIDLoginKey", mine.userId}, {"LoginKey", theirs.loginKey}}},
+        {"UserID of another account", {{"select", "getmaillist"}, {"UserID", theirs.userId},
+                                       {"UserIDLoginKey", mine.userId}, {"LoginKey", mine.loginKey}}},
+        {"unknown account", {{"select", "getmaillist"}, {"UserID", "999"}, {"UserIDLoginKey", "999"},
+                             {"LoginKey", mine.loginKey}}},
+        {"key not a number", {{"select", "getmaillist"}, {"UserID", mine.userId},
+                              {"UserIDLoginKey", mine.userId}, {"LoginKey", mine.loginKey + "x"}}},
+        {"the before-login key", {{"select", "getmaillist"}, {"UserID", mine.userId},
+                                  {"UserIDLoginKey", mine.userId}, {"LoginKey", "-1"}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(call(c.members).command, "keyerror") << c.name;
+    EXPECT_EQ(command(mine, "getmaillist", {}).command, "getmaillist");
+}
+
+class ServerSave : public ServerFixture {};
+
+TEST_F(ServerSave, SavedStringsComeBackAtTheNextLogin) {
+    Session session = loginSession("device-1");
+    ProfileStrings profile = sampleProfile();
+    ASSERT_EQ(save(session, profile).result, "1");
+    Session back = loginSession("device-1");
+    const std::vector<std::string>& f = back.fields;
+    EXPECT_EQ((ProfileStrings{f[4], f[5], f[6], f[7], f[9], f[10], f[14], f[15]}), profile);
+    EXPECT_EQ(f[8], "0,0,0");
+}
+
+TEST_F(ServerSave, MalformedStringIsRefusedAndTheStoredProfileStays) {
+    Session session = loginSession("device-1");
+    ASSERT_EQ(save(session, sampleProfile()).result, "1");
+    ProfileStrings bad = sampleProfile();
+    bad.petRank = "0,0,0";
+    bad.weaponDeck = "1,2,3";  // 3 of the 25 entries
+    ParsedReply refused = save(session, bad);
+    EXPECT_EQ(refused.command, "saveuserdata");
+    EXPECT_EQ(refused.result, "0");
+    ASSERT_EQ(refused.records.size(), 1u);
+    EXPECT_NE(refused.records[0][0].find("WeaponDeckState"), std::string::npos) << refused.records[0][0];
+    // A save missing one key is refused too.
+    EXPECT_EQ(command(session, "saveuserdata", {{"MyCharInfoState", ""}}).result, "0");
+    Session back = loginSession("device-1");
+    EXPECT_EQ(back.fields[5], sampleProfile().petRank);
+    EXPECT_EQ(back.fields[9], sampleProfile().weaponDeck);
+}
+
+TEST_F(ServerSave, KeepsTheLastTenVersions) {
+    Session session = loginSession("device-1");
+    for (int i = 0; i < 12; ++i) {
+        ProfileStrings profile = sampleProfile();
+        profile.questValue = std::to_string(i);
+        now += 1;
+        ASSERT_EQ(save(session, profile).result, "1");
+    }
+    onAccount(session.userId, [](StorageTransaction& tx, const Account& account) {
+        std::vector<ProfileVersion> versions = tx.profileVersions(account.rowId);
+        ASSERT_EQ(versions.size(), 10u);
+        EXPECT_EQ(versions.front().strings.questValue, "11");
+        EXPECT_EQ(versions.back().strings.questValue, "2");
+        EXPECT_GT(versions.front().version, versions.back().version);
+    });
+}
+
+class ServerBans : public ServerFixture {};
+
+TEST_F(ServerBans, BannedAccountGetsBanuserAtLoginAndAfter) {
+    Session session = loginSession("device-1");
+    onAccount(session.userId, [](StorageTransaction& tx, const Account& a) { tx.setBan(a.rowId, true, "abuse"); });
+    ParsedReply banned = login("device-1");
+    EXPECT_EQ(banned.command, "banuser");
+    EXPECT_EQ(banned.body, "abuse");
+    EXPECT_EQ(save(session, sampleProfile()).command, "banuser");
+}
+
+TEST_F(ServerBans, ReportedHackKeepsTheAccountOutForTheBanTime) {
+    Session session = loginSession("device-1");
+    ParsedReply reported = command(session, "reporthack", {{"HackKind", "speed"}});
+    EXPECT_EQ(reported.command, "reporthack");
+    EXPECT_EQ(reported.result, "1");
+    EXPECT_EQ(login("device-1").command, "hackbantime");
+    EXPECT_EQ(login("device-1").command, "hackbantime");
+    EXPECT_EQ(login("device-2").command, "login");  // other accounts are untouched
+    now += ServerSettings{}.hackBanSeconds + 1;
+    EXPECT_EQ(login("device-1").command, "login");
+}
+
+class ServerMail : public ServerFixture {};
+
+TEST_F(ServerMail, ListsTheUnclaimedMailsInOrder) {
+    Session session = loginSession("device-1");
+    ParsedReply empty = command(session, "getmaillist", {});
+    EXPECT_EQ(empty.result, "1");
+    EXPECT_TRUE(empty.records.empty());
+    int32_t firstIndex = 0;
+    onAccount(session.userId, [&](StorageTransaction& tx, const Account& a) {
+        firstIndex = tx.addMail(a.rowId, Mail{0, "GM", a.userId, "2023-11-14 22:00", "Gift", 0, 500, "Welcome!"});
+        tx.addMail(a.rowId, Mail{0, "GM", a.userId, "2023-11-15 09:00", "TimeAttackReward", 3, 100, "보상"});
+    });
+    ParsedReply list = command(session, "getmaillist", {});
+    ASSERT_EQ(list.records.size(), 2u);
+    EXPECT_EQ(list.records[0], (std::vector<std::string>{"GM", session.userId, "2023-11-14 22:00", "Gift", "0",
+                                                         "500", std::to_string(firstIndex), "Welcome!"}));
+    EXPECT_EQ(list.records[1][3], "TimeAttackReward");
+    EXPECT_EQ(list.records[1][4], "3");
+}

@@ -43,16 +43,14 @@ void GameHttpServer::stop() {
 void GameHttpServer::handlePost(const httplib::Request&, httplib::Response& response,
                                 const httplib::ContentReader& reader) {
     std::string body;
-    bool tooLarge = false;
-    reader([&](const char* data, size_t length) {
-        if (body.size() + length > settings_.maxBodyBytes) {
-            tooLarge = true;
-            return false;
-        }
+    // The library stops reading (and the reader fails) at the payload limit; the check here covers
+    // bodies without a length.
+    bool read = reader([&](const char* data, size_t length) {
+        if (body.size() + length > settings_.maxBodyBytes) return false;
         body.append(data, length);
         return true;
     });
-    if (tooLarge) {
+    if (!read) {
         response.status = 413;
         response.set_content("refused: body too large\n", "text/plain");
         return;

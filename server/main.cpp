@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <pthread.h>
+#include <thread>
 
 #include "server/api/RequestHandler.h"
 #include "server/core/GameService.h"
@@ -14,10 +16,15 @@
 
 namespace {
 
-GameHttpServer* g_server = nullptr;
-
-void onSignal(int) {
-    if (g_server) g_server->stop();
+// Blocks SIGINT and SIGTERM in every thread; a waiter thread takes them and stops the server, so
+// nothing runs inside a signal handler.
+sigset_t blockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
 }
 
 double wallClock() {
@@ -28,6 +35,7 @@ double wallClock() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const sigset_t stopSignals = blockStopSignals();
     std::string error;
     std::optional<ServerOptions> options = ServerOptions::parse({argv + 1, argv + argc}, error);
     if (!options) {
@@ -57,14 +65,19 @@ int main(int argc, char** argv) {
         ServerLog::error("cannot listen on " + options->host + ":" + std::to_string(options->port));
         return 1;
     }
-    g_server = &server;
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    std::thread stopper([&server, stopSignals] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        if (signal != 0) server.stop();
+    });
     ServerLog::info("gameserver ready on " + options->host + ":" + std::to_string(port) + ", database sqlite:" +
                     options->sqlitePath + " (schema " + std::to_string(storage->schemaVersion()) + "), " +
                     std::to_string(tables->shopSlots) + " shop slots, min version " +
                     options->settings.minVersion);
     bool served = server.run();
-    g_server = nullptr;
+    ServerLog::info("gameserver stopped");
+    // A stop that did not come from a signal still has the waiter blocked: wake it.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
     return served ? 0 : 1;
 }

@@ -91,9 +91,10 @@ std::optional<std::string> StateValidator::checkCharInfo(std::string_view text) 
     const int64_t lastPet = tables_.petSlots > 0 ? static_cast<int64_t>(tables_.petSlots) - 1 : kMax32;
     const FieldRule int32{Kind::Int32, kMin32, kMax32};
     const FieldRule rune{Kind::Int32, -1, 3};
-    // Jewels are read back as a 32-bit number, so they must fit one even though points do not.
+    const FieldRule int64{Kind::Int64, INT64_MIN, INT64_MAX};
+    // Points, jewels and experience are 64-bit: the game reads them back at full width.
     const FieldRule rules[26] = {
-        {Kind::Int64, INT64_MIN, INT64_MAX}, int32, {Kind::Int32, 0, kMax32}, {Kind::Int64, INT64_MIN, INT64_MAX},
+        int64, int64, {Kind::Int32, 0, kMax32}, int64,
         int32, rune, rune, rune, rune, {Kind::Int32, -1, lastPet}, {Kind::Int32, 0, 4}, int32,
         {Kind::Int32, 0, 5}, {Kind::Int32, 0, kMax32}, int32, int32, int32, int32, int32,
         {Kind::Double, 0, 0}, int32, {Kind::Double, 0, 0}, int32, int32, int32, int32};
@@ -135,9 +136,9 @@ std::optional<std::string> StateValidator::checkWeaponInven(std::string_view tex
     if (text.empty()) return std::nullopt;
     if (Reason reason = tooLong(text)) return reason;
     const int64_t lastKind = tables_.weaponSlots > 0 ? static_cast<int64_t>(tables_.weaponSlots) - 1 : kMax32;
-    // Experience is read back as a 32-bit number, like the jewels.
+    // Experience is 64-bit, as the game reads it.
     const FieldRule rules[4] = {{Kind::Int32, kMin32, kMax32}, {Kind::Int32, 0, lastKind},
-                                {Kind::Int32, kMin32, kMax32}, {Kind::Int32, kMin32, kMax32}};
+                                {Kind::Int64, INT64_MIN, INT64_MAX}, {Kind::Int32, kMin32, kMax32}};
     std::vector<std::string_view> records = split(text, '|');
     for (size_t r = 0; r < records.size(); ++r) {
         if (records[r].size() <= 1) continue;  // the reader skips these

@@ -41,8 +41,9 @@ TEST(ServerStateValidator, AcceptsWhatTheReadersLoadAndRefusesTheRest) {
         {"14 fields", Check::CharInfo, fields(14), false},
         {"fields beyond 25 ignored", Check::CharInfo, fields(26) + ",junk", true},
         {"64-bit points", Check::CharInfo, charInfoWith(0, "9000000000"), true},
-        {"jewels above 32 bits", Check::CharInfo, charInfoWith(1, "2147483648"), false},
-        {"jewels at the 32-bit top", Check::CharInfo, charInfoWith(1, "2147483647"), true},
+        {"jewels above 32 bits", Check::CharInfo, charInfoWith(1, "3000000000"), true},
+        {"jewels above 64 bits", Check::CharInfo, charInfoWith(1, "9223372036854775808"), false},
+        {"stage above 32 bits", Check::CharInfo, charInfoWith(2, "2147483648"), false},
         {"rune choice 4", Check::CharInfo, charInfoWith(5, "4"), false},
         {"no rune", Check::CharInfo, charInfoWith(8, "-1"), true},
         {"selected pet beyond the table", Check::CharInfo, charInfoWith(9, "5"), false},
@@ -68,7 +69,8 @@ TEST(ServerStateValidator, AcceptsWhatTheReadersLoadAndRefusesTheRest) {
         {"short records skipped", Check::WeaponInven, "|3,2,120,0||x|", true},
         {"three fields", Check::WeaponInven, "3,2,120", false},
         {"kind beyond the weapon table", Check::WeaponInven, "3,4,0,0", false},
-        {"experience above 32 bits", Check::WeaponInven, "3,1,2147483648,0", false},
+        {"experience above 32 bits", Check::WeaponInven, "3,1,5000000000,0", true},
+        {"upgrade above 32 bits", Check::WeaponInven, "3,1,0,2147483648", false},
         {"too long", Check::RecordList, std::string(StateValidator::kMaxLength + 1, '1'), false},
     };
     for (const Case& c : cases) {

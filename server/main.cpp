@@ -1,9 +1,10 @@
 // gameserver: the game's server on one HTTP endpoint, SQLite storage. See docs/protocol.md.
+#include <pthread.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <pthread.h>
 #include <thread>
 
 #include "server/api/RequestHandler.h"
@@ -70,10 +71,10 @@ int main(int argc, char** argv) {
         sigwait(&stopSignals, &signal);
         if (signal != 0) server.stop();
     });
-    ServerLog::info("gameserver ready on " + options->host + ":" + std::to_string(port) + ", database sqlite:" +
-                    options->sqlitePath + " (schema " + std::to_string(storage->schemaVersion()) + "), " +
-                    std::to_string(tables->shopSlots) + " shop slots, min version " +
-                    options->settings.minVersion);
+    ServerLog::info("gameserver ready on " + options->host + ":" + std::to_string(port) +
+                    ", database sqlite:" + options->sqlitePath + " (schema " +
+                    std::to_string(storage->schemaVersion()) + "), " + std::to_string(tables->shopSlots) +
+                    " shop slots, min version " + options->settings.minVersion);
     bool served = server.run();
     ServerLog::info("gameserver stopped");
     // A stop that did not come from a signal still has the waiter blocked: wake it.

@@ -17,6 +17,7 @@ class Envelope {
     static std::string encodeReply(std::string_view replyText, std::string_view key);
 
     // The game's side of the same envelope (clients and tests).
-    static engine::NetResult<std::string> encodeRequest(const Request::Members& members, std::string_view key);
+    static engine::NetResult<std::string> encodeRequest(const Request::Members& members,
+                                                        std::string_view key);
     static engine::NetResult<std::string> decodeReply(std::string_view body, std::string_view key);
 };

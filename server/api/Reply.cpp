@@ -5,7 +5,8 @@
 namespace {
 
 void requireClean(std::string_view text, const char* what) {
-    if (Reply::hasSeparator(text)) throw std::invalid_argument(std::string("reply ") + what + " holds a separator");
+    if (Reply::hasSeparator(text))
+        throw std::invalid_argument(std::string("reply ") + what + " holds a separator");
 }
 
 std::string head(std::string_view command, std::string_view result) {

@@ -11,7 +11,8 @@ class Reply {
     using Record = std::vector<std::string>;
 
     // A reply of records.
-    static Reply of(std::string_view command, std::string_view result, const std::vector<Record>& records = {});
+    static Reply of(std::string_view command, std::string_view result,
+                    const std::vector<Record>& records = {});
     // A reply whose body is one text, not ended by "&" (the ban reply's reason, read whole by the game).
     static Reply withBody(std::string_view command, std::string_view result, std::string_view body);
 

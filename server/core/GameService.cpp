@@ -32,7 +32,9 @@ const CommandEntry* find(std::string_view command) {
 
 }  // namespace
 
-bool GameService::knows(std::string_view command) { return find(command) != nullptr; }
+bool GameService::knows(std::string_view command) {
+    return find(command) != nullptr;
+}
 
 Reply GameService::handle(const Request& request) {
     const CommandEntry* entry = find(request.command());

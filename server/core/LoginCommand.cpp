@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kCreateAttempts = 32;
 
-[[noreturn]] void refuse(const std::string& why) { throw CommandError(CommandFailure::Refused, why); }
+[[noreturn]] void refuse(const std::string& why) {
+    throw CommandError(CommandFailure::Refused, why);
+}
 
 std::string requireText(const Request& request, const char* key, size_t maxLength, bool allowEmpty) {
     std::optional<std::string_view> value = request.get(key);
@@ -64,7 +66,8 @@ Account createAccount(StorageTransaction& tx, const ServiceContext& context, con
         auto candidate = static_cast<int32_t>(RandomSource::between(10000000, 99999999));
         if (!tx.friendCodeTaken(candidate)) account.friendCode = candidate;
     }
-    if (account.userId.empty() || account.friendCode == 0) throw std::runtime_error("no free user id or friend code");
+    if (account.userId.empty() || account.friendCode == 0)
+        throw std::runtime_error("no free user id or friend code");
     account.rowId = tx.createAccount(account);
     return account;
 }

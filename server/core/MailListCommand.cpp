@@ -7,8 +7,9 @@ Reply MailListCommand::run(ServiceContext& context, const Request& request) {
     context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
         for (const Mail& mail : tx.unclaimedMails(account.rowId)) {
-            records.push_back({mail.from, mail.to, mail.sendTime, mail.mailType, std::to_string(mail.tempValue),
-                               std::to_string(mail.value), std::to_string(mail.uniqueIndex), mail.message});
+            records.push_back({mail.from, mail.to, mail.sendTime, mail.mailType,
+                               std::to_string(mail.tempValue), std::to_string(mail.value),
+                               std::to_string(mail.uniqueIndex), mail.message});
         }
     });
     return Reply::of("getmaillist", "1", records);

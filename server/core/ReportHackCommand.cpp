@@ -1,7 +1,7 @@
 #include "server/core/ReportHackCommand.h"
 
-#include "server/core/SessionCheck.h"
 #include "server/core/ServerLog.h"
+#include "server/core/SessionCheck.h"
 
 Reply ReportHackCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();

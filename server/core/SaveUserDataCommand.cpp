@@ -11,10 +11,11 @@ ProfileStrings readStrings(const Request& request) {
         const char* key;
         std::string* text;
     };
-    const Entry entries[] = {{"MyCharInfoState", &profile.charInfo},    {"PetCurRankState", &profile.petRank},
-                             {"PetCurPetCardCntState", &profile.petCard}, {"InvenItemCntState", &profile.itemCount},
-                             {"WeaponDeckState", &profile.weaponDeck},   {"WeaponInvenState", &profile.weaponInven},
-                             {"QuestValue", &profile.questValue},        {"QuestGetValue", &profile.questGetValue}};
+    const Entry entries[] = {
+        {"MyCharInfoState", &profile.charInfo},      {"PetCurRankState", &profile.petRank},
+        {"PetCurPetCardCntState", &profile.petCard}, {"InvenItemCntState", &profile.itemCount},
+        {"WeaponDeckState", &profile.weaponDeck},    {"WeaponInvenState", &profile.weaponInven},
+        {"QuestValue", &profile.questValue},         {"QuestGetValue", &profile.questGetValue}};
     for (const Entry& entry : entries) {
         std::optional<std::string_view> value = request.get(entry.key);
         if (!value) throw CommandError(CommandFailure::Refused, std::string(entry.key) + " missing");

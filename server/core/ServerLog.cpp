@@ -24,7 +24,15 @@ void write(const char* level, std::string_view message) {
 
 }  // namespace
 
-void ServerLog::info(std::string_view message) { write("info", message); }
-void ServerLog::warning(std::string_view message) { write("warning", message); }
-void ServerLog::error(std::string_view message) { write("error", message); }
-void ServerLog::setQuiet(bool quiet) { g_quiet = quiet; }
+void ServerLog::info(std::string_view message) {
+    write("info", message);
+}
+void ServerLog::warning(std::string_view message) {
+    write("warning", message);
+}
+void ServerLog::error(std::string_view message) {
+    write("error", message);
+}
+void ServerLog::setQuiet(bool quiet) {
+    g_quiet = quiet;
+}

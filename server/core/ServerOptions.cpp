@@ -10,7 +10,8 @@ namespace {
 std::optional<long> parseNumber(const std::string& text, long low, long high) {
     long value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low ||
+        value > high)
         return std::nullopt;
     return value;
 }

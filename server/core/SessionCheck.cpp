@@ -13,7 +13,9 @@ std::optional<int32_t> parseKey(std::string_view text) {
     return key;
 }
 
-[[noreturn]] void keyError(const char* why) { throw CommandError(CommandFailure::KeyError, why); }
+[[noreturn]] void keyError(const char* why) {
+    throw CommandError(CommandFailure::KeyError, why);
+}
 
 }  // namespace
 

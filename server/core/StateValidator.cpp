@@ -53,7 +53,8 @@ Reason tooLong(std::string_view text) {
 Reason countInt32List(std::string_view text, size_t& entries) {
     std::vector<std::string_view> pieces = split(text, ',');
     for (size_t i = 0; i < pieces.size(); ++i) {
-        if (!parseInteger<int32_t>(pieces[i])) return "entry " + std::to_string(i) + " is not a 32-bit number";
+        if (!parseInteger<int32_t>(pieces[i]))
+            return "entry " + std::to_string(i) + " is not a 32-bit number";
     }
     entries = pieces.size();
     return std::nullopt;
@@ -76,7 +77,8 @@ Reason checkField(std::string_view piece, const FieldRule& rule, int index) {
         return isFiniteNumber(piece) ? Reason{} : Reason{name + " is not a finite number"};
     std::optional<int64_t> value = parseInteger<int64_t>(piece);
     if (rule.kind == Kind::Int32 && value && (*value < kMin32 || *value > kMax32)) value.reset();
-    if (!value) return name + (rule.kind == Kind::Int64 ? " is not a 64-bit number" : " is not a 32-bit number");
+    if (!value)
+        return name + (rule.kind == Kind::Int64 ? " is not a 64-bit number" : " is not a 32-bit number");
     if (*value < rule.low || *value > rule.high) return name + " is out of range";
     return std::nullopt;
 }
@@ -94,10 +96,33 @@ std::optional<std::string> StateValidator::checkCharInfo(std::string_view text) 
     const FieldRule int64{Kind::Int64, INT64_MIN, INT64_MAX};
     // Points, jewels and experience are 64-bit: the game reads them back at full width.
     const FieldRule rules[26] = {
-        int64, int64, {Kind::Int32, 0, kMax32}, int64,
-        int32, rune, rune, rune, rune, {Kind::Int32, -1, lastPet}, {Kind::Int32, 0, 4}, int32,
-        {Kind::Int32, 0, 5}, {Kind::Int32, 0, kMax32}, int32, int32, int32, int32, int32,
-        {Kind::Double, 0, 0}, int32, {Kind::Double, 0, 0}, int32, int32, int32, int32};
+        int64,                       // 0 points
+        int64,                       // 1 jewels
+        {Kind::Int32, 0, kMax32},    // 2 current stage
+        int64,                       // 3 experience
+        int32,                       // 4 reserved
+        rune,                        // 5 rune of skill 0
+        rune,                        // 6 rune of skill 1
+        rune,                        // 7 rune of skill 2
+        rune,                        // 8 rune of skill 3
+        {Kind::Int32, -1, lastPet},  // 9 selected pet
+        {Kind::Int32, 0, 4},         // 10 active weapon deck
+        int32,                       // 11 pet gift gauge
+        {Kind::Int32, 0, 5},         // 12 language
+        {Kind::Int32, 0, kMax32},    // 13 last weapon id
+        int32,                       // 14 last reward accounting time
+        int32,                       // 15 uncollected reward points
+        int32,                       // 16 highest stage cleared
+        int32,                       // 17 current sub-stage
+        int32,                       // 18 battle points
+        {Kind::Double, 0, 0},        // 19 last advertisement time
+        int32,                       // 20 next level reward level
+        {Kind::Double, 0, 0},        // 21 battle point time base
+        int32,                       // 22 highest boss stage cleared
+        int32,                       // 23 lobby character
+        int32,                       // 24 lobby background
+        int32                        // 25 social event state
+    };
     const size_t checked = fields.size() < 26 ? fields.size() : 26;
     for (size_t i = 0; i < checked; ++i) {
         if (Reason reason = checkField(fields[i], rules[i], static_cast<int>(i))) return reason;
@@ -137,8 +162,10 @@ std::optional<std::string> StateValidator::checkWeaponInven(std::string_view tex
     if (Reason reason = tooLong(text)) return reason;
     const int64_t lastKind = tables_.weaponSlots > 0 ? static_cast<int64_t>(tables_.weaponSlots) - 1 : kMax32;
     // Experience is 64-bit, as the game reads it.
-    const FieldRule rules[4] = {{Kind::Int32, kMin32, kMax32}, {Kind::Int32, 0, lastKind},
-                                {Kind::Int64, INT64_MIN, INT64_MAX}, {Kind::Int32, kMin32, kMax32}};
+    const FieldRule rules[4] = {{Kind::Int32, kMin32, kMax32},
+                                {Kind::Int32, 0, lastKind},
+                                {Kind::Int64, INT64_MIN, INT64_MAX},
+                                {Kind::Int32, kMin32, kMax32}};
     std::vector<std::string_view> records = split(text, '|');
     for (size_t r = 0; r < records.size(); ++r) {
         if (records[r].size() <= 1) continue;  // the reader skips these
@@ -157,11 +184,14 @@ std::optional<std::string> StateValidator::check(const ProfileStrings& p) const 
         const char* key;
         Reason reason;
     };
-    const Entry entries[] = {
-        {"MyCharInfoState", checkCharInfo(p.charInfo)},     {"PetCurRankState", checkRecordList(p.petRank)},
-        {"PetCurPetCardCntState", checkRecordList(p.petCard)}, {"InvenItemCntState", checkItemCounts(p.itemCount)},
-        {"WeaponDeckState", checkWeaponDecks(p.weaponDeck)}, {"WeaponInvenState", checkWeaponInven(p.weaponInven)},
-        {"QuestValue", checkRecordList(p.questValue)},       {"QuestGetValue", checkRecordList(p.questGetValue)}};
+    const Entry entries[] = {{"MyCharInfoState", checkCharInfo(p.charInfo)},
+                             {"PetCurRankState", checkRecordList(p.petRank)},
+                             {"PetCurPetCardCntState", checkRecordList(p.petCard)},
+                             {"InvenItemCntState", checkItemCounts(p.itemCount)},
+                             {"WeaponDeckState", checkWeaponDecks(p.weaponDeck)},
+                             {"WeaponInvenState", checkWeaponInven(p.weaponInven)},
+                             {"QuestValue", checkRecordList(p.questValue)},
+                             {"QuestGetValue", checkRecordList(p.questGetValue)}};
     for (const Entry& entry : entries) {
         if (entry.reason) return std::string(entry.key) + " " + *entry.reason;
     }

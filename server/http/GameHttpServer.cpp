@@ -16,18 +16,23 @@ GameHttpServer::GameHttpServer(RequestHandler& handler, HttpSettings settings)
     server_.set_payload_max_length(settings_.maxBodyBytes);
     // A handler with its own content reader: the library then leaves the body to us instead of
     // parsing form bodies itself, which it refuses above 8 KiB.
-    server_.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
-                                  const httplib::ContentReader& reader) { handlePost(request, response, reader); });
+    server_.Post(R"(/.*)",
+                 [this](const httplib::Request& request, httplib::Response& response,
+                        const httplib::ContentReader& reader) { handlePost(request, response, reader); });
 }
 
-GameHttpServer::~GameHttpServer() { stop(); }
+GameHttpServer::~GameHttpServer() {
+    stop();
+}
 
 int GameHttpServer::bind(const std::string& host, int port) {
     if (port == 0) return server_.bind_to_any_port(host);
     return server_.bind_to_port(host, port) ? port : -1;
 }
 
-bool GameHttpServer::run() { return server_.listen_after_bind(); }
+bool GameHttpServer::run() {
+    return server_.listen_after_bind();
+}
 
 void GameHttpServer::runInBackground() {
     background_ = std::thread([this] { server_.listen_after_bind(); });

@@ -7,7 +7,9 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
         fail("prepare");
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(stmt_);
+}
 
 SqliteStatement& SqliteStatement::bind(int index, int64_t value) {
     if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) fail("bind");
@@ -38,9 +40,13 @@ void SqliteStatement::run() {
     }
 }
 
-int64_t SqliteStatement::int64At(int column) const { return sqlite3_column_int64(stmt_, column); }
+int64_t SqliteStatement::int64At(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
-double SqliteStatement::doubleAt(int column) const { return sqlite3_column_double(stmt_, column); }
+double SqliteStatement::doubleAt(int column) const {
+    return sqlite3_column_double(stmt_, column);
+}
 
 std::string SqliteStatement::textAt(int column) const {
     const unsigned char* text = sqlite3_column_text(stmt_, column);

@@ -17,7 +17,8 @@ SqliteStorage::SqliteStorage(const std::string& path) {
         sqlite3_busy_timeout(db_, 5000);
         // WAL keeps readers off the writer's back; synchronous FULL makes every commit durable even
         // across a power loss, not only a process crash.
-        SqliteStatement::exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON");
+        SqliteStatement::exec(db_,
+                              "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON");
         schemaVersion_ = SqliteMigrations::apply(db_);
     } catch (...) {
         sqlite3_close(db_);
@@ -26,7 +27,9 @@ SqliteStorage::SqliteStorage(const std::string& path) {
     }
 }
 
-SqliteStorage::~SqliteStorage() { sqlite3_close(db_); }
+SqliteStorage::~SqliteStorage() {
+    sqlite3_close(db_);
+}
 
 void SqliteStorage::transact(const std::function<void(StorageTransaction&)>& work) {
     std::lock_guard lock(mutex_);

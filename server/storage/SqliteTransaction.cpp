@@ -38,7 +38,8 @@ ProfileStrings readProfile(const SqliteStatement& row, int first) {
 }  // namespace
 
 std::optional<Account> SqliteTransaction::findAccount(const char* column, const std::string& value) {
-    SqliteStatement query(db_, std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE " + column + " = ?");
+    SqliteStatement query(
+        db_, std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE " + column + " = ?");
     query.bind(1, value);
     if (!query.step()) return std::nullopt;
     return readAccount(query);
@@ -75,7 +76,10 @@ int64_t SqliteTransaction::createAccount(const Account& a) {
 }
 
 void SqliteTransaction::setLoginKey(int64_t rowId, int32_t loginKey) {
-    SqliteStatement(db_, "UPDATE accounts SET login_key = ? WHERE id = ?").bind(1, int64_t{loginKey}).bind(2, rowId).run();
+    SqliteStatement(db_, "UPDATE accounts SET login_key = ? WHERE id = ?")
+        .bind(1, int64_t{loginKey})
+        .bind(2, rowId)
+        .run();
 }
 
 void SqliteTransaction::setBan(int64_t rowId, bool banned, const std::string& reason) {
@@ -84,7 +88,10 @@ void SqliteTransaction::setBan(int64_t rowId, bool banned, const std::string& re
 }
 
 void SqliteTransaction::setHackBanUntil(int64_t rowId, double until) {
-    SqliteStatement(db_, "UPDATE accounts SET hack_ban_until = ? WHERE id = ?").bind(1, until).bind(2, rowId).run();
+    SqliteStatement(db_, "UPDATE accounts SET hack_ban_until = ? WHERE id = ?")
+        .bind(1, until)
+        .bind(2, rowId)
+        .run();
 }
 
 void SqliteTransaction::addHackReport(int64_t rowId, const std::string& kind, double at) {
@@ -93,13 +100,15 @@ void SqliteTransaction::addHackReport(int64_t rowId, const std::string& kind, do
 }
 
 std::optional<ProfileStrings> SqliteTransaction::latestProfile(int64_t rowId) {
-    SqliteStatement query(db_, std::string("SELECT ") + kProfileColumns +
-                                   " FROM profile_versions WHERE account_id = ? ORDER BY version DESC LIMIT 1");
+    SqliteStatement query(db_,
+                          std::string("SELECT ") + kProfileColumns +
+                              " FROM profile_versions WHERE account_id = ? ORDER BY version DESC LIMIT 1");
     if (!query.bind(1, rowId).step()) return std::nullopt;
     return readProfile(query, 0);
 }
 
-void SqliteTransaction::saveProfile(int64_t rowId, const ProfileStrings& p, double savedAt, int keepVersions) {
+void SqliteTransaction::saveProfile(int64_t rowId, const ProfileStrings& p, double savedAt,
+                                    int keepVersions) {
     SqliteStatement insert(db_, std::string("INSERT INTO profile_versions (account_id, version, saved_at, ") +
                                     kProfileColumns +
                                     ") SELECT ?, COALESCE(MAX(version), 0) + 1, ?, ?, ?, ?, ?, ?, ?, ?, ? "
@@ -139,9 +148,10 @@ std::vector<Mail> SqliteTransaction::unclaimedMails(int64_t rowId) {
 }
 
 int32_t SqliteTransaction::addMail(int64_t rowId, const Mail& m) {
-    SqliteStatement insert(db_,
-                           "INSERT INTO mails (account_id, from_name, to_name, send_time, mail_type, temp_value, "
-                           "value, message) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    SqliteStatement insert(
+        db_,
+        "INSERT INTO mails (account_id, from_name, to_name, send_time, mail_type, temp_value, "
+        "value, message) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     insert.bind(1, rowId).bind(2, m.from).bind(3, m.to).bind(4, m.sendTime).bind(5, m.mailType);
     insert.bind(6, int64_t{m.tempValue}).bind(7, int64_t{m.value}).bind(8, m.message).run();
     return static_cast<int32_t>(sqlite3_last_insert_rowid(db_));

@@ -35,7 +35,8 @@ class StorageTransaction {
     // The newest saved profile, nullopt before the first save.
     virtual std::optional<ProfileStrings> latestProfile(int64_t rowId) = 0;
     // Adds a version and drops the oldest beyond `keepVersions`.
-    virtual void saveProfile(int64_t rowId, const ProfileStrings& strings, double savedAt, int keepVersions) = 0;
+    virtual void saveProfile(int64_t rowId, const ProfileStrings& strings, double savedAt,
+                             int keepVersions) = 0;
     // Every kept version, newest first.
     virtual std::vector<ProfileVersion> profileVersions(int64_t rowId) = 0;
 

@@ -80,17 +80,33 @@ TEST_F(ServerSessions, KeyCheckRefusesEveryMismatch) {
         const char* name;
         Request::Members members;
     } cases[] = {
-        {"no LoginKey", {{"select", "getmaillist"}, {"UserID", mine.userId}, {"UserIDLoginKey", mine.userId}}},
-        {"other account's key", {{"select", "getmaillist"}, {"UserID", mine.userId},
-                                 {"UserIDLoginKey", mine.userId}, {"LoginKey", theirs.loginKey}}},
-        {"UserID of another account", {{"select", "getmaillist"}, {"UserID", theirs.userId},
-                                       {"UserIDLoginKey", mine.userId}, {"LoginKey", mine.loginKey}}},
-        {"unknown account", {{"select", "getmaillist"}, {"UserID", "999"}, {"UserIDLoginKey", "999"},
-                             {"LoginKey", mine.loginKey}}},
-        {"key not a number", {{"select", "getmaillist"}, {"UserID", mine.userId},
-                              {"UserIDLoginKey", mine.userId}, {"LoginKey", mine.loginKey + "x"}}},
-        {"the before-login key", {{"select", "getmaillist"}, {"UserID", mine.userId},
-                                  {"UserIDLoginKey", mine.userId}, {"LoginKey", "-1"}}},
+        {"no LoginKey",
+         {{"select", "getmaillist"}, {"UserID", mine.userId}, {"UserIDLoginKey", mine.userId}}},
+        {"other account's key",
+         {{"select", "getmaillist"},
+          {"UserID", mine.userId},
+          {"UserIDLoginKey", mine.userId},
+          {"LoginKey", theirs.loginKey}}},
+        {"UserID of another account",
+         {{"select", "getmaillist"},
+          {"UserID", theirs.userId},
+          {"UserIDLoginKey", mine.userId},
+          {"LoginKey", mine.loginKey}}},
+        {"unknown account",
+         {{"select", "getmaillist"},
+          {"UserID", "999"},
+          {"UserIDLoginKey", "999"},
+          {"LoginKey", mine.loginKey}}},
+        {"key not a number",
+         {{"select", "getmaillist"},
+          {"UserID", mine.userId},
+          {"UserIDLoginKey", mine.userId},
+          {"LoginKey", mine.loginKey + "x"}}},
+        {"the before-login key",
+         {{"select", "getmaillist"},
+          {"UserID", mine.userId},
+          {"UserIDLoginKey", mine.userId},
+          {"LoginKey", "-1"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(call(c.members).command, "keyerror") << c.name;
     EXPECT_EQ(command(mine, "getmaillist", {}).command, "getmaillist");
@@ -147,7 +163,8 @@ class ServerBans : public ServerFixture {};
 
 TEST_F(ServerBans, BannedAccountGetsBanuserAtLoginAndAfter) {
     Session session = loginSession("device-1");
-    onAccount(session.userId, [](StorageTransaction& tx, const Account& a) { tx.setBan(a.rowId, true, "abuse"); });
+    onAccount(session.userId,
+              [](StorageTransaction& tx, const Account& a) { tx.setBan(a.rowId, true, "abuse"); });
     ParsedReply banned = login("device-1");
     EXPECT_EQ(banned.command, "banuser");
     EXPECT_EQ(banned.body, "abuse");
@@ -175,13 +192,15 @@ TEST_F(ServerMail, ListsTheUnclaimedMailsInOrder) {
     EXPECT_TRUE(empty.records.empty());
     int32_t firstIndex = 0;
     onAccount(session.userId, [&](StorageTransaction& tx, const Account& a) {
-        firstIndex = tx.addMail(a.rowId, Mail{0, "GM", a.userId, "2023-11-14 22:00", "Gift", 0, 500, "Welcome!"});
+        firstIndex =
+            tx.addMail(a.rowId, Mail{0, "GM", a.userId, "2023-11-14 22:00", "Gift", 0, 500, "Welcome!"});
         tx.addMail(a.rowId, Mail{0, "GM", a.userId, "2023-11-15 09:00", "TimeAttackReward", 3, 100, "보상"});
     });
     ParsedReply list = command(session, "getmaillist", {});
     ASSERT_EQ(list.records.size(), 2u);
-    EXPECT_EQ(list.records[0], (std::vector<std::string>{"GM", session.userId, "2023-11-14 22:00", "Gift", "0",
-                                                         "500", std::to_string(firstIndex), "Welcome!"}));
+    EXPECT_EQ(list.records[0],
+              (std::vector<std::string>{"GM", session.userId, "2023-11-14 22:00", "Gift", "0", "500",
+                                        std::to_string(firstIndex), "Welcome!"}));
     EXPECT_EQ(list.records[1][3], "TimeAttackReward");
     EXPECT_EQ(list.records[1][4], "3");
 }

@@ -2,11 +2,11 @@
 // a well-formed envelope under our key is refused with a reason instead of reaching a command.
 #include <gtest/gtest.h>
 
+#include "ServerFixture.h"
 #include "engine/net/Aes256Cbc.h"
 #include "engine/net/Base64.h"
 #include "server/api/Envelope.h"
 #include "server/api/Reply.h"
-#include "ServerFixture.h"
 
 using namespace servertest;
 
@@ -20,8 +20,11 @@ std::string encrypt(const std::string& plain, const std::string& key = kKey) {
 }  // namespace
 
 TEST(ServerEnvelope, RequestRoundTripKeepsMembersAndOrder) {
-    Request::Members members = {{"select", "login"}, {"GoogleID", "device-1"}, {"UserNickName", "홍길동 \"q\""},
-                                {"UserIDLoginKey", ""}, {"LoginKey", "-1"}};
+    Request::Members members = {{"select", "login"},
+                                {"GoogleID", "device-1"},
+                                {"UserNickName", "홍길동 \"q\""},
+                                {"UserIDLoginKey", ""},
+                                {"LoginKey", "-1"}};
     auto data = Envelope::encodeRequest(members, kKey);
     ASSERT_TRUE(data.ok());
     auto request = Envelope::decodeRequest(*data, kKey);

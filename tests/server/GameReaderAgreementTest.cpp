@@ -69,28 +69,38 @@ TEST_F(ServerGameReaderAgreement, SaveCheckAcceptsExactlyWhatTheGameLoads) {
     const std::string lastKind = std::to_string(sizes.weaponSlots - 1);
     const std::vector<Kind> kinds = {
         {"MyCharInfoState",
-         [](UserData& u, GameTableManager& t, const std::string& s) { return ProfileStates::ReadCharInfo(u, &t, s); },
+         [](UserData& u, GameTableManager& t, const std::string& s) {
+             return ProfileStates::ReadCharInfo(u, &t, s);
+         },
          &StateValidator::checkCharInfo,
-         {"", repeat(15, "0"), repeat(14, "0"), repeat(26, "1"), repeat(26, "1") + ",x", charInfoWith(1, "3000000000"),
-          charInfoWith(2, "2147483648"), charInfoWith(5, "4"), charInfoWith(9, pets), charInfoWith(9, "-2"),
-          charInfoWith(10, "5"), charInfoWith(12, "6"), charInfoWith(19, "1.5"), charInfoWith(21, "1e999"),
-          charInfoWith(16, "1.5"), charInfoWith(3, " 1"), charInfoWith(3, "+1"), charInfoWith(3, "1&x"),
-          repeat(15, "0") + ","}},
+         {"", repeat(15, "0"), repeat(14, "0"), repeat(26, "1"), repeat(26, "1") + ",x",
+          charInfoWith(1, "3000000000"), charInfoWith(2, "2147483648"), charInfoWith(5, "4"),
+          charInfoWith(9, pets), charInfoWith(9, "-2"), charInfoWith(10, "5"), charInfoWith(12, "6"),
+          charInfoWith(19, "1.5"), charInfoWith(21, "1e999"), charInfoWith(16, "1.5"), charInfoWith(3, " 1"),
+          charInfoWith(3, "+1"), charInfoWith(3, "1&x"), repeat(15, "0") + ","}},
         {"PetCurRankState",
-         [](UserData&, GameTableManager& t, const std::string& s) { return ProfileStates::ReadPetRanks(&t, s); },
+         [](UserData&, GameTableManager& t, const std::string& s) {
+             return ProfileStates::ReadPetRanks(&t, s);
+         },
          &StateValidator::checkRecordList,
          {"", "1,2", repeat(200, "3"), "1,2,", "1,x", "-5", "2147483648"}},
         {"InvenItemCntState",
-         [](UserData&, GameTableManager& t, const std::string& s) { return ProfileStates::ReadItemCounts(&t, s); },
+         [](UserData&, GameTableManager& t, const std::string& s) {
+             return ProfileStates::ReadItemCounts(&t, s);
+         },
          &StateValidator::checkItemCounts,
-         {"", repeat(static_cast<int>(sizes.itemSlots), "4"), repeat(static_cast<int>(sizes.itemSlots) + 1, "4"),
-          "1,,2"}},
+         {"", repeat(static_cast<int>(sizes.itemSlots), "4"),
+          repeat(static_cast<int>(sizes.itemSlots) + 1, "4"), "1,,2"}},
         {"WeaponDeckState",
-         [](UserData& u, GameTableManager&, const std::string& s) { return ProfileStates::ReadWeaponDecks(u, s); },
+         [](UserData& u, GameTableManager&, const std::string& s) {
+             return ProfileStates::ReadWeaponDecks(u, s);
+         },
          &StateValidator::checkWeaponDecks,
          {"", repeat(25, "-1"), repeat(24, "1"), repeat(30, "2"), repeat(24, "1") + ",y"}},
         {"WeaponInvenState",
-         [](UserData& u, GameTableManager& t, const std::string& s) { return WeaponInvenState::Read(u, &t, s); },
+         [](UserData& u, GameTableManager& t, const std::string& s) {
+             return WeaponInvenState::Read(u, &t, s);
+         },
          &StateValidator::checkWeaponInven,
          {"", "3,0,120,0|7,0,0,1", "|3,0,0,0||x|", "3,0,0", "3," + lastKind + ",5000000000,2",
           "3," + std::to_string(sizes.weaponSlots) + ",0,0", "3,-1,0,0", "3,0,0,0,9", "3,0,0,x"}},

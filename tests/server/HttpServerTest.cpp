@@ -4,17 +4,18 @@
 #include <chrono>
 #include <thread>
 
+#include "ServerFixture.h"
 #include "engine/net/HttpClient.h"
 #include "server/http/FormBody.h"
 #include "server/http/GameHttpServer.h"
-#include "ServerFixture.h"
 
 using namespace servertest;
 
 namespace {
 
 std::shared_ptr<engine::HttpRequest> waitFor(std::shared_ptr<engine::HttpRequest> request) {
-    for (int i = 0; i < 1000 && !request->isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 1000 && !request->isDone(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return request;
 }
 
@@ -48,8 +49,12 @@ class ServerOverHttp : public ServerFixture {
 };
 
 TEST_F(ServerOverHttp, LoginAndALargeSaveTravelInTheGamesEnvelope) {
-    ParsedReply login = post({{"select", "login"}, {"GoogleID", "device-http"}, {"GoogleUserNickName", ""},
-                              {"UserNickName", "Net"}, {"UserIDLoginKey", ""}, {"LoginKey", "-1"}});
+    ParsedReply login = post({{"select", "login"},
+                              {"GoogleID", "device-http"},
+                              {"GoogleUserNickName", ""},
+                              {"UserNickName", "Net"},
+                              {"UserIDLoginKey", ""},
+                              {"LoginKey", "-1"}});
     ASSERT_EQ(login.command, "login");
     ASSERT_EQ(login.records.size(), 1u);
     const std::string userId = login.records[0][1];
@@ -59,16 +64,26 @@ TEST_F(ServerOverHttp, LoginAndALargeSaveTravelInTheGamesEnvelope) {
     for (int i = 1; i <= 800; ++i) inventory += (i > 1 ? "|" : "") + std::to_string(i) + ",1,100000,3";
     ProfileStrings profile = sampleProfile();
     profile.weaponInven = inventory;
-    ParsedReply saved = post({{"select", "saveuserdata"}, {"UserID", userId}, {"MyCharInfoState", profile.charInfo},
-                              {"PetCurRankState", profile.petRank}, {"PetCurPetCardCntState", profile.petCard},
-                              {"InvenItemCntState", profile.itemCount}, {"WeaponDeckState", profile.weaponDeck},
-                              {"WeaponInvenState", profile.weaponInven}, {"QuestValue", profile.questValue},
-                              {"QuestGetValue", profile.questGetValue}, {"UserIDLoginKey", userId},
+    ParsedReply saved = post({{"select", "saveuserdata"},
+                              {"UserID", userId},
+                              {"MyCharInfoState", profile.charInfo},
+                              {"PetCurRankState", profile.petRank},
+                              {"PetCurPetCardCntState", profile.petCard},
+                              {"InvenItemCntState", profile.itemCount},
+                              {"WeaponDeckState", profile.weaponDeck},
+                              {"WeaponInvenState", profile.weaponInven},
+                              {"QuestValue", profile.questValue},
+                              {"QuestGetValue", profile.questGetValue},
+                              {"UserIDLoginKey", userId},
                               {"LoginKey", key}});
     EXPECT_EQ(saved.command, "saveuserdata");
     EXPECT_EQ(saved.result, "1");
-    ParsedReply back = post({{"select", "login"}, {"GoogleID", "device-http"}, {"GoogleUserNickName", ""},
-                             {"UserNickName", ""}, {"UserIDLoginKey", userId}, {"LoginKey", key}});
+    ParsedReply back = post({{"select", "login"},
+                             {"GoogleID", "device-http"},
+                             {"GoogleUserNickName", ""},
+                             {"UserNickName", ""},
+                             {"UserIDLoginKey", userId},
+                             {"LoginKey", key}});
     ASSERT_EQ(back.records.size(), 1u);
     EXPECT_EQ(back.records[0][10], inventory);
 }

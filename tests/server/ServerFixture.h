@@ -84,8 +84,12 @@ class ServerFixture : public ::testing::Test {
     }
 
     ParsedReply login(const std::string& identity, const std::string& nickname = "") {
-        return call({{"select", "login"}, {"GoogleID", identity}, {"GoogleUserNickName", "G"},
-                     {"UserNickName", nickname}, {"UserIDLoginKey", ""}, {"LoginKey", "-1"}});
+        return call({{"select", "login"},
+                     {"GoogleID", identity},
+                     {"GoogleUserNickName", "G"},
+                     {"UserNickName", nickname},
+                     {"UserIDLoginKey", ""},
+                     {"LoginKey", "-1"}});
     }
 
     Session loginSession(const std::string& identity) {
@@ -110,10 +114,14 @@ class ServerFixture : public ::testing::Test {
 
     ParsedReply save(const Session& session, const ProfileStrings& p) {
         return command(session, "saveuserdata",
-                       {{"MyCharInfoState", p.charInfo},     {"PetCurRankState", p.petRank},
-                        {"PetCurPetCardCntState", p.petCard}, {"InvenItemCntState", p.itemCount},
-                        {"WeaponDeckState", p.weaponDeck},   {"WeaponInvenState", p.weaponInven},
-                        {"QuestValue", p.questValue},        {"QuestGetValue", p.questGetValue}});
+                       {{"MyCharInfoState", p.charInfo},
+                        {"PetCurRankState", p.petRank},
+                        {"PetCurPetCardCntState", p.petCard},
+                        {"InvenItemCntState", p.itemCount},
+                        {"WeaponDeckState", p.weaponDeck},
+                        {"WeaponInvenState", p.weaponInven},
+                        {"QuestValue", p.questValue},
+                        {"QuestGetValue", p.questGetValue}});
     }
 
     // Runs storage work for a test's own setup (bans, mails) on the account of `userId`.
@@ -128,7 +136,8 @@ class ServerFixture : public ::testing::Test {
 
     static ProfileStrings sampleProfile() {
         return ProfileStrings{
-            "1500,300,12,9000,0,1,-1,2,3,4,1,7,1,42,1700000000,25,11,2,3,1700000123.5,4,1700000100.25,2,1,0,1",
+            "1500,300,12,9000,0,1,-1,2,3,4,1,7,1,42,1700000000,25,11,2,3,1700000123.5,4,1700000100.25,2,1,0,"
+            "1",
             "1,2,0,0,5",
             "10,0,3,0,1",
             "4,1,0,0,2,0,0,1",

@@ -8,9 +8,10 @@
 
 TEST(ServerOptions, ParsesTheCommandLine) {
     std::string error;
-    auto options = ServerOptions::parse({"--listen", "0.0.0.0:9000", "--db", "sqlite:/tmp/g.db", "--key-file", "k",
-                                         "--data", "d", "--min-version", "2.21", "--day-offset-hours", "-5"},
-                                        error);
+    auto options =
+        ServerOptions::parse({"--listen", "0.0.0.0:9000", "--db", "sqlite:/tmp/g.db", "--key-file", "k",
+                              "--data", "d", "--min-version", "2.21", "--day-offset-hours", "-5"},
+                             error);
     ASSERT_TRUE(options.has_value()) << error;
     EXPECT_EQ(options->host, "0.0.0.0");
     EXPECT_EQ(options->port, 9000);
@@ -19,19 +20,20 @@ TEST(ServerOptions, ParsesTheCommandLine) {
     EXPECT_EQ(options->dataDir, "d");
     EXPECT_EQ(options->settings.minVersion, "2.21");
     EXPECT_EQ(options->settings.dayOffsetHours, -5);
-    EXPECT_EQ(ServerOptions::parse({"--db", "sqlite:g.db", "--key-file", "k"}, error)->settings.minVersion, "2.2");
+    EXPECT_EQ(ServerOptions::parse({"--db", "sqlite:g.db", "--key-file", "k"}, error)->settings.minVersion,
+              "2.2");
 }
 
 TEST(ServerOptions, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--db", "sqlite:g.db"},                                             // no key file
-        {"--key-file", "k"},                                                 // no database
-        {"--db", "postgresql://x", "--key-file", "k"},                       // not built yet
+        {"--db", "sqlite:g.db"},                        // no key file
+        {"--key-file", "k"},                            // no database
+        {"--db", "postgresql://x", "--key-file", "k"},  // not built yet
         {"--db", "sqlite:g.db", "--key-file", "k", "--listen", "nohost"},
         {"--db", "sqlite:g.db", "--key-file", "k", "--listen", "h:70000"},
         {"--db", "sqlite:g.db", "--key-file", "k", "--min-version", "2.x"},
         {"--db", "sqlite:g.db", "--key-file", "k", "--day-offset-hours", "30"},
-        {"--db", "sqlite:g.db", "--key-file", "k", "--key", "secret"},       // no key on the command line
+        {"--db", "sqlite:g.db", "--key-file", "k", "--key", "secret"},  // no key on the command line
         {"--db", "sqlite:g.db", "--key-file"},
     };
     for (const auto& args : cases) {
@@ -46,8 +48,10 @@ TEST(ServerOptions, KeyFileHoldsExactly32Bytes) {
     struct Case {
         std::string content;
         bool ok;
-    } cases[] = {{std::string(32, 'k'), true}, {std::string(32, 'k') + "\n", true},
-                 {std::string(31, 'k'), false}, {std::string(33, 'k'), false}};
+    } cases[] = {{std::string(32, 'k'), true},
+                 {std::string(32, 'k') + "\n", true},
+                 {std::string(31, 'k'), false},
+                 {std::string(33, 'k'), false}};
     for (const Case& c : cases) {
         std::ofstream(path, std::ios::binary) << c.content;
         std::string error;

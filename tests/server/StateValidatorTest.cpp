@@ -76,11 +76,21 @@ TEST(ServerStateValidator, AcceptsWhatTheReadersLoadAndRefusesTheRest) {
     for (const Case& c : cases) {
         std::optional<std::string> reason;
         switch (c.check) {
-            case Check::CharInfo: reason = validator.checkCharInfo(c.text); break;
-            case Check::RecordList: reason = validator.checkRecordList(c.text); break;
-            case Check::ItemCounts: reason = validator.checkItemCounts(c.text); break;
-            case Check::WeaponDecks: reason = validator.checkWeaponDecks(c.text); break;
-            case Check::WeaponInven: reason = validator.checkWeaponInven(c.text); break;
+            case Check::CharInfo:
+                reason = validator.checkCharInfo(c.text);
+                break;
+            case Check::RecordList:
+                reason = validator.checkRecordList(c.text);
+                break;
+            case Check::ItemCounts:
+                reason = validator.checkItemCounts(c.text);
+                break;
+            case Check::WeaponDecks:
+                reason = validator.checkWeaponDecks(c.text);
+                break;
+            case Check::WeaponInven:
+                reason = validator.checkWeaponInven(c.text);
+                break;
         }
         EXPECT_EQ(!reason.has_value(), c.loadable) << c.name << ": " << reason.value_or("accepted");
     }

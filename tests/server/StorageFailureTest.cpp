@@ -9,7 +9,9 @@ namespace {
 
 class FailingStorage : public Storage {
   public:
-    void transact(const std::function<void(StorageTransaction&)>&) override { throw StorageError("disk I/O error"); }
+    void transact(const std::function<void(StorageTransaction&)>&) override {
+        throw StorageError("disk I/O error");
+    }
 };
 
 }  // namespace
@@ -20,8 +22,12 @@ TEST(ServerStorageFailure, EveryCommandRepliesZero) {
     GameService service(ServiceContext{storage, TableSizes{1, 1, 1, 1}, {}, [] { return 0.0; }});
     RequestHandler handler(service, std::string(32, 'k'));
     for (const char* command : {"login", "saveuserdata", "getmaillist", "reporthack"}) {
-        Request request({{"select", command}, {"GoogleID", "g"}, {"UserNickName", ""}, {"UserID", "1"},
-                         {"UserIDLoginKey", "1"}, {"LoginKey", "5"}});
+        Request request({{"select", command},
+                         {"GoogleID", "g"},
+                         {"UserNickName", ""},
+                         {"UserID", "1"},
+                         {"UserIDLoginKey", "1"},
+                         {"LoginKey", "5"}});
         EXPECT_EQ(handler.answer(request).text(), std::string(command) + "?0&");
     }
     ServerLog::setQuiet(false);

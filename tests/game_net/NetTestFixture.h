@@ -56,6 +56,8 @@ class FakeGameServer {
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // Stopping a server that has not started listening yet would leave it listening for ever.
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~FakeGameServer() {
         {
@@ -116,6 +118,7 @@ class NetTest : public ::testing::Test {
         IDManager::Reset();
         previousSink_ = engine::Log::setSink([](engine::LogLevel, std::string_view) {});
         for (int i = 0; i < 3; ++i) tables.m_PET.push_back(std::make_unique<PetTable>());
+        for (int i = 0; i < 4; ++i) tables.m_SKT.push_back(std::make_unique<SkillTable>());
         for (int i = 0; i < 3; ++i) tables.m_ITM.push_back(std::make_unique<ItemTable>());
         for (int i = 0; i < 2; ++i) tables.m_SHT.push_back(std::make_unique<ShopTable>());
         for (int i = 0; i < 3; ++i) tables.m_QST.push_back(std::make_unique<QuestTable>());

@@ -1,0 +1,158 @@
+// The login exchange from the room state LOGIN: the reply fills the profile, sets the server clock
+// and opens the title; a reply the profile refuses changes nothing.
+#include <gtest/gtest.h>
+
+#include "game/core/LobbyManager.h"
+#include "game/net/LoginRecord.h"
+#include "tests/game_net/NetTestFixture.h"
+
+namespace {
+
+using nettest::KeysOf;
+using nettest::ValueOf;
+
+class LoginTest : public nettest::NetTest {
+  protected:
+    LoginTest() {
+        user->m_GoogleID = "google-42";
+        user->m_GoogleUserNickName = "Player";
+        user->m_NickName = "sent name";
+        // The state texts of another profile, as the server would store them.
+        UserData source;
+        source.m_Point = 777;
+        source.m_CurStageIndex = 5;
+        source.CreateWeapon(1);
+        source.CreateWeapon(0);
+        source.m_WeaponDeckList.fill(2);
+        tables.m_ITM[1]->m_CurCnt = 9;
+        charInfo = source.CreateCharInfoString();
+        decks = source.CreateWeaponDeckState();
+        weapons = source.CreateWeaponInvenState();
+        items = source.CreateInvenItemCntState();
+        tables.m_ITM[1]->m_CurCnt = 0;
+    }
+
+    // A login reply record; fields replaced by index where given.
+    std::string Reply(std::vector<std::pair<size_t, std::string>> changes = {}) const {
+        std::vector<std::string> f{"서버이름", "id-9",   "sec",  "31337",    charInfo, "",    "",    items, "",
+                                   decks,     weapons,  "1766443552.5", "51", "1767000000", "", "", "4321", "2.2"};
+        for (auto& [index, value] : changes) f[index] = value;
+        std::string record;
+        for (size_t i = 0; i < f.size(); ++i) record += (i ? "`" : "") + f[i];
+        return "login?1&" + record + "&";
+    }
+
+    LobbyManager& StartInLogin() {
+        auto& lobby = eng.scene().root().createChild("LobbyManager").addComponent<LobbyManager>();
+        Main::m_LobbyManager = &lobby;
+        lobby.SetState(GAMEROOMSTATE::LOGIN);
+        return lobby;
+    }
+
+    std::string Snapshot() const {
+        std::string text = user->m_NickName + "|" + user->m_ID + "|" + user->m_SecurityCode + "|" +
+                           std::to_string(user->iLoginKey) + "|" + std::to_string(user->m_RecomCode) + "|" +
+                           std::to_string(user->m_iWeek) + "|" + std::to_string(Main::m_ServerTime) + "\n";
+        for (const auto& [key, value] : user->CreateSaveState()) text += key + "=" + value + "\n";
+        for (const auto& shop : tables.m_SHT) text += "buy=" + std::to_string(shop->m_BuyCnt) + "\n";
+        return text;
+    }
+
+    std::string charInfo, decks, weapons, items;
+};
+
+TEST_F(LoginTest, AGoodReplyFillsTheProfileSetsTheServerClockAndOpensTheTitle) {
+    AddLayer();
+    server.SetReply(Reply());
+    LobbyManager& lobby = StartInLogin();
+    ASSERT_TRUE(RunUntil([&] { return lobby.GetState() == GAMEROOMSTATE::TITLE; }));
+
+    const nettest::Members request = server.Received().at(0);
+    EXPECT_EQ(KeysOf(request), (std::vector<std::string>{"select", "GoogleID", "GoogleUserNickName", "UserNickName",
+                                                         "UserIDLoginKey", "LoginKey"}));
+    EXPECT_EQ(ValueOf(request, "GoogleID"), "google-42");
+    EXPECT_EQ(ValueOf(request, "UserNickName"), "sent name");
+    EXPECT_EQ(ValueOf(request, "LoginKey"), "-1");
+
+    EXPECT_EQ(user->m_NickName, "서버이름");
+    EXPECT_EQ(user->m_ID, "id-9");
+    EXPECT_EQ(user->m_SecurityCode, "sec");
+    EXPECT_EQ(user->iLoginKey, 31337);
+    EXPECT_EQ(user->m_Point.get(), 777);
+    EXPECT_EQ(user->m_CurStageIndex.get(), 5);
+    ASSERT_EQ(user->m_WeaponInven.size(), 2u);
+    EXPECT_EQ(user->m_WeaponDeckList[7], 2);
+    EXPECT_EQ(tables.m_ITM[1]->m_CurCnt, 9);
+    EXPECT_EQ(user->m_iWeek, 51);
+    EXPECT_EQ(user->m_iWeekEndTime, 1767000000);
+    EXPECT_EQ(user->m_RecomCode, 4321);
+    EXPECT_NEAR(Main::m_ServerTime, 1766443552.5, 1.0);
+    EXPECT_TRUE(user->m_isLoginEnd);
+    EXPECT_FALSE(Main::m_MustUpdate);
+    EXPECT_TRUE(messages->m_YesNoWindows.empty() && !messages->isShow);
+}
+
+TEST_F(LoginTest, ARefusedRecordLeavesTheProfileUntouchedAndTheStateInLogin) {
+    const std::vector<std::pair<size_t, std::string>> badFields[] = {
+        {{9, "1,2,oops"}},       // weapon decks: not numbers, after four state texts were applied
+        {{15, "x"}},             // the last state text
+        {{3, "key"}},            // login key
+        {{11, "soon"}},          // server time
+    };
+    AddLayer();
+    for (const auto& bad : badFields) {
+        user->m_isLoginEnd = false;
+        Main::m_ServerTime = 0;
+        const std::string before = Snapshot();
+        server.SetReply(Reply(bad));
+        LobbyManager& lobby = StartInLogin();
+        ASSERT_TRUE(RunUntil([&] { return !messages->m_YesNoWindows.empty() || messages->isShow; }))
+            << "field " << bad[0].first;
+        RunFrames(3);
+        EXPECT_EQ(Snapshot(), before) << "field " << bad[0].first;
+        EXPECT_EQ(lobby.GetState(), GAMEROOMSTATE::LOGIN);
+        EXPECT_FALSE(user->m_isLoginEnd);
+        lobby.gameObject().destroy();
+        messages->m_YesNoWindows.clear();
+        messages->isShow = false;
+        RunFrames(1);
+    }
+}
+
+TEST_F(LoginTest, AShortRecordOrAFailedResultKeepsTheStateInLogin) {
+    AddLayer();
+    for (const std::string& reply : {std::string("login?1&a`b`c&"), std::string("login?3&"), Reply().substr(0, 30)}) {
+        server.SetReply(reply);
+        const size_t sent = server.ReceivedCount();
+        LobbyManager& lobby = StartInLogin();
+        ASSERT_TRUE(RunUntil([&] { return server.ReceivedCount() > sent && !Main::m_PHPServerLayer->isSending(); }));
+        RunFrames(3);
+        EXPECT_EQ(lobby.GetState(), GAMEROOMSTATE::LOGIN) << reply;
+        EXPECT_EQ(user->m_ID, "") << reply;
+        lobby.gameObject().destroy();
+        RunFrames(1);
+    }
+}
+
+TEST_F(LoginTest, ANewerLowestVersionAsksForAnUpdateOverTheTitle) {
+    AddLayer();
+    server.SetReply(Reply({{17, "2.21"}}));
+    LobbyManager& lobby = StartInLogin();
+    ASSERT_TRUE(RunUntil([&] { return lobby.GetState() == GAMEROOMSTATE::TITLE; }));
+    EXPECT_TRUE(Main::m_MustUpdate);
+    EXPECT_TRUE(user->m_isLoginEnd);
+    std::vector<YesNoWindowElement> shown(messages->m_YesNoWindows.begin(), messages->m_YesNoWindows.end());
+    if (messages->isShow) shown.push_back(messages->m_CurWindowInfo);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].WindowType, GameMessageType::UpdateApp);
+}
+
+TEST(LoginVersion, OnlyANewerDecimalVersionNeedsAnUpdate) {
+    const std::pair<const char*, bool> cases[] = {
+        {"2.2", false}, {"2.21", true}, {"3", true}, {"1.9", false}, {"2.20", false}, {"", false},
+        {"2.2.1", false}, {"new", false}, {"inf", false},
+    };
+    for (const auto& [version, needed] : cases) EXPECT_EQ(LoginRecord::NeedsUpdate(version), needed) << version;
+}
+
+}  // namespace

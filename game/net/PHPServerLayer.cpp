@@ -14,7 +14,7 @@ void PHPServerLayer::ApplySettings(const Settings& settings) {
     tempkey = settings.key;
     url = Server1;
     m_TimeoutSeconds = settings.timeoutSeconds > 0 ? settings.timeoutSeconds : kDefaultTimeoutSeconds;
-    if (!AES256(tempkey).HasValidKey())
+    if (!tempkey.empty() && !AES256(tempkey).HasValidKey())
         engine::Log::warning("server layer: the payload key is not 32 bytes; no request can be sent");
 }
 

@@ -11,7 +11,7 @@
 namespace {
 // Above every window and the message box, below the frame-rate overlay.
 constexpr int kPanelDepth = 950;
-constexpr float kBackdropOpacity = 0.45f;
+constexpr float kBackdropOpacity = 0.55f;
 constexpr float kTurnSeconds = 1.2f;
 }  // namespace
 
@@ -26,7 +26,7 @@ engine::GameObject& PHPServerLayer::Build(engine::GameObject& uiRoot, const Sett
     WindowParts::AddBlockingBackdrop(panel, kBackdropOpacity, kPanelDepth);
     engine::GameObject& card = panel.createChild("Card");
     card.addComponent<engine::Panel>().setDepth(kPanelDepth + 1);
-    WindowParts::AddSlicedSprite(card, "CardBG", "ui_card", {176, 176}, {0, 0, 0}, 0);
+    WindowParts::AddSlicedSprite(card, "CardBG", "ui_card_solid", {176, 176}, {0, 0, 0}, 0);
     engine::Sprite& ring = WindowParts::AddSprite(card, "Spinner", "loading_ring", {104, 104}, {0, 0, 0}, 1);
     engine::Engine::current()
         .tweens()

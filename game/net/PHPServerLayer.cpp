@@ -118,7 +118,11 @@ void PHPServerLayer::RegisterOwnHandlers() {
 engine::Routine PHPServerLayer::SendRequest(std::string command, std::function<RequestFields()> makeFields,
                                             std::string* outcome) {
     if (outcome) *outcome = "0";
-    while (m_isSending) co_await engine::WaitSeconds{kWaitStepSeconds};
+    std::weak_ptr<int> alive = m_AliveToken;
+    while (m_isSending) {
+        co_await engine::WaitSeconds{kWaitStepSeconds};
+        if (alive.expired()) co_return;
+    }
 
     RequestFields fields{{"select", command}};
     if (makeFields)
@@ -137,6 +141,7 @@ engine::Routine PHPServerLayer::SendRequest(std::string command, std::function<R
         return request->isDone() || engine::Engine::current().time().time >= deadline;
     };
     co_await engine::WaitUntil{finishedOrLate};
+    if (alive.expired()) co_return;
     ReceivePacket();
     if (!request->isDone()) {
         engine::Log::warning("server request \"" + command + "\" timed out");

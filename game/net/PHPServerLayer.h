@@ -128,4 +128,7 @@ class PHPServerLayer : public engine::Component {
 
     std::map<std::string, ReplyHandler> m_Handlers;
     engine::HttpClient m_Http;
+    // Expires with the layer: a routine waiting on the layer (awaited by another component's
+    // routine) ends instead of touching a layer that is gone.
+    std::shared_ptr<int> m_AliveToken = std::make_shared<int>(0);
 };

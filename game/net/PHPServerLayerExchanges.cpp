@@ -1,4 +1,5 @@
-// The login, save, mail-list and cheat-report exchanges of PHPServerLayer.
+// The login, save, mail-list and cheat-report exchanges of PHPServerLayer. Each routine names its
+// exchange before awaiting it: GCC 12 would destroy the owning temporaries of the call twice.
 #include <charconv>
 
 #include "engine/app/Engine.h"
@@ -43,6 +44,7 @@ std::string LoginUserField(std::string UserData::*field) {
 
 engine::Routine PHPServerLayer::REQ_Login() {
     std::string outcome;
+    std::weak_ptr<int> alive = m_AliveToken;
     engine::Routine exchange = SendRequest(
         "login",
         [] {
@@ -51,10 +53,9 @@ engine::Routine PHPServerLayer::REQ_Login() {
                                  {"UserNickName", LoginUserField(&UserData::m_NickName)}};
         },
         &outcome);
-    // Named first: GCC 12 would destroy the owning temporaries of the call twice.
     co_await exchange;
     // The empty text: a built-in refusal whose message box is already queued.
-    if (outcome != "1" && !outcome.empty()) ShowLoginFailure();
+    if (!alive.expired() && outcome != "1" && !outcome.empty()) ShowLoginFailure();
 }
 
 void PHPServerLayer::ShowLoginFailure() {
@@ -97,7 +98,6 @@ engine::Routine PHPServerLayer::REQ_saveuserdata() {
         for (auto& entry : Main::m_UserData->CreateSaveState()) fields.push_back(std::move(entry));
         return fields;
     });
-    // Named first: GCC 12 would destroy the owning temporaries of the call twice.
     co_await exchange;
 }
 
@@ -108,7 +108,6 @@ std::string PHPServerLayer::RES_saveuserdata(const std::string& result, const st
 
 engine::Routine PHPServerLayer::REQ_GetMailList() {
     engine::Routine exchange = SendRequest("getmaillist", [] { return RequestFields{{"UserID", LoginUserField(&UserData::m_ID)}}; });
-    // Named first: GCC 12 would destroy the owning temporaries of the call twice.
     co_await exchange;
 }
 
@@ -146,7 +145,6 @@ engine::Routine PHPServerLayer::REQ_ReportHack(std::string kind) {
     engine::Routine exchange = SendRequest("reporthack", [kind] {
         return RequestFields{{"UserID", LoginUserField(&UserData::m_ID)}, {"HackKind", kind}};
     });
-    // Named first: GCC 12 would destroy the owning temporaries of the call twice.
     co_await exchange;
     // The app quits after a report whatever its outcome.
     engine::Engine::current().requestQuit();

@@ -132,6 +132,40 @@ TEST_F(ExchangeTest, SaveSendsTheProfileAsItIsWhenTheRequestGoesOut) {
     EXPECT_TRUE(messages->m_YesNoWindows.empty());
 }
 
+TEST_F(ExchangeTest, ADetectedCheatIsReportedAndThenTheAppQuits) {
+    AddLayer();
+    user->m_ID = "cheater";
+    server.SetReply("reporthack?1&");
+    server.Hold(true);
+    Main::OnCheatDetected(engine::CheatKind::SpeedHack);
+    ASSERT_TRUE(RunUntil([&] { return server.ReceivedCount() == 1; }));
+    EXPECT_FALSE(eng.quitRequested()) << "quit before the report was answered";
+    server.Hold(false);
+    ASSERT_TRUE(RunUntil([&] { return eng.quitRequested(); }));
+    const nettest::Members report = server.Received()[0];
+    EXPECT_EQ(KeysOf(report),
+              (std::vector<std::string>{"select", "UserID", "HackKind", "UserIDLoginKey", "LoginKey"}));
+    EXPECT_EQ(ValueOf(report, "UserID"), "cheater");
+    EXPECT_EQ(ValueOf(report, "HackKind"), engine::cheatKindName(engine::CheatKind::SpeedHack));
+}
+
+TEST_F(ExchangeTest, ALoginAwaitedElsewhereEndsQuietlyWhenTheLayerIsDestroyed) {
+    PHPServerLayer& layer = AddLayer();
+    server.Hold(true);
+    bool finished = false;
+    auto awaitLogin = [](PHPServerLayer& l, bool& done) -> engine::Routine {
+        co_await l.REQ_Login();
+        done = true;
+    };
+    eng.routines().start(awaitLogin(layer, finished), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return server.ReceivedCount() == 1; }));
+    layer.gameObject().destroy();
+    RunFrames(2);
+    server.Hold(false);
+    EXPECT_TRUE(RunUntil([&] { return finished; }));
+    EXPECT_TRUE(messages->m_YesNoWindows.empty());
+}
+
 TEST_F(ExchangeTest, SaveBeforeTheLoginHasCompletedSendsNothing) {
     PHPServerLayer& layer = AddLayer();
     user->SaveData();

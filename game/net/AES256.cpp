@@ -6,7 +6,9 @@
 #include "game/core/Main.h"
 #include "game/profile/UserData.h"
 
-bool AES256::HasValidKey() const { return m_Key.size() == engine::Aes256Cbc::kKeySize; }
+bool AES256::HasValidKey() const {
+    return m_Key.size() == engine::Aes256Cbc::kKeySize;
+}
 
 engine::NetResult<std::string> AES256::GetEncryptString(RequestFields fields) const {
     const UserData* user = Main::m_UserData;

@@ -43,19 +43,26 @@ std::optional<LoginNumbers> ParseNumbers(const std::vector<std::string>& f, std:
     auto weekEnd = ParseWhole<int32_t>(f[kWeekEndTime]);
     auto recom = ParseWhole<int32_t>(f[kRecomCode]);
     auto serverTime = ParseWhole<double>(f[kServerTime]);
-    if (!loginKey) error = "login key \"" + f[kLoginKey] + "\" is not a 32-bit number";
-    else if (!serverTime || !std::isfinite(*serverTime)) error = "server time \"" + f[kServerTime] + "\" is not a number";
-    else if (!week) error = "week \"" + f[kWeek] + "\" is not a 32-bit number";
-    else if (!weekEnd) error = "week end \"" + f[kWeekEndTime] + "\" is not a 32-bit number";
-    else if (!recom) error = "recommendation code \"" + f[kRecomCode] + "\" is not a 32-bit number";
-    else return LoginNumbers{*loginKey, *week, *weekEnd, *recom, *serverTime};
+    if (!loginKey)
+        error = "login key \"" + f[kLoginKey] + "\" is not a 32-bit number";
+    else if (!serverTime || !std::isfinite(*serverTime))
+        error = "server time \"" + f[kServerTime] + "\" is not a number";
+    else if (!week)
+        error = "week \"" + f[kWeek] + "\" is not a 32-bit number";
+    else if (!weekEnd)
+        error = "week end \"" + f[kWeekEndTime] + "\" is not a 32-bit number";
+    else if (!recom)
+        error = "recommendation code \"" + f[kRecomCode] + "\" is not a 32-bit number";
+    else
+        return LoginNumbers{*loginKey, *week, *weekEnd, *recom, *serverTime};
     return std::nullopt;
 }
 }  // namespace
 
 bool LoginRecord::Apply(UserData& user, const std::vector<std::string>& fields, std::string& error) {
     if (fields.size() < kFieldCount) {
-        error = "the record has " + std::to_string(fields.size()) + " fields, not " + std::to_string(kFieldCount);
+        error =
+            "the record has " + std::to_string(fields.size()) + " fields, not " + std::to_string(kFieldCount);
         return false;
     }
     std::optional<LoginNumbers> numbers = ParseNumbers(fields, error);

@@ -7,7 +7,9 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/net/ServerReply.h"
 
-PHPServerLayer::PHPServerLayer() { RegisterOwnHandlers(); }
+PHPServerLayer::PHPServerLayer() {
+    RegisterOwnHandlers();
+}
 
 void PHPServerLayer::ApplySettings(const Settings& settings) {
     Server1 = settings.server;
@@ -63,7 +65,8 @@ std::string PHPServerLayer::ParseDownloadData() {
 std::string PHPServerLayer::DispatchReplyText(const std::string& text) {
     std::optional<ServerReply> reply = ServerReply::Parse(text);
     if (!reply) {
-        engine::Log::warning("server reply ignored: no \"command?result&\" head in \"" + text.substr(0, 64) + "\"");
+        engine::Log::warning("server reply ignored: no \"command?result&\" head in \"" + text.substr(0, 64) +
+                             "\"");
         return "0";
     }
     return Dispatch(*reply);

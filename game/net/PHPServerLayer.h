@@ -55,10 +55,10 @@ class PHPServerLayer : public engine::Component {
 
     using Settings = PHPServerSettings;
 
-    std::string Server1;                        // the endpoint address (setting)
-    std::string tempkey;                        // the payload key (setting)
-    std::string url;                            // where requests go; Server1 when the layer starts
-    std::shared_ptr<engine::HttpRequest> www;   // the current (or last) request
+    std::string Server1;                       // the endpoint address (setting)
+    std::string tempkey;                       // the payload key (setting)
+    std::string url;                           // where requests go; Server1 when the layer starts
+    std::shared_ptr<engine::HttpRequest> www;  // the current (or last) request
     engine::GameObject* m_LoadingPanel = nullptr;
     bool m_isSending = false;
     double m_TimeoutSeconds = kDefaultTimeoutSeconds;

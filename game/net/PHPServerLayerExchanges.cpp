@@ -107,7 +107,9 @@ std::string PHPServerLayer::RES_saveuserdata(const std::string& result, const st
 }
 
 engine::Routine PHPServerLayer::REQ_GetMailList() {
-    engine::Routine exchange = SendRequest("getmaillist", [] { return RequestFields{{"UserID", LoginUserField(&UserData::m_ID)}}; });
+    engine::Routine exchange = SendRequest("getmaillist", [] {
+        return RequestFields{{"UserID", LoginUserField(&UserData::m_ID)}};
+    });
     co_await exchange;
 }
 
@@ -121,7 +123,8 @@ std::optional<std::vector<MailBoxData>> PHPServerLayer::ReadMailList(const std::
         }
         auto temp = ParseInt32(f[4]), value = ParseInt32(f[5]), index = ParseInt32(f[6]);
         if (!temp || !value || !index) {
-            engine::Log::error("mail list: a number field of \"" + record.substr(0, 64) + "\" is not a 32-bit number");
+            engine::Log::error("mail list: a number field of \"" + record.substr(0, 64) +
+                               "\" is not a 32-bit number");
             return std::nullopt;
         }
         mails.push_back(MailBoxData{f[0], f[1], f[2], f[3], *temp, *value, *index, f[7]});

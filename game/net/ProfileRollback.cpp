@@ -24,7 +24,8 @@ ProfileRollback::ProfileRollback(UserData& user)
       m_Decks(user.m_WeaponDeckList),
       m_Weapons(user.m_WeaponInven) {
     if (Main::m_GameTableManager)
-        for (const auto& shop : Main::m_GameTableManager->m_SHT) m_ShopBuyCounts.push_back(shop ? shop->m_BuyCnt : 0);
+        for (const auto& shop : Main::m_GameTableManager->m_SHT)
+            m_ShopBuyCounts.push_back(shop ? shop->m_BuyCnt : 0);
 }
 
 void ProfileRollback::Restore() {
@@ -38,11 +39,10 @@ void ProfileRollback::Restore() {
     m_User.m_RecomCode = m_RecomCode;
     Main::m_ServerTime = m_ServerTime;
     // The texts were written from this very profile a moment ago, so the readers take them back.
-    const bool restored = m_User.LoadMyCharInfoState(m_CharInfo) && m_User.LoadPetCurRankState(m_PetRanks) &&
-                          m_User.LoadPetCurPetCardCntState(m_PetCards) &&
-                          m_User.LoadInvenItemCntState(m_ItemCounts) &&
-                          m_User.LoadQuestValueState(m_QuestValues) &&
-                          m_User.LoadQuestGetValueState(m_QuestGetValues);
+    const bool restored =
+        m_User.LoadMyCharInfoState(m_CharInfo) && m_User.LoadPetCurRankState(m_PetRanks) &&
+        m_User.LoadPetCurPetCardCntState(m_PetCards) && m_User.LoadInvenItemCntState(m_ItemCounts) &&
+        m_User.LoadQuestValueState(m_QuestValues) && m_User.LoadQuestGetValueState(m_QuestGetValues);
     if (!restored) engine::Log::error("login rollback: the profile's own state texts were refused");
     m_User.m_WeaponDeckList = m_Decks;
     m_User.m_WeaponInven = m_Weapons;

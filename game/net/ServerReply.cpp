@@ -30,4 +30,6 @@ std::vector<std::string> ServerReply::Records(std::string_view body) {
     return pieces;
 }
 
-std::vector<std::string> ServerReply::Fields(std::string_view record) { return SplitAll(record, kFieldSeparator); }
+std::vector<std::string> ServerReply::Fields(std::string_view record) {
+    return SplitAll(record, kFieldSeparator);
+}

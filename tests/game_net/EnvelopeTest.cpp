@@ -16,14 +16,18 @@ TEST(AES256Envelope, RequestDecryptsToItsMembersInOrderFollowedByTheLoginKeys) {
     Main::m_UserData = &user;
     const std::string key = nettest::GenerateKey();
 
-    auto cipher = AES256(key).GetEncryptString({{"select", "login"}, {"GoogleID", "g\"1"}, {"UserNickName", "홍길동"}});
+    auto cipher =
+        AES256(key).GetEncryptString({{"select", "login"}, {"GoogleID", "g\"1"}, {"UserNickName", "홍길동"}});
     ASSERT_TRUE(cipher.ok()) << cipher.error();
     auto plain = AES256::Decrypt256(*cipher, key);
     ASSERT_TRUE(plain.ok()) << plain.error();
     auto members = engine::JsonWriter::parseFlatObject(*plain);
     ASSERT_TRUE(members.has_value()) << *plain;
-    nettest::Members expected{{"select", "login"},   {"GoogleID", "g\"1"},      {"UserNickName", "홍길동"},
-                              {"UserIDLoginKey", "user-7"}, {"LoginKey", "4242"}};
+    nettest::Members expected{{"select", "login"},
+                              {"GoogleID", "g\"1"},
+                              {"UserNickName", "홍길동"},
+                              {"UserIDLoginKey", "user-7"},
+                              {"LoginKey", "4242"}};
     EXPECT_EQ(*members, expected);
     Main::ClearSlots();
 }
@@ -63,9 +67,9 @@ TEST(ServerReplyParse, SplitsTheHeadOrRefusesIt) {
         {"getmaillist?1&", true, "getmaillist", "1", ""},
         {"error?0&text with ? and & inside&", true, "error", "0", "text with ? and & inside&"},
         {"?&", true, "", "", ""},
-        {"login1&a&", false, "", "", ""},       // no "?"
-        {"login?1?2&a&", false, "", "", ""},    // three parts
-        {"login?1", false, "", "", ""},         // no "&"
+        {"login1&a&", false, "", "", ""},     // no "?"
+        {"login?1?2&a&", false, "", "", ""},  // three parts
+        {"login?1", false, "", "", ""},       // no "&"
         {"", false, "", "", ""},
     };
     for (const Case& c : cases) {
@@ -84,12 +88,8 @@ TEST(ServerReplyParse, RecordsDropTheLastPieceAndFieldsKeepEmptyOnes) {
         std::vector<std::string> records;
     };
     const Case cases[] = {
-        {"a`b&c`d&", {"a`b", "c`d"}},
-        {"one&", {"one"}},
-        {"&", {""}},
-        {"", {}},
-        {"a&unterminated", {"a"}},
-        {"&&", {"", ""}},
+        {"a`b&c`d&", {"a`b", "c`d"}}, {"one&", {"one"}}, {"&", {""}}, {"", {}},
+        {"a&unterminated", {"a"}},    {"&&", {"", ""}},
     };
     for (const Case& c : cases) EXPECT_EQ(ServerReply::Records(c.body), c.records) << c.body;
 

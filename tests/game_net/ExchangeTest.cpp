@@ -119,10 +119,18 @@ TEST_F(ExchangeTest, SaveSendsTheProfileAsItIsWhenTheRequestGoesOut) {
     ASSERT_TRUE(RunUntil([&] { return server.ReceivedCount() == 2 && !layer.isSending(); }));
 
     const nettest::Members save = server.Received()[1];
-    const std::vector<std::string> expectedKeys{
-        "select",         "UserID",          "MyCharInfoState", "PetCurRankState", "PetCurPetCardCntState",
-        "InvenItemCntState", "WeaponDeckState", "WeaponInvenState", "QuestValue",     "QuestGetValue",
-        "UserIDLoginKey", "LoginKey"};
+    const std::vector<std::string> expectedKeys{"select",
+                                                "UserID",
+                                                "MyCharInfoState",
+                                                "PetCurRankState",
+                                                "PetCurPetCardCntState",
+                                                "InvenItemCntState",
+                                                "WeaponDeckState",
+                                                "WeaponInvenState",
+                                                "QuestValue",
+                                                "QuestGetValue",
+                                                "UserIDLoginKey",
+                                                "LoginKey"};
     EXPECT_EQ(KeysOf(save), expectedKeys);
     EXPECT_EQ(ValueOf(save, "select"), "saveuserdata");
     EXPECT_EQ(ValueOf(save, "UserID"), "u-1");

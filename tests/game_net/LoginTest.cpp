@@ -34,8 +34,9 @@ class LoginTest : public nettest::NetTest {
 
     // A login reply record; fields replaced by index where given.
     std::string Reply(std::vector<std::pair<size_t, std::string>> changes = {}) const {
-        std::vector<std::string> f{"서버이름", "id-9",   "sec",  "31337",    charInfo, "",    "",    items, "",
-                                   decks,     weapons,  "1766443552.5", "51", "1767000000", "", "", "4321", "2.2"};
+        std::vector<std::string> f{"서버이름", "id-9",       "sec", "31337", charInfo, "",
+                                   "",         items,        "",    decks,   weapons,  "1766443552.5",
+                                   "51",       "1767000000", "",    "",      "4321",   "2.2"};
         for (auto& [index, value] : changes) f[index] = value;
         std::string record;
         for (size_t i = 0; i < f.size(); ++i) record += (i ? "`" : "") + f[i];
@@ -68,8 +69,8 @@ TEST_F(LoginTest, AGoodReplyFillsTheProfileSetsTheServerClockAndOpensTheTitle) {
     ASSERT_TRUE(RunUntil([&] { return lobby.GetState() == GAMEROOMSTATE::TITLE; }));
 
     const nettest::Members request = server.Received().at(0);
-    EXPECT_EQ(KeysOf(request), (std::vector<std::string>{"select", "GoogleID", "GoogleUserNickName", "UserNickName",
-                                                         "UserIDLoginKey", "LoginKey"}));
+    EXPECT_EQ(KeysOf(request), (std::vector<std::string>{"select", "GoogleID", "GoogleUserNickName",
+                                                         "UserNickName", "UserIDLoginKey", "LoginKey"}));
     EXPECT_EQ(ValueOf(request, "GoogleID"), "google-42");
     EXPECT_EQ(ValueOf(request, "UserNickName"), "sent name");
     EXPECT_EQ(ValueOf(request, "LoginKey"), "-1");
@@ -94,10 +95,10 @@ TEST_F(LoginTest, AGoodReplyFillsTheProfileSetsTheServerClockAndOpensTheTitle) {
 
 TEST_F(LoginTest, ARefusedRecordLeavesTheProfileUntouchedAndTheStateInLogin) {
     const std::vector<std::pair<size_t, std::string>> badFields[] = {
-        {{9, "1,2,oops"}},       // weapon decks: not numbers, after four state texts were applied
-        {{15, "x"}},             // the last state text
-        {{3, "key"}},            // login key
-        {{11, "soon"}},          // server time
+        {{9, "1,2,oops"}},  // weapon decks: not numbers, after four state texts were applied
+        {{15, "x"}},        // the last state text
+        {{3, "key"}},       // login key
+        {{11, "soon"}},     // server time
     };
     AddLayer();
     for (const auto& bad : badFields) {
@@ -121,11 +122,13 @@ TEST_F(LoginTest, ARefusedRecordLeavesTheProfileUntouchedAndTheStateInLogin) {
 
 TEST_F(LoginTest, AShortRecordOrAFailedResultKeepsTheStateInLogin) {
     AddLayer();
-    for (const std::string& reply : {std::string("login?1&a`b`c&"), std::string("login?3&"), Reply().substr(0, 30)}) {
+    for (const std::string& reply :
+         {std::string("login?1&a`b`c&"), std::string("login?3&"), Reply().substr(0, 30)}) {
         server.SetReply(reply);
         const size_t sent = server.ReceivedCount();
         LobbyManager& lobby = StartInLogin();
-        ASSERT_TRUE(RunUntil([&] { return server.ReceivedCount() > sent && !Main::m_PHPServerLayer->isSending(); }));
+        ASSERT_TRUE(
+            RunUntil([&] { return server.ReceivedCount() > sent && !Main::m_PHPServerLayer->isSending(); }));
         RunFrames(3);
         EXPECT_EQ(lobby.GetState(), GAMEROOMSTATE::LOGIN) << reply;
         EXPECT_EQ(user->m_ID, "") << reply;
@@ -149,10 +152,11 @@ TEST_F(LoginTest, ANewerLowestVersionAsksForAnUpdateOverTheTitle) {
 
 TEST(LoginVersion, OnlyANewerDecimalVersionNeedsAnUpdate) {
     const std::pair<const char*, bool> cases[] = {
-        {"2.2", false}, {"2.21", true}, {"3", true}, {"1.9", false}, {"2.20", false}, {"", false},
-        {"2.2.1", false}, {"new", false}, {"inf", false},
+        {"2.2", false}, {"2.21", true},   {"3", true},    {"1.9", false}, {"2.20", false},
+        {"", false},    {"2.2.1", false}, {"new", false}, {"inf", false},
     };
-    for (const auto& [version, needed] : cases) EXPECT_EQ(LoginRecord::NeedsUpdate(version), needed) << version;
+    for (const auto& [version, needed] : cases)
+        EXPECT_EQ(LoginRecord::NeedsUpdate(version), needed) << version;
 }
 
 }  // namespace

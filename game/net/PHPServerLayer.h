@@ -93,8 +93,8 @@ class PHPServerLayer : public engine::Component {
     engine::Routine REQ_Login();
     // Fills the profile from the record, sets the server clock, loads the numbered texts, credits the
     // reward points, moves the room state to TITLE and checks the app version. A record the profile
-    // refuses changes nothing and leaves the room state as it is. Returns the result code, or "0" for
-    // a refused record.
+    // refuses (or a reply without a record) changes nothing and leaves the room state as it is. Returns
+    // the result code, or "0" when nothing was applied.
     std::string RES_Login(const std::string& result, const std::string& body);
     // Sends the whole profile (UserData::CreateSaveState, encoded when the request is sent).
     engine::Routine REQ_saveuserdata();

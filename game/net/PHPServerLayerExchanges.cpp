@@ -70,7 +70,12 @@ std::string PHPServerLayer::RES_Login(const std::string& result, const std::stri
         engine::Log::error("login reply: there is no profile to fill");
         return "0";
     }
-    for (const std::string& record : ServerReply::Records(body)) {
+    const std::vector<std::string> records = ServerReply::Records(body);
+    if (records.empty()) {
+        engine::Log::error("login reply without a record; the profile is unchanged");
+        return "0";
+    }
+    for (const std::string& record : records) {
         std::string error;
         if (!LoginRecord::Apply(*user, ServerReply::Fields(record), error)) {
             engine::Log::error("login reply refused, the profile is unchanged: " + error);

@@ -120,10 +120,10 @@ TEST_F(LoginTest, ARefusedRecordLeavesTheProfileUntouchedAndTheStateInLogin) {
     }
 }
 
-TEST_F(LoginTest, AShortRecordOrAFailedResultKeepsTheStateInLogin) {
+TEST_F(LoginTest, AShortRecordOrAFailedResultKeepsTheStateInLoginAndSaysSo) {
     AddLayer();
-    for (const std::string& reply :
-         {std::string("login?1&a`b`c&"), std::string("login?3&"), Reply().substr(0, 30)}) {
+    for (const std::string& reply : {std::string("login?1&a`b`c&"), std::string("login?3&"),
+                                     std::string("login?1&"), Reply().substr(0, 30)}) {
         server.SetReply(reply);
         const size_t sent = server.ReceivedCount();
         LobbyManager& lobby = StartInLogin();
@@ -132,6 +132,9 @@ TEST_F(LoginTest, AShortRecordOrAFailedResultKeepsTheStateInLogin) {
         RunFrames(3);
         EXPECT_EQ(lobby.GetState(), GAMEROOMSTATE::LOGIN) << reply;
         EXPECT_EQ(user->m_ID, "") << reply;
+        EXPECT_TRUE(messages->isShow || !messages->m_YesNoWindows.empty()) << "no message for " << reply;
+        messages->m_YesNoWindows.clear();
+        messages->isShow = false;
         lobby.gameObject().destroy();
         RunFrames(1);
     }

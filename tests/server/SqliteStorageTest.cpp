@@ -1,6 +1,7 @@
 // SQLite storage on a real file: the schema is migrated once, a failed request leaves no trace,
 // data survives reopening, and requests from many threads at once all land.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -28,7 +29,8 @@ class SqliteFile : public ::testing::Test {
     void TearDown() override {
         for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
     }
-    std::string path = ::testing::TempDir() + "server_storage_test.db";
+    // Tests run as parallel processes: each gets a database file of its own.
+    std::string path = ::testing::TempDir() + "server_storage_test_" + std::to_string(getpid()) + ".db";
 };
 
 }  // namespace

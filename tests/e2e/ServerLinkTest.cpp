@@ -1,0 +1,146 @@
+// The game's server link against the real game server over HTTP: first login, save and restore,
+// a replaced session, a banned account and a reported cheat.
+#include "tests/e2e/E2eFixture.h"
+
+namespace {
+
+using e2e::Game;
+using e2e::ServerLinkTest;
+
+constexpr const char* kDevice = "device-e2e-0001";
+
+// Changes a bit of everything the state strings carry.
+void PlayForAWhile(Game& game) {
+    UserData& user = *game.user;
+    user.m_Point = 123456789012LL;
+    user.m_CurStageIndex = 7;
+    user.CreateWeapon(0);
+    user.CreateWeapon(1);
+    user.m_WeaponDeckList.fill(1);
+    GameTableManager& tables = *game.tables;
+    if (tables.m_ITM.size() > 2) tables.m_ITM[2]->m_CurCnt = 5;
+    if (!tables.m_PET.empty()) {
+        tables.m_PET[0]->m_CurRank = 2;
+        tables.m_PET[0]->m_HaveCardCnt = 3;
+    }
+}
+
+TEST_F(ServerLinkTest, AFirstLoginCreatesTheAccountFillsTheProfileAndOpensTheTitle) {
+    Game& game = StartGame(kDevice);
+    EXPECT_EQ(game.lobby->GetState(), GAMEROOMSTATE::NONE);
+    ASSERT_TRUE(game.ReachTitle()) << "room state " << RoomStateName(game.lobby->GetState());
+
+    std::optional<Account> account = AccountOf(kDevice);
+    ASSERT_TRUE(account.has_value());
+    EXPECT_EQ(game.user->m_GoogleID, kDevice);
+    EXPECT_EQ(game.user->m_ID, account->userId);
+    EXPECT_EQ(game.user->m_NickName, account->nickname);
+    EXPECT_EQ(game.user->m_SecurityCode, account->securityCode);
+    EXPECT_EQ(game.user->iLoginKey, account->loginKey);
+    EXPECT_EQ(game.user->m_RecomCode, account->friendCode);
+    EXPECT_NE(game.user->m_ID, kDevice);
+    EXPECT_EQ(account->nickname, LobbyManager::GeneratedNickName(kDevice));
+    EXPECT_NEAR(Main::m_ServerTime, now.load(), 5.0);
+    EXPECT_GT(game.user->m_iWeekEndTime, now.load());
+    EXPECT_FALSE(Main::m_MustUpdate);
+    EXPECT_FALSE(game.HasMessage()) << game.Messages()[0].exp;
+}
+
+TEST_F(ServerLinkTest, ASavedProfileComesBackToAFreshGameOnTheSameDevice) {
+    Game& first = StartGame(kDevice);
+    ASSERT_TRUE(first.ReachTitle());
+    PlayForAWhile(first);
+    const ProfileSaveState saved = first.user->CreateSaveState();
+    first.user->SaveData();
+    ASSERT_TRUE(first.RunUntil([&] { return first.layer->isSending(); }));
+    ASSERT_TRUE(first.RunUntilIdle());
+    EXPECT_FALSE(first.HasMessage()) << first.Messages()[0].exp;
+    std::optional<Account> account = AccountOf(kDevice);
+    ASSERT_TRUE(account.has_value());
+    std::optional<ProfileStrings> stored = SavedProfile(*account);
+    ASSERT_TRUE(stored.has_value()) << "the save did not reach the server";
+    const std::string firstId = first.user->m_ID;
+
+    Game& second = StartGame(kDevice);
+    EXPECT_EQ(second.user->m_Point.get(), 0);
+    ASSERT_TRUE(second.ReachTitle());
+    EXPECT_EQ(second.user->m_ID, firstId);
+    const ProfileSaveState restored = second.user->CreateSaveState();
+    ASSERT_EQ(restored.size(), saved.size());
+    for (size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_EQ(restored[i].first, saved[i].first);
+        EXPECT_EQ(restored[i].second, saved[i].second) << saved[i].first;
+    }
+    EXPECT_EQ(second.user->m_Point.get(), 123456789012LL);
+    EXPECT_EQ(second.user->m_WeaponInven.size(), 2u);
+}
+
+TEST_F(ServerLinkTest, ALoginElsewhereTurnsTheFirstSessionsNextSaveIntoTheSecondLoginBox) {
+    Game& game = StartGame(kDevice);
+    ASSERT_TRUE(game.ReachTitle());
+    PlayForAWhile(game);
+    // The same identity logs in on another device: a fresh login key replaces this session's.
+    std::string reply = CallServer({{"select", "login"},
+                                    {"GoogleID", kDevice},
+                                    {"GoogleUserNickName", ""},
+                                    {"UserNickName", ""},
+                                    {"UserIDLoginKey", ""},
+                                    {"LoginKey", "-1"}});
+    ASSERT_EQ(reply.rfind("login?1&", 0), 0u) << reply;
+
+    game.user->SaveData();
+    ASSERT_TRUE(game.RunUntil([&] { return game.HasMessage(); }));
+    std::vector<YesNoWindowElement> shown = game.Messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].WindowType, GameMessageType::ExitApp);
+    EXPECT_EQ(shown[0].exp, PHPServerLayer::kDoubleLoginText);
+    std::optional<Account> account = AccountOf(kDevice);
+    ASSERT_TRUE(account.has_value());
+    EXPECT_FALSE(SavedProfile(*account).has_value()) << "a replaced session's save was stored";
+}
+
+TEST_F(ServerLinkTest, ABannedAccountStaysAtTheLoginStepWithTheBanReason) {
+    Game& first = StartGame(kDevice);
+    ASSERT_TRUE(first.ReachTitle());
+    std::optional<Account> account = AccountOf(kDevice);
+    ASSERT_TRUE(account.has_value());
+    storage->transact([&](StorageTransaction& tx) { tx.setBan(account->rowId, true, "trading accounts"); });
+
+    Game& game = StartGame(kDevice);
+    ASSERT_TRUE(game.RunUntil([&] { return game.HasMessage(); }));
+    game.RunFrames(10);
+    EXPECT_EQ(game.lobby->GetState(), GAMEROOMSTATE::LOGIN);
+    EXPECT_FALSE(game.user->m_isLoginEnd);
+    EXPECT_EQ(game.user->m_ID, "");
+    std::vector<YesNoWindowElement> shown = game.Messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].WindowType, GameMessageType::ExitApp);
+    EXPECT_EQ(shown[0].exp, std::string(PHPServerLayer::kBanUserText) + "trading accounts");
+}
+
+TEST_F(ServerLinkTest, AReportedCheatQuitsTheGameAndKeepsTheNextLoginOut) {
+    Game& first = StartGame(kDevice);
+    ASSERT_TRUE(first.ReachTitle());
+    first.eng.routines().start(first.layer->REQ_ReportHack("speed"), first.layer);
+    ASSERT_TRUE(first.RunUntil([&] { return first.eng.quitRequested(); }));
+    EXPECT_FALSE(first.HasMessage()) << first.Messages()[0].exp;
+    std::optional<Account> account = AccountOf(kDevice);
+    ASSERT_TRUE(account.has_value());
+    EXPECT_GT(account->hackBanUntil, now.load());
+
+    Game& game = StartGame(kDevice);
+    ASSERT_TRUE(game.RunUntil([&] { return game.HasMessage(); }));
+    game.RunFrames(10);
+    EXPECT_EQ(game.lobby->GetState(), GAMEROOMSTATE::LOGIN);
+    std::vector<YesNoWindowElement> shown = game.Messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].WindowType, GameMessageType::ExitApp);
+    EXPECT_EQ(shown[0].exp, PHPServerLayer::kHackDetectedText);
+
+    // A day later the account may play again.
+    now = now.load() + 86400 + 1;
+    Game& later = StartGame(kDevice);
+    EXPECT_TRUE(later.ReachTitle());
+}
+
+}  // namespace

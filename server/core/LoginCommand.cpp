@@ -24,6 +24,23 @@ std::string requireText(const Request& request, const char* key, size_t maxLengt
     return std::string(*value);
 }
 
+// The nickname a new account starts with. It comes from the platform's display name, which the
+// player may not be able to change: rather than refusing the login for ever, the reply separators are
+// dropped and the text is cut to the limit at a UTF-8 character boundary.
+std::string creationNickname(const Request& request) {
+    std::optional<std::string_view> sent = request.get("UserNickName");
+    if (!sent) refuse("no UserNickName");
+    std::string nickname;
+    for (char c : *sent)
+        if (c != '&' && c != '`') nickname += c;
+    if (nickname.size() > LoginCommand::kMaxNicknameLength) {
+        size_t cut = LoginCommand::kMaxNicknameLength;
+        while (cut > 0 && (static_cast<unsigned char>(nickname[cut]) & 0xC0) == 0x80) --cut;
+        nickname.resize(cut);
+    }
+    return nickname;
+}
+
 // One entry per shop slot, keeping the counts already there (a grown table adds zeros).
 std::string fitShopState(const std::string& stored, size_t slots) {
     std::vector<std::string> entries;
@@ -105,7 +122,7 @@ Reply loginReply(const ServiceContext& context, const Account& account, const Pr
 
 Reply LoginCommand::run(ServiceContext& context, const Request& request) {
     const std::string identity = requireText(request, "GoogleID", kMaxIdentityLength, false);
-    const std::string nickname = requireText(request, "UserNickName", kMaxNicknameLength, true);
+    const std::string nickname = creationNickname(request);
     const double now = context.now();
     std::optional<Reply> reply;
     context.storage.transact([&](StorageTransaction& tx) {

@@ -8,6 +8,7 @@
 class LoginCommand {
   public:
     static constexpr size_t kMaxIdentityLength = 128;
+    // A longer "UserNickName" is cut to this many bytes when the account is created.
     static constexpr size_t kMaxNicknameLength = 64;
 
     static Reply run(ServiceContext& context, const Request& request);

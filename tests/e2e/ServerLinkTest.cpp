@@ -2,6 +2,8 @@
 // a replaced session, a banned account and a reported cheat.
 #include "tests/e2e/E2eFixture.h"
 
+#include "game/core/GameServices.h"
+
 namespace {
 
 using e2e::Game;
@@ -141,6 +143,80 @@ TEST_F(ServerLinkTest, AReportedCheatQuitsTheGameAndKeepsTheNextLoginOut) {
     now = now.load() + 86400 + 1;
     Game& later = StartGame(kDevice);
     EXPECT_TRUE(later.ReachTitle());
+}
+
+// A game-services account that is signed in from the start.
+class SignedIn : public GameServices {
+  public:
+    SignedIn(std::string id, std::string name) : id_(std::move(id)), name_(std::move(name)) {}
+    void Activate() override {}
+    bool IsSignedIn() const override { return true; }
+    void SignIn(SignInCallback done) override { done(true); }
+    std::string PlayerId() const override { return id_; }
+    std::string PlayerDisplayName() const override { return name_; }
+
+  private:
+    std::string id_, name_;
+};
+
+TEST_F(ServerLinkTest, AnySignedInDisplayNameLogsInAndTheStoredNicknameComesBackClean) {
+    const std::string longName = "아주아주아주아주아주아주아주아주아주아주긴이름입니다";  // 75 bytes
+    const struct {
+        std::string name;
+        std::string nickname;  // as the server keeps it
+    } cases[] = {
+        {"홍길동 ✨", "홍길동 ✨"},
+        {"Tom & Jerry", "Tom  Jerry"},
+        {"back`tick", "backtick"},
+        {longName, longName.substr(0, 63)},  // cut at a character boundary within 64 bytes
+    };
+    int player = 0;
+    for (const auto& c : cases) {
+        const std::string identity = "g-player-" + std::to_string(++player);
+        for (int run = 0; run < 2; ++run) {
+            Game& game = StartGame(kDevice);
+            game.lobby->SetGameServices(std::make_unique<SignedIn>(identity, c.name));
+            ASSERT_TRUE(game.ReachTitle()) << c.name << " run " << run << ": "
+                                           << (game.HasMessage() ? game.Messages()[0].exp : "");
+            EXPECT_EQ(game.user->m_GoogleID, identity);
+            EXPECT_EQ(game.user->m_NickName, c.nickname) << c.name;
+        }
+        std::optional<Account> account = AccountOf(identity);
+        ASSERT_TRUE(account.has_value()) << c.name;
+        EXPECT_EQ(account->nickname, c.nickname);
+    }
+}
+
+TEST_F(ServerLinkTest, TheMailListArrivesFieldForField) {
+    Game& game = StartGame(kDevice);
+    ASSERT_TRUE(game.ReachTitle());
+    std::optional<Account> account = AccountOf(kDevice);
+    ASSERT_TRUE(account.has_value());
+    const Mail sent[] = {
+        {0, "운영자", game.user->m_NickName, "2026-12-22 10:00", "0", 3, 500, "이벤트 보상입니다 🎁"},
+        {0, "GM", game.user->m_NickName, "2026-12-22 11:00", "2", -1, 2147483647, ""},
+    };
+    std::vector<int32_t> indexes;
+    storage->transact([&](StorageTransaction& tx) {
+        for (const Mail& mail : sent) indexes.push_back(tx.addMail(account->rowId, mail));
+    });
+
+    game.eng.routines().start(game.layer->REQ_GetMailList(), game.layer);
+    ASSERT_TRUE(game.RunUntil([&] { return game.layer->isSending(); }));
+    ASSERT_TRUE(game.RunUntilIdle());
+    EXPECT_FALSE(game.HasMessage());
+    const std::vector<MailBoxData>& got = game.layer->m_LastMailList;
+    ASSERT_EQ(got.size(), 2u);
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].m_From, sent[i].from);
+        EXPECT_EQ(got[i].m_To, sent[i].to);
+        EXPECT_EQ(got[i].m_SendTime, sent[i].sendTime);
+        EXPECT_EQ(got[i].m_MailType, sent[i].mailType);
+        EXPECT_EQ(got[i].m_TempValue, sent[i].tempValue);
+        EXPECT_EQ(got[i].m_Value, sent[i].value);
+        EXPECT_EQ(got[i].m_UniqueIndex, indexes[i]);
+        EXPECT_EQ(got[i].m_Message, sent[i].message);
+    }
 }
 
 }  // namespace

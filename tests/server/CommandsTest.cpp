@@ -40,13 +40,26 @@ TEST_F(ServerLogin, FirstLoginCreatesTheAccountAndTheNextFindsIt) {
     EXPECT_NE(other.fields[16], f[16]);
 }
 
-TEST_F(ServerLogin, RefusesMissingIdentityAndNicknamesWithSeparators) {
+TEST_F(ServerLogin, RefusesAMissingOrOverlongIdentity) {
     EXPECT_EQ(call({{"select", "login"}, {"UserNickName", ""}}).result, "0");
     EXPECT_EQ(login("", "").result, "0");
-    EXPECT_EQ(login("device-1", "bad`name").result, "0");
-    EXPECT_EQ(login("device-1", "bad&name").result, "0");
     EXPECT_EQ(login(std::string(200, 'd'), "").result, "0");
-    storage->transact([](StorageTransaction& tx) { EXPECT_FALSE(tx.findAccountByIdentity("device-1")); });
+}
+
+TEST_F(ServerLogin, ANewAccountsNicknameLosesTheSeparatorsAndIsCutAtACharacter) {
+    const std::string korean = "가나다라마바사아자차카타파하가나다라마바사아자차";  // 24 characters, 72 bytes
+    const std::pair<std::string, std::string> cases[] = {
+        {"bad`name", "badname"},
+        {"bad&name", "badname"},
+        {korean, korean.substr(0, 63)},
+        {std::string(70, 'n'), std::string(64, 'n')},
+    };
+    int device = 0;
+    for (const auto& [sent, kept] : cases) {
+        ParsedReply reply = login("device-" + std::to_string(++device), sent);
+        ASSERT_EQ(reply.records.size(), 1u) << sent;
+        EXPECT_EQ(reply.records[0][0], kept);
+    }
 }
 
 TEST_F(ServerLogin, WeekNumberAndEndFollowTheDayZone) {

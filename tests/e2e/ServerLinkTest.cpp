@@ -2,6 +2,8 @@
 // a replaced session, a banned account and a reported cheat.
 #include "tests/e2e/E2eFixture.h"
 
+#include <functional>
+
 #include "game/core/GameServices.h"
 
 namespace {
@@ -48,33 +50,69 @@ TEST_F(ServerLinkTest, AFirstLoginCreatesTheAccountFillsTheProfileAndOpensTheTit
     EXPECT_FALSE(game.HasMessage()) << game.Messages()[0].exp;
 }
 
-TEST_F(ServerLinkTest, ASavedProfileComesBackToAFreshGameOnTheSameDevice) {
-    Game& first = StartGame(kDevice);
-    ASSERT_TRUE(first.ReachTitle());
-    PlayForAWhile(first);
-    const ProfileSaveState saved = first.user->CreateSaveState();
-    first.user->SaveData();
-    ASSERT_TRUE(first.RunUntil([&] { return first.layer->isSending(); }));
-    ASSERT_TRUE(first.RunUntilIdle());
-    EXPECT_FALSE(first.HasMessage()) << first.Messages()[0].exp;
-    std::optional<Account> account = AccountOf(kDevice);
-    ASSERT_TRUE(account.has_value());
-    std::optional<ProfileStrings> stored = SavedProfile(*account);
-    ASSERT_TRUE(stored.has_value()) << "the save did not reach the server";
-    const std::string firstId = first.user->m_ID;
-
-    Game& second = StartGame(kDevice);
-    EXPECT_EQ(second.user->m_Point.get(), 0);
-    ASSERT_TRUE(second.ReachTitle());
-    EXPECT_EQ(second.user->m_ID, firstId);
-    const ProfileSaveState restored = second.user->CreateSaveState();
-    ASSERT_EQ(restored.size(), saved.size());
-    for (size_t i = 0; i < saved.size(); ++i) {
-        EXPECT_EQ(restored[i].first, saved[i].first);
-        EXPECT_EQ(restored[i].second, saved[i].second) << saved[i].first;
+// Everything at the far end of its range: the largest numbers, the last table slots, fractional
+// server times and an inventory of hundreds of weapons.
+void PlayForAVeryLongTime(Game& game) {
+    UserData& user = *game.user;
+    GameTableManager& tables = *game.tables;
+    user.m_Point = 9000000000000000000LL;
+    user.m_HaveJewel = 4000000000LL;
+    user.m_CurExp = 123456789012345LL;
+    user.m_CurStageIndex = 2147483647;
+    user.m_SelectedPetIndex = static_cast<int32_t>(tables.m_PET.size()) - 1;
+    user.m_SelectedWeaponDeckIndex = UserData::kDeckCount - 1;
+    user.m_SelectedLanguageIndex = 5;
+    user.m_LastGetAdsTime = 1766443000.125;
+    user.m_LastGetBPTime = 1766443100.5;
+    for (int i = 0; i < 600; ++i) {
+        WeaponData& weapon = user.CreateWeapon(static_cast<int32_t>(tables.m_WPT.size()) - 1 - i % 3);
+        weapon.m_iCurExp = 100000000000LL + i;
+        weapon.m_iCurUpGrade = i % 20;
     }
-    EXPECT_EQ(second.user->m_Point.get(), 123456789012LL);
-    EXPECT_EQ(second.user->m_WeaponInven.size(), 2u);
+    for (size_t i = 0; i < user.m_WeaponDeckList.size(); ++i) user.m_WeaponDeckList[i] = static_cast<int32_t>(i + 1);
+    for (auto& item : tables.m_ITM) item->m_CurCnt = 2147483647;
+    for (auto& pet : tables.m_PET) {
+        pet->m_CurRank = 4;
+        pet->m_HaveCardCnt = 999999;
+    }
+}
+
+TEST_F(ServerLinkTest, ASavedProfileComesBackToAFreshGameOnTheSameDevice) {
+    const struct {
+        const char* name;
+        std::function<void(Game&)> play;
+    } cases[] = {
+        {"untouched", [](Game&) {}},
+        {"played", PlayForAWhile},
+        {"played for a very long time", PlayForAVeryLongTime},
+    };
+    int device = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string deviceId = "device-save-" + std::to_string(++device);
+        Game& first = StartGame(deviceId);
+        ASSERT_TRUE(first.ReachTitle());
+        c.play(first);
+        const ProfileSaveState saved = first.user->CreateSaveState();
+        first.user->SaveData();
+        ASSERT_TRUE(first.RunUntil([&] { return first.layer->isSending(); }));
+        ASSERT_TRUE(first.RunUntilIdle());
+        EXPECT_FALSE(first.HasMessage()) << first.Messages()[0].exp;
+        std::optional<Account> account = AccountOf(deviceId);
+        ASSERT_TRUE(account.has_value());
+        ASSERT_TRUE(SavedProfile(*account).has_value()) << "the save did not reach the server";
+        const std::string firstId = first.user->m_ID;
+
+        Game& second = StartGame(deviceId);
+        ASSERT_TRUE(second.ReachTitle());
+        EXPECT_EQ(second.user->m_ID, firstId);
+        const ProfileSaveState restored = second.user->CreateSaveState();
+        ASSERT_EQ(restored.size(), saved.size());
+        for (size_t i = 0; i < saved.size(); ++i) {
+            EXPECT_EQ(restored[i].first, saved[i].first);
+            EXPECT_EQ(restored[i].second, saved[i].second) << saved[i].first;
+        }
+    }
 }
 
 TEST_F(ServerLinkTest, ALoginElsewhereTurnsTheFirstSessionsNextSaveIntoTheSecondLoginBox) {
@@ -99,6 +137,11 @@ TEST_F(ServerLinkTest, ALoginElsewhereTurnsTheFirstSessionsNextSaveIntoTheSecond
     std::optional<Account> account = AccountOf(kDevice);
     ASSERT_TRUE(account.has_value());
     EXPECT_FALSE(SavedProfile(*account).has_value()) << "a replaced session's save was stored";
+
+    // The box has only OK, and OK quits the app.
+    ASSERT_TRUE(game.RunUntil([&] { return game.messages->isShow; }));
+    game.messages->ClickYes();
+    EXPECT_TRUE(game.eng.quitRequested());
 }
 
 TEST_F(ServerLinkTest, ABannedAccountStaysAtTheLoginStepWithTheBanReason) {

@@ -37,7 +37,8 @@ Reply RequestHandler::answer(const Request& request) {
     const std::string command(request.command());
     if (!GameService::knows(command)) {
         ServerLog::warning("unknown command \"" + cleanReason(command.substr(0, 40)) + "\"");
-        return Reply::of("error", "0", {{"unknown command"}});
+        // The game shows an "error" body as it stands, so it carries no record end.
+        return Reply::withBody("error", "0", "unknown command");
     }
     try {
         return service_.handle(request);

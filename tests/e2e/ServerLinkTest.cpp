@@ -230,6 +230,18 @@ TEST_F(ServerLinkTest, AnySignedInDisplayNameLogsInAndTheStoredNicknameComesBack
     }
 }
 
+TEST_F(ServerLinkTest, ACommandTheServerDoesNotKnowShowsTheServersTextAsItStands) {
+    Game& game = StartGame(kDevice);
+    ASSERT_TRUE(game.ReachTitle());
+    game.eng.routines().start(game.layer->SendRequest("dropdatabase", [] { return RequestFields{}; }),
+                              game.layer);
+    ASSERT_TRUE(game.RunUntil([&] { return game.HasMessage(); }));
+    std::vector<YesNoWindowElement> shown = game.Messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].WindowType, GameMessageType::NorMessage);
+    EXPECT_EQ(shown[0].exp, "unknown command");
+}
+
 TEST_F(ServerLinkTest, TheMailListArrivesFieldForField) {
     Game& game = StartGame(kDevice);
     ASSERT_TRUE(game.ReachTitle());

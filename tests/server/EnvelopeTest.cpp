@@ -79,4 +79,5 @@ TEST_F(ServerEnvelopeRefusal, UnknownCommandGetsTheErrorReply) {
     ParsedReply reply = call({{"select", "dropdatabase"}});
     EXPECT_EQ(reply.command, "error");
     EXPECT_EQ(reply.result, "0");
+    EXPECT_EQ(reply.body, "unknown command");  // shown by the game as it stands
 }

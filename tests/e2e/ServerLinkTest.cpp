@@ -77,6 +77,16 @@ void PlayForAVeryLongTime(Game& game) {
     }
 }
 
+TEST_F(ServerLinkTest, ANewerLowestVersionOpensTheTitleAndAsksForAnUpdate) {
+    service->context().settings.minVersion = "2.3";
+    Game& game = StartGame(kDevice);
+    ASSERT_TRUE(game.ReachTitle());
+    EXPECT_TRUE(Main::m_MustUpdate);
+    std::vector<YesNoWindowElement> shown = game.Messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].WindowType, GameMessageType::UpdateApp);
+}
+
 TEST_F(ServerLinkTest, ASavedProfileComesBackToAFreshGameOnTheSameDevice) {
     const struct {
         const char* name;
@@ -151,6 +161,13 @@ TEST_F(ServerLinkTest, ABannedAccountStaysAtTheLoginStepWithTheBanReason) {
     ASSERT_TRUE(account.has_value());
     storage->transact([&](StorageTransaction& tx) { tx.setBan(account->rowId, true, "trading accounts"); });
 
+    // The session already open is refused at its next request with the same message.
+    first.user->SaveData();
+    ASSERT_TRUE(first.RunUntil([&] { return first.HasMessage(); }));
+    ASSERT_EQ(first.Messages().size(), 1u);
+    EXPECT_EQ(first.Messages()[0].exp, std::string(PHPServerLayer::kBanUserText) + "trading accounts");
+    EXPECT_FALSE(SavedProfile(*account).has_value());
+
     Game& game = StartGame(kDevice);
     ASSERT_TRUE(game.RunUntil([&] { return game.HasMessage(); }));
     game.RunFrames(10);
@@ -208,7 +225,8 @@ TEST_F(ServerLinkTest, AnySignedInDisplayNameLogsInAndTheStoredNicknameComesBack
         std::string name;
         std::string nickname;  // as the server keeps it
     } cases[] = {
-        {"홍길동 ✨", "홍길동 ✨"},
+        {"홍길동 ✨😀", "홍길동 ✨😀"},
+        {"say \"hi\" \\ tab\t/", "say \"hi\" \\ tab\t/"},  // JSON escapes both ways
         {"Tom & Jerry", "Tom  Jerry"},
         {"back`tick", "backtick"},
         {longName, longName.substr(0, 63)},  // cut at a character boundary within 64 bytes

@@ -64,7 +64,8 @@ class Game {
   public:
     static constexpr double kFrame = 1.0 / 30;
 
-    Game(const std::string& url, const std::string& key, const std::string& deviceId, const std::string& folder)
+    Game(const std::string& url, const std::string& key, const std::string& deviceId,
+         const std::string& folder)
         : eng(Config(clock, wall)) {
         Main::ClearSlots();
         IDManager::Reset();
@@ -156,7 +157,8 @@ class ServerLinkTest : public ::testing::Test {
         auto sizes = TableSizes::load(PB_TEST_DATA_DIR, error);
         if (folder_.empty() || !sizes) throw std::runtime_error("e2e setup failed: " + error);
         storage = std::make_unique<SqliteStorage>(folder_ + "/game.db");
-        service = std::make_unique<GameService>(ServiceContext{*storage, *sizes, {}, [this] { return now.load(); }});
+        service = std::make_unique<GameService>(
+            ServiceContext{*storage, *sizes, {}, [this] { return now.load(); }});
         handler = std::make_unique<RequestHandler>(*service, key);
         HttpSettings settings;
         settings.threads = 4;

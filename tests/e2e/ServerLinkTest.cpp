@@ -1,10 +1,9 @@
 // The game's server link against the real game server over HTTP: first login, save and restore,
 // a replaced session, a banned account and a reported cheat.
-#include "tests/e2e/E2eFixture.h"
-
 #include <functional>
 
 #include "game/core/GameServices.h"
+#include "tests/e2e/E2eFixture.h"
 
 namespace {
 
@@ -45,7 +44,10 @@ TEST_F(ServerLinkTest, AFirstLoginCreatesTheAccountFillsTheProfileAndOpensTheTit
     EXPECT_NE(game.user->m_ID, kDevice);
     EXPECT_EQ(account->nickname, LobbyManager::GeneratedNickName(kDevice));
     EXPECT_NEAR(Main::m_ServerTime, now.load(), 5.0);
-    EXPECT_GT(game.user->m_iWeekEndTime, now.load());
+    // 2025-12-23 07:45 in the day zone (UTC+9) is a Tuesday: week 2921 since the week of 1970-01-01,
+    // ending Monday 2025-12-29 00:00 UTC+9.
+    EXPECT_EQ(game.user->m_iWeek, 2921);
+    EXPECT_EQ(game.user->m_iWeekEndTime, 1766934000);
     EXPECT_FALSE(Main::m_MustUpdate);
     EXPECT_FALSE(game.HasMessage()) << game.Messages()[0].exp;
 }
@@ -69,7 +71,8 @@ void PlayForAVeryLongTime(Game& game) {
         weapon.m_iCurExp = 100000000000LL + i;
         weapon.m_iCurUpGrade = i % 20;
     }
-    for (size_t i = 0; i < user.m_WeaponDeckList.size(); ++i) user.m_WeaponDeckList[i] = static_cast<int32_t>(i + 1);
+    for (size_t i = 0; i < user.m_WeaponDeckList.size(); ++i)
+        user.m_WeaponDeckList[i] = static_cast<int32_t>(i + 1);
     for (auto& item : tables.m_ITM) item->m_CurCnt = 2147483647;
     for (auto& pet : tables.m_PET) {
         pet->m_CurRank = 4;
@@ -237,8 +240,8 @@ TEST_F(ServerLinkTest, AnySignedInDisplayNameLogsInAndTheStoredNicknameComesBack
         for (int run = 0; run < 2; ++run) {
             Game& game = StartGame(kDevice);
             game.lobby->SetGameServices(std::make_unique<SignedIn>(identity, c.name));
-            ASSERT_TRUE(game.ReachTitle()) << c.name << " run " << run << ": "
-                                           << (game.HasMessage() ? game.Messages()[0].exp : "");
+            ASSERT_TRUE(game.ReachTitle())
+                << c.name << " run " << run << ": " << (game.HasMessage() ? game.Messages()[0].exp : "");
             EXPECT_EQ(game.user->m_GoogleID, identity);
             EXPECT_EQ(game.user->m_NickName, c.nickname) << c.name;
         }

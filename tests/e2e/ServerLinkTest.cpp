@@ -1,5 +1,6 @@
-// The game's server link against the real game server over HTTP: first login, save and restore,
-// a replaced session, a banned account and a reported cheat.
+// The game's server link against the real game server over HTTP: first login, the update prompt,
+// save and restore, a replaced session, a banned account, a reported cheat, display names, an unknown
+// command and the mail list.
 #include <functional>
 
 #include "game/core/GameServices.h"

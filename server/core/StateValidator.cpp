@@ -1,48 +1,13 @@
 #include "server/core/StateValidator.h"
 
-#include <charconv>
 #include <climits>
-#include <cmath>
 #include <vector>
+
+#include "game/profile/StateText.h"
 
 namespace {
 
 using Reason = std::optional<std::string>;
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
-// Plain decimal only: an optional "-" and at least one digit.
-template <typename T>
-std::optional<T> parseInteger(std::string_view piece) {
-    size_t start = (!piece.empty() && piece.front() == '-') ? 1 : 0;
-    if (start == piece.size()) return std::nullopt;
-    for (size_t i = start; i < piece.size(); ++i) {
-        if (piece[i] < '0' || piece[i] > '9') return std::nullopt;
-    }
-    T value{};
-    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (error != std::errc{} || end != piece.data() + piece.size()) return std::nullopt;
-    return value;
-}
-
-bool isFiniteNumber(std::string_view piece) {
-    if (piece.empty() || piece.front() == '+') return false;
-    double value = 0;
-    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    return error == std::errc{} && end == piece.data() + piece.size() && std::isfinite(value);
-}
 
 Reason tooLong(std::string_view text) {
     if (text.size() <= StateValidator::kMaxLength) return std::nullopt;
@@ -51,9 +16,9 @@ Reason tooLong(std::string_view text) {
 
 // Counts the entries of a comma list of 32-bit numbers, or names the first bad one.
 Reason countInt32List(std::string_view text, size_t& entries) {
-    std::vector<std::string_view> pieces = split(text, ',');
+    std::vector<std::string_view> pieces = StateText::Split(text, ',');
     for (size_t i = 0; i < pieces.size(); ++i) {
-        if (!parseInteger<int32_t>(pieces[i]))
+        if (!StateText::ParseInt32(pieces[i]))
             return "entry " + std::to_string(i) + " is not a 32-bit number";
     }
     entries = pieces.size();
@@ -74,8 +39,8 @@ constexpr int64_t kMax32 = INT32_MAX;
 Reason checkField(std::string_view piece, const FieldRule& rule, int index) {
     const std::string name = "field " + std::to_string(index);
     if (rule.kind == Kind::Double)
-        return isFiniteNumber(piece) ? Reason{} : Reason{name + " is not a finite number"};
-    std::optional<int64_t> value = parseInteger<int64_t>(piece);
+        return StateText::ParseDouble(piece) ? Reason{} : Reason{name + " is not a finite number"};
+    std::optional<int64_t> value = StateText::ParseInt64(piece);
     if (rule.kind == Kind::Int32 && value && (*value < kMin32 || *value > kMax32)) value.reset();
     if (!value)
         return name + (rule.kind == Kind::Int64 ? " is not a 64-bit number" : " is not a 32-bit number");
@@ -88,7 +53,7 @@ Reason checkField(std::string_view piece, const FieldRule& rule, int index) {
 std::optional<std::string> StateValidator::checkCharInfo(std::string_view text) const {
     if (text.empty()) return std::nullopt;
     if (Reason reason = tooLong(text)) return reason;
-    std::vector<std::string_view> fields = split(text, ',');
+    std::vector<std::string_view> fields = StateText::Split(text, ',');
     if (fields.size() < 15) return "has " + std::to_string(fields.size()) + " fields, needs at least 15";
     const int64_t lastPet = tables_.petSlots > 0 ? static_cast<int64_t>(tables_.petSlots) - 1 : kMax32;
     const FieldRule int32{Kind::Int32, kMin32, kMax32};
@@ -166,10 +131,10 @@ std::optional<std::string> StateValidator::checkWeaponInven(std::string_view tex
                                 {Kind::Int32, 0, lastKind},
                                 {Kind::Int64, INT64_MIN, INT64_MAX},
                                 {Kind::Int32, kMin32, kMax32}};
-    std::vector<std::string_view> records = split(text, '|');
+    std::vector<std::string_view> records = StateText::Split(text, '|');
     for (size_t r = 0; r < records.size(); ++r) {
         if (records[r].size() <= 1) continue;  // the reader skips these
-        std::vector<std::string_view> fields = split(records[r], ',');
+        std::vector<std::string_view> fields = StateText::Split(records[r], ',');
         const std::string name = "record " + std::to_string(r);
         if (fields.size() < 4) return name + " has " + std::to_string(fields.size()) + " fields, needs 4";
         for (int i = 0; i < 4; ++i) {

@@ -52,6 +52,56 @@ CREATE TABLE hack_reports (
     reported_at REAL NOT NULL
 );
 )sql"},
+        {2, R"sql(
+ALTER TABLE mails ADD COLUMN claimed_at REAL NOT NULL DEFAULT 0;
+CREATE TABLE purchases (
+    order_id TEXT PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    product_id TEXT NOT NULL,
+    shop_index INTEGER NOT NULL,
+    jewels INTEGER NOT NULL,
+    purchase_time INTEGER NOT NULL,
+    credited_at REAL NOT NULL
+);
+CREATE TABLE recommendations (
+    recommender_id INTEGER PRIMARY KEY REFERENCES accounts(id),
+    recommended_id INTEGER NOT NULL REFERENCES accounts(id),
+    recommended_at REAL NOT NULL
+);
+CREATE TABLE nickname_claims (
+    name_key TEXT PRIMARY KEY,
+    account_id INTEGER NOT NULL UNIQUE REFERENCES accounts(id)
+);
+CREATE TABLE player_messages (
+    id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    message TEXT NOT NULL,
+    sent_at REAL NOT NULL
+);
+CREATE TABLE key_failures (
+    user_id TEXT NOT NULL,
+    address TEXT NOT NULL,
+    failed_at REAL NOT NULL
+);
+CREATE INDEX key_failures_by_subject ON key_failures (user_id, address, failed_at);
+CREATE INDEX key_failures_by_time ON key_failures (failed_at);
+CREATE TABLE ranking_scores (
+    board INTEGER NOT NULL,
+    day INTEGER NOT NULL,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    score INTEGER NOT NULL,
+    reached_at REAL NOT NULL,
+    PRIMARY KEY (board, day, account_id)
+);
+CREATE INDEX ranking_scores_by_rank ON ranking_scores (board, day, score, reached_at);
+CREATE TABLE ranking_rewards (
+    board INTEGER NOT NULL,
+    day INTEGER NOT NULL,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    rewarded_at REAL NOT NULL,
+    PRIMARY KEY (board, day, account_id)
+);
+)sql"},
     };
     return migrations;
 }

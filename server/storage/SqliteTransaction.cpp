@@ -156,3 +156,17 @@ int32_t SqliteTransaction::addMail(int64_t rowId, const Mail& m) {
     insert.bind(6, int64_t{m.tempValue}).bind(7, int64_t{m.value}).bind(8, m.message).run();
     return static_cast<int32_t>(sqlite3_last_insert_rowid(db_));
 }
+
+bool SqliteTransaction::claimRewardMail(int64_t rowId, int32_t uniqueIndex, double at) {
+    SqliteStatement update(db_,
+                           "UPDATE mails SET claimed = 1, claimed_at = ? WHERE id = ? AND account_id = ? "
+                           "AND claimed = 0 AND mail_type <> 'Mail'");
+    update.bind(1, at).bind(2, int64_t{uniqueIndex}).bind(3, rowId).run();
+    return sqlite3_changes(db_) == 1;
+}
+
+std::optional<Account> SqliteTransaction::findAccountByFriendCode(int32_t friendCode) {
+    SqliteStatement query(db_, std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE friend_code = ?");
+    if (!query.bind(1, int64_t{friendCode}).step()) return std::nullopt;
+    return readAccount(query);
+}

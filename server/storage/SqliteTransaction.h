@@ -1,6 +1,7 @@
 #pragma once
 // The request operations as SQL on an open SQLite connection, inside the transaction SqliteStorage
-// has begun.
+// has begun. Accounts, profiles and mails in SqliteTransaction.cpp; purchases, friends, nicknames,
+// messages and key failures in SqliteTransactionSocial.cpp; rankings in SqliteTransactionRanking.cpp.
 #include <sqlite3.h>
 
 #include "server/storage/StorageTransaction.h"
@@ -26,6 +27,26 @@ class SqliteTransaction : public StorageTransaction {
 
     std::vector<Mail> unclaimedMails(int64_t rowId) override;
     int32_t addMail(int64_t rowId, const Mail& mail) override;
+    bool claimRewardMail(int64_t rowId, int32_t uniqueIndex, double at) override;
+
+    bool recordPurchase(int64_t rowId, const Purchase& purchase) override;
+    void setShopBuyState(int64_t rowId, const std::string& state) override;
+
+    std::optional<Account> findAccountByFriendCode(int32_t friendCode) override;
+    bool addRecommendation(int64_t recommender, int64_t recommended, double at) override;
+    bool setNickname(int64_t rowId, const std::string& nickname, const std::string& uniqueKey) override;
+    void addPlayerMessage(int64_t rowId, const std::string& text, double at) override;
+
+    void addKeyFailure(const std::string& userId, const std::string& address, double at) override;
+    int countKeyFailures(const std::string& userId, const std::string& address, double since) override;
+    void pruneKeyFailures(double before) override;
+
+    int64_t submitRankingScore(RankingBoard board, int32_t day, int64_t rowId, int64_t score,
+                               double at) override;
+    std::vector<RankingEntry> rankingTop(RankingBoard board, int32_t day, int limit) override;
+    std::optional<RankingEntry> rankingOf(RankingBoard board, int32_t day, int64_t rowId) override;
+    std::vector<int32_t> rankingDaysPending(RankingBoard board, int32_t beforeDay) override;
+    bool markRankingRewarded(RankingBoard board, int32_t day, int64_t rowId, double at) override;
 
   private:
     std::optional<Account> findAccount(const char* column, const std::string& value);

@@ -9,6 +9,8 @@
 #include "server/storage/Account.h"
 #include "server/storage/Mail.h"
 #include "server/storage/ProfileStrings.h"
+#include "server/storage/Purchase.h"
+#include "server/storage/Ranking.h"
 
 struct ProfileVersion {
     int64_t version = 0;  // increases with every save of the account
@@ -44,4 +46,42 @@ class StorageTransaction {
     virtual std::vector<Mail> unclaimedMails(int64_t rowId) = 0;
     // Stores a mail and returns its unique index.
     virtual int32_t addMail(int64_t rowId, const Mail& mail) = 0;
+    // Marks the mail claimed when it is the account's own, not yet claimed and of a reward kind
+    // (any kind but "Mail"). True only for the call that claimed it, also under concurrent claims.
+    virtual bool claimRewardMail(int64_t rowId, int32_t uniqueIndex, double at) = 0;
+
+    // Records the purchase; false, changing nothing, when its order id was recorded before.
+    virtual bool recordPurchase(int64_t rowId, const Purchase& purchase) = 0;
+    virtual void setShopBuyState(int64_t rowId, const std::string& state) = 0;
+
+    virtual std::optional<Account> findAccountByFriendCode(int32_t friendCode) = 0;
+    // Records that `recommender` named `recommended`'s friend code; false, changing nothing, when
+    // the recommender has recommended someone before (each account recommends once).
+    virtual bool addRecommendation(int64_t recommender, int64_t recommended, double at) = 0;
+
+    // Gives the account the nickname. `uniqueKey` is the nickname's normalised form: false,
+    // changing nothing, when another account holds a nickname with the same key.
+    virtual bool setNickname(int64_t rowId, const std::string& nickname, const std::string& uniqueKey) = 0;
+    // Stores a player's message for the operators.
+    virtual void addPlayerMessage(int64_t rowId, const std::string& text, double at) = 0;
+
+    // Failed key checks, per claimed user id and client address, for rate limiting. Failures older
+    // than `before` are dropped by pruneKeyFailures.
+    virtual void addKeyFailure(const std::string& userId, const std::string& address, double at) = 0;
+    virtual int countKeyFailures(const std::string& userId, const std::string& address, double since) = 0;
+    virtual void pruneKeyFailures(double before) = 0;
+
+    // Keeps the better of the stored and the given score of the account on the board's day (see
+    // RankingBoard); the time it was first reached breaks ties. Returns the score kept.
+    virtual int64_t submitRankingScore(RankingBoard board, int32_t day, int64_t rowId, int64_t score,
+                                       double at) = 0;
+    // The day's best `limit` entries in rank order.
+    virtual std::vector<RankingEntry> rankingTop(RankingBoard board, int32_t day, int limit) = 0;
+    // The account's entry on the board's day, nullopt when it has none.
+    virtual std::optional<RankingEntry> rankingOf(RankingBoard board, int32_t day, int64_t rowId) = 0;
+    // Days before `beforeDay` that have an entry whose reward has not been marked, oldest first.
+    virtual std::vector<int32_t> rankingDaysPending(RankingBoard board, int32_t beforeDay) = 0;
+    // Marks the account's reward for the board's day; false when it was marked before (by this or
+    // another server process).
+    virtual bool markRankingRewarded(RankingBoard board, int32_t day, int64_t rowId, double at) = 0;
 };

@@ -1,6 +1,7 @@
-// gameserver: the game's server on one HTTP endpoint, SQLite storage. See docs/protocol.md.
+// gameserver: the game's server on one HTTP endpoint, SQLite or PostgreSQL storage. See docs/protocol.md.
 #include <pthread.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -12,8 +13,8 @@
 #include "server/core/ServerLog.h"
 #include "server/core/ServerOptions.h"
 #include "server/http/GameHttpServer.h"
-#include "server/storage/SqliteStorage.h"
 #include "server/storage/StorageError.h"
+#include "server/storage/StorageFactory.h"
 
 namespace {
 
@@ -49,14 +50,18 @@ int main(int argc, char** argv) {
         ServerLog::error(error);
         return 1;
     }
-    std::unique_ptr<SqliteStorage> storage;
+    OpenedStorage opened;
     try {
-        storage = std::make_unique<SqliteStorage>(options->sqlitePath);
+        // One database connection per HTTP worker (the server's default worker count when unset).
+        size_t workers = options->threads ? options->threads
+                                          : std::max<size_t>(8, 2 * std::thread::hardware_concurrency());
+        opened = StorageFactory::open(options->databaseUrl, workers);
     } catch (const StorageError& failure) {
         ServerLog::error(failure.what());
         return 1;
     }
-    GameService service(ServiceContext{*storage, *tables, options->settings, wallClock});
+    Storage& storage = *opened.storage;
+    GameService service(ServiceContext{storage, *tables, options->settings, wallClock});
     RequestHandler handler(service, *key);
     HttpSettings http;
     http.threads = options->threads;
@@ -72,8 +77,8 @@ int main(int argc, char** argv) {
         if (signal != 0) server.stop();
     });
     ServerLog::info("gameserver ready on " + options->host + ":" + std::to_string(port) +
-                    ", database sqlite:" + options->sqlitePath + " (schema " +
-                    std::to_string(storage->schemaVersion()) + "), " + std::to_string(tables->shopSlots) +
+                    ", database " + StorageFactory::redacted(options->databaseUrl) + " (schema " +
+                    std::to_string(opened.schemaVersion) + "), " + std::to_string(tables->shopSlots) +
                     " shop slots, min version " + options->settings.minVersion);
     bool served = server.run();
     ServerLog::info("gameserver stopped");

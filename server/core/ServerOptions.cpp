@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/storage/StorageFactory.h"
+
 namespace {
 
 std::optional<long> parseNumber(const std::string& text, long low, long high) {
@@ -43,7 +45,7 @@ bool isVersion(const std::string& text) {
 }  // namespace
 
 const char* ServerOptions::usage() {
-    return "usage: gameserver --listen HOST:PORT --db sqlite:PATH --key-file FILE --data DIR\n"
+    return "usage: gameserver --listen HOST:PORT --db sqlite:PATH|postgresql://... --key-file FILE --data DIR\n"
            "                  [--min-version 2.2] [--day-offset-hours 9] [--threads N]\n"
            "The payload key file may also be named by the environment variable PB_PAYLOAD_KEY_FILE.\n";
 }
@@ -62,8 +64,9 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
         if (name == "--listen") {
             ok = parseListen(value, options);
         } else if (name == "--db") {
-            ok = value.rfind("sqlite:", 0) == 0 && value.size() > 7;
-            if (ok) options.sqlitePath = value.substr(7);
+            ok = StorageFactory::recognises(value);
+            if (ok) options.databaseUrl = value;
+            if (ok && value.rfind("sqlite:", 0) == 0) options.sqlitePath = value.substr(7);
         } else if (name == "--key-file") {
             options.keyFile = value;
         } else if (name == "--data") {
@@ -88,7 +91,7 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
             return std::nullopt;
         }
     }
-    if (options.sqlitePath.empty()) error = "--db sqlite:PATH is required";
+    if (options.databaseUrl.empty()) error = "--db sqlite:PATH or --db postgresql://... is required";
     if (options.keyFile.empty()) error = "--key-file FILE (or PB_PAYLOAD_KEY_FILE) is required";
     if (!error.empty()) return std::nullopt;
     return options;

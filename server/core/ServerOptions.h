@@ -1,6 +1,6 @@
 #pragma once
 // The gameserver command line:
-//   gameserver --listen HOST:PORT --db sqlite:PATH --key-file FILE --data DIR
+//   gameserver --listen HOST:PORT --db sqlite:PATH|postgresql://... --key-file FILE --data DIR
 //              [--min-version 2.2] [--day-offset-hours 9] [--threads N]
 // The payload key comes from --key-file or the file named by PB_PAYLOAD_KEY_FILE, never from the
 // command line itself.
@@ -13,7 +13,8 @@
 struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 8080;
-    std::string sqlitePath;
+    std::string databaseUrl;  // as given: "sqlite:PATH" or "postgresql://..." (see StorageFactory)
+    std::string sqlitePath;   // PATH of a "sqlite:" URL, empty otherwise
     std::string keyFile;
     std::string dataDir = "data";
     size_t threads = 0;

@@ -16,19 +16,25 @@ TEST(ServerOptions, ParsesTheCommandLine) {
     EXPECT_EQ(options->host, "0.0.0.0");
     EXPECT_EQ(options->port, 9000);
     EXPECT_EQ(options->sqlitePath, "/tmp/g.db");
+    EXPECT_EQ(options->databaseUrl, "sqlite:/tmp/g.db");
     EXPECT_EQ(options->keyFile, "k");
     EXPECT_EQ(options->dataDir, "d");
     EXPECT_EQ(options->settings.minVersion, "2.21");
     EXPECT_EQ(options->settings.dayOffsetHours, -5);
     EXPECT_EQ(ServerOptions::parse({"--db", "sqlite:g.db", "--key-file", "k"}, error)->settings.minVersion,
               "2.2");
+    auto postgres = ServerOptions::parse({"--db", "postgresql://game@db.local/game", "--key-file", "k"}, error);
+    ASSERT_TRUE(postgres.has_value()) << error;
+    EXPECT_EQ(postgres->databaseUrl, "postgresql://game@db.local/game");
+    EXPECT_TRUE(postgres->sqlitePath.empty());
 }
 
 TEST(ServerOptions, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> cases = {
         {"--db", "sqlite:g.db"},                        // no key file
         {"--key-file", "k"},                            // no database
-        {"--db", "postgresql://x", "--key-file", "k"},  // not built yet
+        {"--db", "mysql://x", "--key-file", "k"},       // no such engine
+        {"--db", "sqlite:", "--key-file", "k"},         // no path
         {"--db", "sqlite:g.db", "--key-file", "k", "--listen", "nohost"},
         {"--db", "sqlite:g.db", "--key-file", "k", "--listen", "h:70000"},
         {"--db", "sqlite:g.db", "--key-file", "k", "--min-version", "2.x"},

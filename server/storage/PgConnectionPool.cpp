@@ -1,0 +1,47 @@
+#include "server/storage/PgConnectionPool.h"
+
+#include <pqxx/except>
+
+#include "server/storage/StorageError.h"
+
+PgConnectionPool::PgConnectionPool(std::string connectionUrl, size_t capacity)
+    : url_(std::move(connectionUrl)), capacity_(capacity == 0 ? 1 : capacity) {}
+
+std::unique_ptr<pqxx::connection> PgConnectionPool::open() const {
+    try {
+        return std::make_unique<pqxx::connection>(url_);
+    } catch (const std::exception& failure) {
+        // libpq's reason names the host and the cause, never the password.
+        throw StorageError(std::string("cannot connect to PostgreSQL: ") + failure.what());
+    }
+}
+
+std::unique_ptr<pqxx::connection> PgConnectionPool::acquire() {
+    std::unique_ptr<pqxx::connection> connection;
+    {
+        std::unique_lock lock(mutex_);
+        returned_.wait(lock, [this] { return !idle_.empty() || lent_ + idle_.size() < capacity_; });
+        ++lent_;
+        if (!idle_.empty()) {
+            connection = std::move(idle_.back());
+            idle_.pop_back();
+        }
+    }
+    if (connection && connection->is_open()) return connection;
+    try {
+        return open();
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        --lent_;
+        returned_.notify_one();
+        throw;
+    }
+}
+
+void PgConnectionPool::release(std::unique_ptr<pqxx::connection> connection, bool broken) {
+    if (broken || !connection || !connection->is_open()) connection.reset();
+    std::lock_guard lock(mutex_);
+    --lent_;
+    if (connection) idle_.push_back(std::move(connection));
+    returned_.notify_one();
+}

@@ -1,0 +1,156 @@
+#include "server/storage/PgTransaction.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kAccountColumns =
+    "id, user_id, identity, nickname, security_code, friend_code, login_key, shop_buy_state, banned, "
+    "ban_reason, hack_ban_until";
+
+constexpr const char* kProfileColumns =
+    "char_info, pet_rank, pet_card, item_count, weapon_deck, weapon_inven, quest_value, quest_get_value";
+
+Account readAccount(const pqxx::row& row) {
+    Account account;
+    account.rowId = row[0].as<int64_t>();
+    account.userId = row[1].as<std::string>();
+    account.identity = row[2].as<std::string>();
+    account.nickname = row[3].as<std::string>();
+    account.securityCode = row[4].as<std::string>();
+    account.friendCode = row[5].as<int32_t>();
+    account.loginKey = row[6].as<int32_t>();
+    account.shopBuyState = row[7].as<std::string>();
+    account.banned = row[8].as<bool>();
+    account.banReason = row[9].as<std::string>();
+    account.hackBanUntil = row[10].as<double>();
+    return account;
+}
+
+ProfileStrings readProfile(const pqxx::row& row, int first) {
+    auto text = [&](int i) { return row[first + i].as<std::string>(); };
+    return ProfileStrings{text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
+}
+
+}  // namespace
+
+template <typename Key>
+std::optional<Account> PgTransaction::findAccount(const char* column, const Key& value) {
+    pqxx::result rows = tx_.exec_params(
+        std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE " + column + " = $1", value);
+    if (rows.empty()) return std::nullopt;
+    return readAccount(rows[0]);
+}
+
+std::optional<Account> PgTransaction::findAccountByIdentity(const std::string& identity) {
+    return findAccount("identity", identity);
+}
+
+std::optional<Account> PgTransaction::findAccountByUserId(const std::string& userId) {
+    return findAccount("user_id", userId);
+}
+
+std::optional<Account> PgTransaction::findAccountByFriendCode(int32_t friendCode) {
+    return findAccount("friend_code", friendCode);
+}
+
+bool PgTransaction::userIdTaken(const std::string& userId) {
+    return !tx_.exec_params("SELECT 1 FROM accounts WHERE user_id = $1", userId).empty();
+}
+
+bool PgTransaction::friendCodeTaken(int32_t friendCode) {
+    return !tx_.exec_params("SELECT 1 FROM accounts WHERE friend_code = $1", friendCode).empty();
+}
+
+int64_t PgTransaction::createAccount(const Account& a) {
+    pqxx::row id = tx_.exec_params1(
+        "INSERT INTO accounts (user_id, identity, nickname, security_code, friend_code, login_key, "
+        "shop_buy_state, banned, ban_reason, hack_ban_until) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10) "
+        "RETURNING id",
+        a.userId, a.identity, a.nickname, a.securityCode, a.friendCode, a.loginKey, a.shopBuyState, a.banned,
+        a.banReason, a.hackBanUntil);
+    return id[0].as<int64_t>();
+}
+
+void PgTransaction::setLoginKey(int64_t rowId, int32_t loginKey) {
+    tx_.exec_params("UPDATE accounts SET login_key = $1 WHERE id = $2", loginKey, rowId);
+}
+
+void PgTransaction::setBan(int64_t rowId, bool banned, const std::string& reason) {
+    tx_.exec_params("UPDATE accounts SET banned = $1, ban_reason = $2 WHERE id = $3", banned, reason, rowId);
+}
+
+void PgTransaction::setHackBanUntil(int64_t rowId, double until) {
+    tx_.exec_params("UPDATE accounts SET hack_ban_until = $1 WHERE id = $2", until, rowId);
+}
+
+void PgTransaction::addHackReport(int64_t rowId, const std::string& kind, double at) {
+    tx_.exec_params("INSERT INTO hack_reports (account_id, kind, reported_at) VALUES ($1, $2, $3)", rowId, kind,
+                    at);
+}
+
+std::optional<ProfileStrings> PgTransaction::latestProfile(int64_t rowId) {
+    pqxx::result rows = tx_.exec_params(std::string("SELECT ") + kProfileColumns +
+                                            " FROM profile_versions WHERE account_id = $1 "
+                                            "ORDER BY version DESC LIMIT 1",
+                                        rowId);
+    if (rows.empty()) return std::nullopt;
+    return readProfile(rows[0], 0);
+}
+
+void PgTransaction::saveProfile(int64_t rowId, const ProfileStrings& p, double savedAt, int keepVersions) {
+    // Two processes saving the same account at once would pick the same next version number: the
+    // account's row lock makes the second wait and then see the first's version.
+    tx_.exec_params("SELECT 1 FROM accounts WHERE id = $1 FOR UPDATE", rowId);
+    tx_.exec_params(std::string("INSERT INTO profile_versions (account_id, version, saved_at, ") + kProfileColumns +
+                        ") SELECT $1::bigint, COALESCE(MAX(version), 0) + 1, $2::double precision, $3::text, $4::text, "
+                        "$5::text, $6::text, $7::text, $8::text, $9::text, $10::text "
+                        "FROM profile_versions WHERE account_id = $1",
+                    rowId, savedAt, p.charInfo, p.petRank, p.petCard, p.itemCount, p.weaponDeck, p.weaponInven,
+                    p.questValue, p.questGetValue);
+    tx_.exec_params("DELETE FROM profile_versions WHERE account_id = $1 AND version <= "
+                    "(SELECT MAX(version) FROM profile_versions WHERE account_id = $1) - $2",
+                    rowId, keepVersions);
+}
+
+std::vector<ProfileVersion> PgTransaction::profileVersions(int64_t rowId) {
+    pqxx::result rows = tx_.exec_params(std::string("SELECT version, saved_at, ") + kProfileColumns +
+                                            " FROM profile_versions WHERE account_id = $1 ORDER BY version DESC",
+                                        rowId);
+    std::vector<ProfileVersion> versions;
+    for (const pqxx::row& row : rows)
+        versions.push_back({row[0].as<int64_t>(), row[1].as<double>(), readProfile(row, 2)});
+    return versions;
+}
+
+std::vector<Mail> PgTransaction::unclaimedMails(int64_t rowId) {
+    pqxx::result rows =
+        tx_.exec_params("SELECT id, from_name, to_name, send_time, mail_type, temp_value, value, message "
+                        "FROM mails WHERE account_id = $1 AND NOT claimed ORDER BY id",
+                        rowId);
+    std::vector<Mail> mails;
+    for (const pqxx::row& row : rows) {
+        mails.push_back(Mail{row[0].as<int32_t>(), row[1].as<std::string>(), row[2].as<std::string>(),
+                             row[3].as<std::string>(), row[4].as<std::string>(), row[5].as<int32_t>(),
+                             row[6].as<int32_t>(), row[7].as<std::string>()});
+    }
+    return mails;
+}
+
+int32_t PgTransaction::addMail(int64_t rowId, const Mail& m) {
+    pqxx::row id = tx_.exec_params1(
+        "INSERT INTO mails (account_id, from_name, to_name, send_time, mail_type, temp_value, value, message) "
+        "VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id",
+        rowId, m.from, m.to, m.sendTime, m.mailType, m.tempValue, m.value, m.message);
+    return id[0].as<int32_t>();
+}
+
+bool PgTransaction::claimRewardMail(int64_t rowId, int32_t uniqueIndex, double at) {
+    // A concurrent claim of the same mail waits for the row and then re-checks "NOT claimed" against
+    // the winner's commit, so it changes nothing.
+    pqxx::result claimed = tx_.exec_params(
+        "UPDATE mails SET claimed = TRUE, claimed_at = $1 WHERE id = $2 AND account_id = $3 AND NOT claimed "
+        "AND mail_type <> 'Mail'",
+        at, uniqueIndex, rowId);
+    return claimed.affected_rows() == 1;
+}

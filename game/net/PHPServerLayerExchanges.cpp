@@ -11,6 +11,7 @@
 #include "game/core/WindowParts.h"
 #include "game/net/LoginRecord.h"
 #include "game/net/PHPServerLayer.h"
+#include "game/net/ProfileRollback.h"
 #include "game/net/ServerReply.h"
 #include "game/profile/UserData.h"
 
@@ -75,23 +76,27 @@ std::string PHPServerLayer::RES_Login(const std::string& result, const std::stri
         engine::Log::error("login reply without a record; the profile is unchanged");
         return "0";
     }
+    // Every record is applied under one rollback before anything else happens: a later record the
+    // profile refuses undoes the earlier ones too, and the login then changes nothing.
+    ProfileRollback rollback(*user);
     for (const std::string& record : records) {
         std::string error;
         if (!LoginRecord::Apply(*user, ServerReply::Fields(record), error)) {
+            rollback.Restore();
             engine::Log::error("login reply refused, the profile is unchanged: " + error);
             return "0";
         }
-        user->AddRewardPoint();
-        ErrorList::Load_ErrorListFile("GameTable/ErrorList");
-        ErrorList::InitVoidDefaultText();
-        if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();
-        if (Main::m_LobbyManager) Main::m_LobbyManager->SetState(GAMEROOMSTATE::TITLE);
-        if (LoginRecord::NeedsUpdate(user->LimitEnterBundleVersion)) {
-            QueueMessage(GameMessageType::UpdateApp, ErrorList::GetErrorText(kUpdateAppText));
-            Main::m_MustUpdate = true;
-        }
-        user->m_isLoginEnd = true;
     }
+    user->AddRewardPoint();
+    ErrorList::Load_ErrorListFile("GameTable/ErrorList");
+    ErrorList::InitVoidDefaultText();
+    if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();
+    if (Main::m_LobbyManager) Main::m_LobbyManager->SetState(GAMEROOMSTATE::TITLE);
+    if (LoginRecord::NeedsUpdate(user->LimitEnterBundleVersion)) {
+        QueueMessage(GameMessageType::UpdateApp, ErrorList::GetErrorText(kUpdateAppText));
+        Main::m_MustUpdate = true;
+    }
+    user->m_isLoginEnd = true;
     return result;
 }
 

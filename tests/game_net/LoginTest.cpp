@@ -100,17 +100,20 @@ TEST_F(LoginTest, ARefusedRecordLeavesTheProfileUntouchedAndTheStateInLogin) {
         {{3, "key"}},       // login key
         {{11, "soon"}},     // server time
     };
+    std::vector<std::string> replies;
+    for (const auto& bad : badFields) replies.push_back(Reply(bad));
+    // A good record, then one refused: the first is undone too.
+    replies.push_back(Reply() + Reply({{3, "key"}}).substr(std::string("login?1&").size()));
     AddLayer();
-    for (const auto& bad : badFields) {
+    for (const std::string& reply : replies) {
         user->m_isLoginEnd = false;
         Main::m_ServerTime = 0;
         const std::string before = Snapshot();
-        server.SetReply(Reply(bad));
+        server.SetReply(reply);
         LobbyManager& lobby = StartInLogin();
-        ASSERT_TRUE(RunUntil([&] { return !messages->m_YesNoWindows.empty() || messages->isShow; }))
-            << "field " << bad[0].first;
+        ASSERT_TRUE(RunUntil([&] { return !messages->m_YesNoWindows.empty() || messages->isShow; })) << reply;
         RunFrames(3);
-        EXPECT_EQ(Snapshot(), before) << "field " << bad[0].first;
+        EXPECT_EQ(Snapshot(), before) << reply;
         EXPECT_EQ(lobby.GetState(), GAMEROOMSTATE::LOGIN);
         EXPECT_FALSE(user->m_isLoginEnd);
         lobby.gameObject().destroy();

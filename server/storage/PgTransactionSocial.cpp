@@ -1,6 +1,5 @@
 // Purchases, friend recommendations, nicknames, player messages and failed key checks.
 #include <pqxx/except>
-#include <pqxx/subtransaction>
 
 #include <string>
 
@@ -32,15 +31,16 @@ bool PgTransaction::setNickname(int64_t rowId, const std::string& nickname, cons
     // uniqueness refuses it when another account holds the key, also one whose claim is not yet
     // committed (the statement waits for that one's outcome). The savepoint keeps the refusal
     // from spoiling the request's transaction.
+    tx_.exec("SAVEPOINT nickname_claim");
     try {
-        pqxx::subtransaction claim(tx_, "nickname");
-        claim.exec_params("INSERT INTO nickname_claims (name_key, account_id) VALUES ($1, $2) "
-                          "ON CONFLICT (account_id) DO UPDATE SET name_key = EXCLUDED.name_key",
-                          uniqueKey, rowId);
-        claim.commit();
+        tx_.exec_params("INSERT INTO nickname_claims (name_key, account_id) VALUES ($1, $2) "
+                        "ON CONFLICT (account_id) DO UPDATE SET name_key = EXCLUDED.name_key",
+                        uniqueKey, rowId);
     } catch (const pqxx::unique_violation&) {
+        tx_.exec("ROLLBACK TO SAVEPOINT nickname_claim");
         return false;
     }
+    tx_.exec("RELEASE SAVEPOINT nickname_claim");
     tx_.exec_params("UPDATE accounts SET nickname = $1 WHERE id = $2", nickname, rowId);
     return true;
 }

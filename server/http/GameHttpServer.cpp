@@ -7,18 +7,26 @@
 
 GameHttpServer::GameHttpServer(RequestHandler& handler, HttpSettings settings)
     : handler_(handler), settings_(settings) {
-    size_t threads = settings_.threads;
-    if (threads == 0) threads = std::max<size_t>(8, 2 * std::thread::hardware_concurrency());
-    server_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    server_.set_tcp_nodelay(true);
-    server_.set_keep_alive_max_count(settings_.keepAliveMaxCount);
-    server_.set_keep_alive_timeout(settings_.keepAliveTimeoutSeconds);
-    server_.set_payload_max_length(settings_.maxBodyBytes);
+    applySettings(server_, settings_);
     // A handler with its own content reader: the library then leaves the body to us instead of
     // parsing form bodies itself, which it refuses above 8 KiB.
     server_.Post(R"(/.*)",
                  [this](const httplib::Request& request, httplib::Response& response,
                         const httplib::ContentReader& reader) { handlePost(request, response, reader); });
+}
+
+size_t GameHttpServer::workerCount(const HttpSettings& settings) {
+    if (settings.threads != 0) return settings.threads;
+    return std::max<size_t>(8, 2 * std::thread::hardware_concurrency());
+}
+
+void GameHttpServer::applySettings(httplib::Server& server, const HttpSettings& settings) {
+    const size_t threads = workerCount(settings);
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    server.set_tcp_nodelay(true);
+    server.set_keep_alive_max_count(settings.keepAliveMaxCount);
+    server.set_keep_alive_timeout(settings.keepAliveTimeoutSeconds);
+    server.set_payload_max_length(settings.maxBodyBytes);
 }
 
 GameHttpServer::~GameHttpServer() {
@@ -45,7 +53,7 @@ void GameHttpServer::stop() {
     if (background_.joinable()) background_.join();
 }
 
-void GameHttpServer::handlePost(const httplib::Request&, httplib::Response& response,
+void GameHttpServer::handlePost(const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& reader) {
     std::string body;
     // The library stops reading (and the reader fails) at the payload limit; the check here covers
@@ -66,7 +74,7 @@ void GameHttpServer::handlePost(const httplib::Request&, httplib::Response& resp
         response.set_content("refused: no form field \"data\"\n", "text/plain");
         return;
     }
-    WireResponse answer = handler_.handle(*data);
+    WireResponse answer = handler_.handle(*data, request.remote_addr);
     response.status = answer.status;
     response.set_content(answer.body, answer.contentType.c_str());
 }

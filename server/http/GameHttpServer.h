@@ -21,6 +21,11 @@ struct HttpSettings {
 class GameHttpServer {
   public:
     GameHttpServer(RequestHandler& handler, HttpSettings settings = {});
+    // Gives `server` this server's connection settings (thread pool, TCP_NODELAY, keep-alive, body
+    // limit); benchmarks use it to measure a bare handler under the same conditions.
+    static void applySettings(httplib::Server& server, const HttpSettings& settings);
+    // The worker count `settings` asks for (its default resolved).
+    static size_t workerCount(const HttpSettings& settings);
     ~GameHttpServer();
     GameHttpServer(const GameHttpServer&) = delete;
     GameHttpServer& operator=(const GameHttpServer&) = delete;

@@ -1,18 +1,55 @@
 #include "server/storage/SqliteStorage.h"
 
+#include <algorithm>
+#include <exception>
+
+#include "server/core/ServerLog.h"
 #include "server/storage/SqliteMigrations.h"
 #include "server/storage/SqliteStatement.h"
 #include "server/storage/SqliteTransaction.h"
 #include "server/storage/StorageError.h"
 
-SqliteStorage::SqliteStorage(const std::string& path) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw StorageError("cannot open " + path + ": " + reason);
+// One caller's work waiting for the writer. It lives on the caller's stack; the writer fills in the
+// outcome and sets `done` under the storage's mutex.
+struct SqliteStorage::Job {
+    explicit Job(const std::function<void(StorageTransaction&)>& w) : work(&w) {}
+
+    const std::function<void(StorageTransaction&)>* work;
+    std::exception_ptr error;
+    bool done = false;
+    std::condition_variable finished;
+};
+
+namespace {
+
+sqlite3_stmt* prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+        throw StorageError(std::string("sqlite prepare \"") + sql + "\": " + sqlite3_errmsg(db));
+    return statement;
+}
+
+// Runs one of the control statements and leaves it ready for the next run.
+void runControl(sqlite3* db, sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE)
+        throw StorageError(std::string("sqlite \"") + sqlite3_sql(statement) + "\": " + sqlite3_errmsg(db));
+}
+
+bool runControlQuietly(sqlite3* db, sqlite3_stmt* statement) {
+    try {
+        runControl(db, statement);
+        return true;
+    } catch (const StorageError&) {
+        return false;
     }
+}
+
+}  // namespace
+
+SqliteStorage::SqliteStorage(const std::string& path) {
+    open(path);
     try {
         sqlite3_busy_timeout(db_, 5000);
         // WAL keeps readers off the writer's back; synchronous FULL makes every commit durable even
@@ -20,26 +57,153 @@ SqliteStorage::SqliteStorage(const std::string& path) {
         SqliteStatement::exec(db_,
                               "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON");
         schemaVersion_ = SqliteMigrations::apply(db_);
+        prepareControlStatements();
     } catch (...) {
-        sqlite3_close(db_);
-        db_ = nullptr;
+        closeDatabase();
         throw;
     }
+    writer_ = std::thread([this] { writerLoop(); });
+    writerId_ = writer_.get_id();
 }
 
 SqliteStorage::~SqliteStorage() {
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    workArrived_.notify_all();
+    writer_.join();
+    // Every job has its outcome now; wait until each caller has taken it and left.
+    std::unique_lock lock(mutex_);
+    callersLeft_.wait(lock, [this] { return callers_ == 0; });
+    lock.unlock();
+    closeDatabase();
+}
+
+void SqliteStorage::open(const std::string& path) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        closeDatabase();
+        throw StorageError("cannot open " + path + ": " + reason);
+    }
+}
+
+void SqliteStorage::prepareControlStatements() {
+    control_.begin = prepare(db_, "BEGIN IMMEDIATE");
+    control_.commit = prepare(db_, "COMMIT");
+    control_.rollback = prepare(db_, "ROLLBACK");
+    control_.savepoint = prepare(db_, "SAVEPOINT work");
+    control_.release = prepare(db_, "RELEASE work");
+    control_.rollbackToSavepoint = prepare(db_, "ROLLBACK TO work");
+}
+
+void SqliteStorage::closeDatabase() {
+    for (sqlite3_stmt* statement : {control_.begin, control_.commit, control_.rollback, control_.savepoint,
+                                    control_.release, control_.rollbackToSavepoint})
+        sqlite3_finalize(statement);
+    control_ = {};
     sqlite3_close(db_);
+    db_ = nullptr;
 }
 
 void SqliteStorage::transact(const std::function<void(StorageTransaction&)>& work) {
+    if (std::this_thread::get_id() == writerId_)
+        throw StorageError("nested transaction refused: a transaction's work may not start another");
+    Job job(work);
+    std::unique_lock lock(mutex_);
+    if (closing_) throw StorageError("storage is closing");
+    ++callers_;
+    queue_.push_back(&job);
+    lock.unlock();
+    workArrived_.notify_one();
+    lock.lock();
+    job.finished.wait(lock, [&job] { return job.done; });
+    if (--callers_ == 0 && closing_) callersLeft_.notify_all();
+    lock.unlock();
+    if (job.error) std::rethrow_exception(job.error);
+}
+
+void SqliteStorage::writerLoop() {
+    while (takeBatch(batch_)) {
+        running_.assign(batch_.begin(), batch_.end());
+        runBatch(running_);
+        finishBatch(batch_);
+    }
+}
+
+// Waits for work; false once the storage closes with nothing left to run.
+bool SqliteStorage::takeBatch(std::vector<Job*>& batch) {
+    batch.clear();
+    std::unique_lock lock(mutex_);
+    workArrived_.wait(lock, [this] { return !queue_.empty() || closing_; });
+    while (!queue_.empty() && batch.size() < kMaxBatch) {
+        batch.push_back(queue_.front());
+        queue_.pop_front();
+    }
+    return !batch.empty();
+}
+
+void SqliteStorage::finishBatch(const std::vector<Job*>& batch) {
     std::lock_guard lock(mutex_);
-    SqliteStatement::exec(db_, "BEGIN IMMEDIATE");
+    for (Job* job : batch) {
+        job->done = true;
+        job->finished.notify_one();
+    }
+}
+
+// Gives every job its outcome. A failure that undoes the whole transaction (SQLite does so for a full
+// disk or an I/O error) takes the jobs before it down too: the failing job keeps its error, and the
+// others, which did nothing wrong, run again in a fresh transaction.
+void SqliteStorage::runBatch(std::vector<Job*>& jobs) {
+    while (!jobs.empty() && runInOneTransaction(jobs))
+        std::erase_if(jobs, [](const Job* job) { return job->error != nullptr; });
+}
+
+// True when the transaction was lost part-way and the jobs without an error must run again.
+bool SqliteStorage::runInOneTransaction(const std::vector<Job*>& jobs) {
     try {
+        runControl(db_, control_.begin);
+    } catch (const StorageError&) {
+        for (Job* job : jobs) job->error = std::current_exception();
+        return false;
+    }
+    for (Job* job : jobs) {
+        if (!runInSavepoint(*job)) {
+            if (!sqlite3_get_autocommit(db_)) runControlQuietly(db_, control_.rollback);
+            return true;
+        }
+    }
+    commitOrFail(jobs);
+    return false;
+}
+
+// Runs one job inside its savepoint. A job that throws is rolled back to the savepoint and keeps its
+// exception; false when that was impossible because the whole transaction is gone.
+bool SqliteStorage::runInSavepoint(Job& job) {
+    try {
+        runControl(db_, control_.savepoint);
         SqliteTransaction transaction(db_);
-        work(transaction);
-        SqliteStatement::exec(db_, "COMMIT");
+        (*job.work)(transaction);
+        runControl(db_, control_.release);
+        return true;
     } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+        job.error = std::current_exception();
+    }
+    if (sqlite3_get_autocommit(db_)) return false;
+    return runControlQuietly(db_, control_.rollbackToSavepoint) && runControlQuietly(db_, control_.release);
+}
+
+void SqliteStorage::commitOrFail(const std::vector<Job*>& jobs) {
+    try {
+        runControl(db_, control_.commit);
+        return;
+    } catch (const StorageError& failure) {
+        ServerLog::error(std::string("commit failed, ") + std::to_string(jobs.size()) +
+                         " transactions undone: " + failure.what());
+        if (!sqlite3_get_autocommit(db_)) runControlQuietly(db_, control_.rollback);
+        for (Job* job : jobs) {
+            if (!job->error) job->error = std::current_exception();
+        }
     }
 }

@@ -1,26 +1,80 @@
 #pragma once
-// Storage on one SQLite file in WAL mode. One connection serves all threads, one transaction at a
-// time (SQLite allows one writer anyway); the schema is migrated when the storage opens.
+// Storage on one SQLite file in WAL mode with synchronous=FULL, so a committed transaction survives a
+// crash or a power loss. One connection, owned by one writer thread, serves every caller with group
+// commit: callers hand their work to the writer, which runs a batch of waiting works, each inside a
+// savepoint of its own, commits the batch once and only then tells each caller its outcome. A work
+// that throws is rolled back to its savepoint alone; the others of its batch still commit. The schema
+// is migrated when the storage opens.
+//
+// Nested use is refused: a work that calls transact() itself gets a StorageError (its own transaction
+// is still open, so an inner one could be neither separate nor all-or-nothing).
 #include <sqlite3.h>
 
-#include <memory>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "server/storage/Storage.h"
 
 class SqliteStorage : public Storage {
   public:
+    // The most works one commit carries; more waiting works go into the next batch.
+    static constexpr size_t kMaxBatch = 128;
+
     // Opens (creating if needed) the database at `path`; ":memory:" gives a private in-memory one.
     // Throws StorageError when it cannot be opened or migrated.
     explicit SqliteStorage(const std::string& path);
+    // Runs the works already handed in to their end, then closes; transact() calls that arrive
+    // while it closes throw StorageError.
     ~SqliteStorage() override;
+    SqliteStorage(const SqliteStorage&) = delete;
+    SqliteStorage& operator=(const SqliteStorage&) = delete;
 
+    // Returns once `work`'s changes are committed and durable; throws what `work` threw (its changes
+    // then undone) or a StorageError when the commit failed (nothing of it kept).
     void transact(const std::function<void(StorageTransaction&)>& work) override;
     int schemaVersion() const { return schemaVersion_; }
 
   private:
+    struct Job;
+    // The statements that frame every batch, prepared once.
+    struct ControlStatements {
+        sqlite3_stmt* begin = nullptr;
+        sqlite3_stmt* commit = nullptr;
+        sqlite3_stmt* rollback = nullptr;
+        sqlite3_stmt* savepoint = nullptr;
+        sqlite3_stmt* release = nullptr;
+        sqlite3_stmt* rollbackToSavepoint = nullptr;
+    };
+
+    void open(const std::string& path);
+    void prepareControlStatements();
+    void closeDatabase();
+
+    void writerLoop();
+    bool takeBatch(std::vector<Job*>& batch);
+    void finishBatch(const std::vector<Job*>& batch);
+    void runBatch(std::vector<Job*>& jobs);
+    bool runInOneTransaction(const std::vector<Job*>& jobs);
+    bool runInSavepoint(Job& job);
+    void commitOrFail(const std::vector<Job*>& jobs);
+
     sqlite3* db_ = nullptr;
-    std::mutex mutex_;
+    ControlStatements control_;
     int schemaVersion_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable workArrived_;  // the writer waits for jobs or for closing
+    std::condition_variable callersLeft_;  // the destructor waits for callers to return
+    std::deque<Job*> queue_;
+    size_t callers_ = 0;
+    bool closing_ = false;
+    std::vector<Job*> batch_;    // the writer's: the jobs it took, reused between batches
+    std::vector<Job*> running_;  // the writer's: those of them still to run
+    std::thread writer_;
+    std::thread::id writerId_;
 };

@@ -1,0 +1,56 @@
+#include "bench/server/NullStorage.h"
+
+namespace {
+
+class NullTransaction : public StorageTransaction {
+  public:
+    std::optional<Account> findAccountByIdentity(const std::string&) override { return std::nullopt; }
+    std::optional<Account> findAccountByUserId(const std::string& userId) override {
+        Account account;
+        account.rowId = 1;
+        account.userId = userId;
+        account.loginKey = NullStorage::kLoginKey;
+        return account;
+    }
+    bool userIdTaken(const std::string&) override { return false; }
+    bool friendCodeTaken(int32_t) override { return false; }
+    int64_t createAccount(const Account&) override { return 1; }
+
+    void setLoginKey(int64_t, int32_t) override {}
+    void setBan(int64_t, bool, const std::string&) override {}
+    void setHackBanUntil(int64_t, double) override {}
+    void addHackReport(int64_t, const std::string&, double) override {}
+
+    std::optional<ProfileStrings> latestProfile(int64_t) override { return std::nullopt; }
+    void saveProfile(int64_t, const ProfileStrings&, double, int) override {}
+    std::vector<ProfileVersion> profileVersions(int64_t) override { return {}; }
+
+    std::vector<Mail> unclaimedMails(int64_t) override { return {}; }
+    int32_t addMail(int64_t, const Mail&) override { return 1; }
+    bool claimRewardMail(int64_t, int32_t, double) override { return false; }
+
+    bool recordPurchase(int64_t, const Purchase&) override { return true; }
+    void setShopBuyState(int64_t, const std::string&) override {}
+
+    std::optional<Account> findAccountByFriendCode(int32_t) override { return std::nullopt; }
+    bool addRecommendation(int64_t, int64_t, double) override { return false; }
+    bool setNickname(int64_t, const std::string&, const std::string&) override { return true; }
+    void addPlayerMessage(int64_t, const std::string&, double) override {}
+
+    void addKeyFailure(const std::string&, const std::string&, double) override {}
+    int countKeyFailures(const std::string&, const std::string&, double) override { return 0; }
+    void pruneKeyFailures(double) override {}
+
+    int64_t submitRankingScore(RankingBoard, int32_t, int64_t, int64_t score, double) override { return score; }
+    std::vector<RankingEntry> rankingTop(RankingBoard, int32_t, int) override { return {}; }
+    std::optional<RankingEntry> rankingOf(RankingBoard, int32_t, int64_t) override { return std::nullopt; }
+    std::vector<int32_t> rankingDaysPending(RankingBoard, int32_t) override { return {}; }
+    bool markRankingRewarded(RankingBoard, int32_t, int64_t, double) override { return false; }
+};
+
+}  // namespace
+
+void NullStorage::transact(const std::function<void(StorageTransaction&)>& work) {
+    NullTransaction transaction;
+    work(transaction);
+}

@@ -1,0 +1,131 @@
+#include "bench/server/SaveBench.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+#include "bench/server/BenchProfile.h"
+#include "bench/server/NullStorage.h"
+#include "server/api/Envelope.h"
+#include "server/api/RequestHandler.h"
+#include "server/core/GameService.h"
+#include "server/http/GameHttpServer.h"
+
+namespace {
+
+// The bench's own payload key; nothing outside this process ever sees it.
+const std::string kBenchKey = "bench-payload-key-0123456789abcd";
+
+double wallClock() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// Enough workers for every keep-alive client to hold one, as the server needs in production too.
+HttpSettings httpSettingsFor(int clients) {
+    HttpSettings settings;
+    settings.threads = std::max(GameHttpServer::workerCount(settings), static_cast<size_t>(clients) + 8);
+    return settings;
+}
+
+struct Session {
+    std::string userId;
+    std::string loginKey;
+};
+
+std::string envelope(const Request::Members& members, const std::string& key) {
+    engine::NetResult<std::string> data = Envelope::encodeRequest(members, key);
+    if (!data) throw std::runtime_error("cannot build an envelope: " + data.error());
+    return *data;
+}
+
+// Logs a fresh account in through the request handler and reads its user id and login key.
+Session logIn(RequestHandler& handler, const std::string& identity, const std::string& key) {
+    WireResponse response = handler.handle(envelope({{"select", "login"},
+                                                     {"GoogleID", identity},
+                                                     {"GoogleUserNickName", "bench"},
+                                                     {"UserNickName", ""},
+                                                     {"UserIDLoginKey", ""},
+                                                     {"LoginKey", "-1"}},
+                                                    key));
+    engine::NetResult<std::string> text = Envelope::decodeReply(response.body, key);
+    if (!text || text->rfind("login?1&", 0) != 0)
+        throw std::runtime_error("bench login failed: " + (text ? text->substr(0, 80) : text.error()));
+    std::vector<std::string> fields;
+    std::string record = text->substr(8);
+    for (size_t start = 0, end; fields.size() < 4; start = end + 1) {
+        end = record.find('`', start);
+        if (end == std::string::npos) throw std::runtime_error("bench login reply too short");
+        fields.push_back(record.substr(start, end - start));
+    }
+    return Session{fields[1], fields[3]};
+}
+
+}  // namespace
+
+SaveBench::SaveBench(SaveBenchSettings settings)
+    : settings_(settings),
+      profile_(BenchProfile::make(settings.tables)),
+      key_(kBenchKey),
+      expectedReply_(Envelope::encodeReply("saveuserdata?1&", kBenchKey)) {
+    StateValidator validator(settings_.tables);
+    if (std::optional<std::string> reason = validator.check(profile_))
+        throw std::runtime_error("the bench profile is refused: " + *reason);
+}
+
+LoadResult SaveBench::ceiling(int clients) const {
+    httplib::Server server;
+    GameHttpServer::applySettings(server, httpSettingsFor(clients));
+    const std::string reply = expectedReply_;
+    server.Post(R"(/.*)", [&reply](const httplib::Request&, httplib::Response& response,
+                                   const httplib::ContentReader& reader) {
+        std::string body;
+        reader([&body](const char* data, size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        response.set_content(reply, "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread listener([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string body = BenchProfile::formBody(
+        envelope(BenchProfile::saveRequest("1", "1", profile_), key_));
+    std::vector<ClientScript> scripts(static_cast<size_t>(clients), ClientScript{body, reply});
+    LoadResult result = LoadGenerator(port, settings_.warmupSeconds, settings_.seconds).run(scripts);
+    server.stop();
+    listener.join();
+    return result;
+}
+
+LoadResult SaveBench::noStorage(int clients) const {
+    NullStorage storage;
+    return serveSaves(storage, clients, "", false);
+}
+
+LoadResult SaveBench::withStorage(Storage& storage, int clients, const std::string& identityPrefix) const {
+    return serveSaves(storage, clients, identityPrefix, true);
+}
+
+LoadResult SaveBench::serveSaves(Storage& storage, int clients, const std::string& identityPrefix,
+                                 bool logInClients) const {
+    GameService service(ServiceContext{storage, settings_.tables, {}, wallClock});
+    RequestHandler handler(service, key_);
+    std::vector<ClientScript> scripts;
+    for (int i = 0; i < clients; ++i) {
+        Session session{"u" + std::to_string(i), std::to_string(NullStorage::kLoginKey)};
+        if (logInClients) session = logIn(handler, identityPrefix + std::to_string(i), key_);
+        std::string data = envelope(BenchProfile::saveRequest(session.userId, session.loginKey, profile_), key_);
+        scripts.push_back(ClientScript{BenchProfile::formBody(data), expectedReply_});
+    }
+    GameHttpServer server(handler, httpSettingsFor(clients));
+    const int port = server.bind("127.0.0.1", 0);
+    if (port < 0) throw std::runtime_error("cannot listen on 127.0.0.1");
+    server.runInBackground();
+    LoadResult result = LoadGenerator(port, settings_.warmupSeconds, settings_.seconds).run(scripts);
+    server.stop();
+    return result;
+}

@@ -46,7 +46,14 @@ int main(int argc, char** argv) {
     }
     std::optional<std::string> key = ServerOptions::readKey(options->keyFile, error);
     std::optional<TableSizes> tables = key ? TableSizes::load(options->dataDir, error) : std::nullopt;
-    if (!key || !tables) {
+    std::optional<ShopCatalog> shop = tables ? ShopCatalog::load(options->dataDir, error) : std::nullopt;
+    std::optional<BadWordList> badWords = shop ? BadWordList::load(options->dataDir, error) : std::nullopt;
+    if (badWords && !options->storePublicKeyFile.empty()) {
+        std::optional<std::string> storeKey = ServerOptions::readStorePublicKey(options->storePublicKeyFile, error);
+        if (storeKey) options->settings.storePublicKeyPem = *storeKey;
+        else badWords.reset();
+    }
+    if (!key || !tables || !shop || !badWords) {
         ServerLog::error(error);
         return 1;
     }
@@ -62,6 +69,8 @@ int main(int argc, char** argv) {
     }
     Storage& storage = *opened.storage;
     GameService service(ServiceContext{storage, *tables, options->settings, wallClock});
+    service.context().shop = *shop;
+    service.context().badWords = *badWords;
     RequestHandler handler(service, *key);
     HttpSettings http;
     http.threads = options->threads;
@@ -79,7 +88,10 @@ int main(int argc, char** argv) {
     ServerLog::info("gameserver ready on " + options->host + ":" + std::to_string(port) +
                     ", database " + StorageFactory::redacted(options->databaseUrl) + " (schema " +
                     std::to_string(opened.schemaVersion) + "), " + std::to_string(tables->shopSlots) +
-                    " shop slots, min version " + options->settings.minVersion);
+                    " shop slots, min version " + options->settings.minVersion + ", " +
+                    (options->settings.storePublicKeyPem.empty()
+                         ? std::string("no store public key: every purchase is refused")
+                         : "purchases checked with the key in " + options->storePublicKeyFile));
     bool served = server.run();
     ServerLog::info("gameserver stopped");
     // A stop that did not come from a signal still has the waiter blocked: wake it.

@@ -19,6 +19,11 @@ class Request {
     std::string_view command() const { return get("select").value_or(""); }
     const Members& members() const { return members_; }
 
+    // The peer address the request came from (set by the HTTP layer; empty when unknown).
+    const std::string& clientAddress() const { return clientAddress_; }
+    void setClientAddress(std::string address) { clientAddress_ = std::move(address); }
+
   private:
     Members members_;
+    std::string clientAddress_;
 };

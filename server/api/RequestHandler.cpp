@@ -54,12 +54,14 @@ Reply RequestHandler::answer(const Request& request) {
     return Reply::of(command, "0");
 }
 
-WireResponse RequestHandler::handle(std::string_view data) {
-    engine::NetResult<Request> request = Envelope::decodeRequest(data, key_);
-    if (!request) {
-        ServerLog::info("request refused: " + request.error());
-        return WireResponse{400, "refused: " + request.error() + "\n", "text/plain"};
+WireResponse RequestHandler::handle(std::string_view data, std::string_view clientAddress) {
+    engine::NetResult<Request> decoded = Envelope::decodeRequest(data, key_);
+    if (!decoded) {
+        ServerLog::info("request refused: " + decoded.error());
+        return WireResponse{400, "refused: " + decoded.error() + "\n", "text/plain"};
     }
-    Reply reply = answer(*request);
+    Request request = std::move(decoded).value();
+    request.setClientAddress(std::string(clientAddress));
+    Reply reply = answer(request);
     return WireResponse{200, Envelope::encodeReply(reply.text(), key_), "text/plain"};
 }

@@ -17,7 +17,8 @@ class RequestHandler {
     // `key` is the 32-byte payload key; it must outlive the handler.
     RequestHandler(GameService& service, std::string key) : service_(service), key_(std::move(key)) {}
 
-    WireResponse handle(std::string_view data);
+    // `clientAddress` is the peer's address, kept on the request for the key-failure limit.
+    WireResponse handle(std::string_view data, std::string_view clientAddress = {});
     // The plain reply text for a decoded request (named failures already mapped).
     Reply answer(const Request& request);
 

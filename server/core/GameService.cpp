@@ -2,10 +2,17 @@
 
 #include <stdexcept>
 
+#include "server/core/BuyMoneyItemCommand.h"
+#include "server/core/ChangeNicknameCommand.h"
+#include "server/core/CommandError.h"
+#include "server/core/KeyFailureLimit.h"
 #include "server/core/LoginCommand.h"
+#include "server/core/MailBoxRewardCommand.h"
 #include "server/core/MailListCommand.h"
+#include "server/core/RecomFriendCommand.h"
 #include "server/core/ReportHackCommand.h"
 #include "server/core/SaveUserDataCommand.h"
+#include "server/core/SendMessageCommand.h"
 
 namespace {
 
@@ -14,13 +21,19 @@ using Runner = Reply (*)(ServiceContext&, const Request&);
 struct CommandEntry {
     std::string_view name;
     Runner run;
+    bool checksKey = true;  // a command after login: its failed key checks are rate limited
 };
 
 constexpr CommandEntry kCommands[] = {
-    {"login", &LoginCommand::run},
+    {"login", &LoginCommand::run, false},
     {"saveuserdata", &SaveUserDataCommand::run},
     {"getmaillist", &MailListCommand::run},
     {"reporthack", &ReportHackCommand::run},
+    {"buymoneyitem", &BuyMoneyItemCommand::run},
+    {"getmailboxreward", &MailBoxRewardCommand::run},
+    {"recomfriend", &RecomFriendCommand::run},
+    {"changenickname", &ChangeNicknameCommand::run},
+    {"sendmessage", &SendMessageCommand::run},
 };
 
 const CommandEntry* find(std::string_view command) {
@@ -39,5 +52,12 @@ bool GameService::knows(std::string_view command) {
 Reply GameService::handle(const Request& request) {
     const CommandEntry* entry = find(request.command());
     if (!entry) throw std::invalid_argument("unknown command");
-    return entry->run(context_, request);
+    if (!entry->checksKey) return entry->run(context_, request);
+    KeyFailureLimit::refuseWhenLimited(context_, request);
+    try {
+        return entry->run(context_, request);
+    } catch (const CommandError& error) {
+        if (error.failure() == CommandFailure::KeyError) KeyFailureLimit::recordFailure(context_, request);
+        throw;
+    }
 }

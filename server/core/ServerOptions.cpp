@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/core/StoreSignature.h"
 #include "server/storage/StorageFactory.h"
 
 namespace {
@@ -47,6 +48,7 @@ bool isVersion(const std::string& text) {
 const char* ServerOptions::usage() {
     return "usage: gameserver --listen HOST:PORT --db sqlite:PATH|postgresql://... --key-file FILE --data DIR\n"
            "                  [--min-version 2.2] [--day-offset-hours 9] [--threads N]\n"
+           "                  [--store-public-key FILE]\n"
            "The payload key file may also be named by the environment variable PB_PAYLOAD_KEY_FILE.\n";
 }
 
@@ -69,6 +71,8 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
             if (ok && value.rfind("sqlite:", 0) == 0) options.sqlitePath = value.substr(7);
         } else if (name == "--key-file") {
             options.keyFile = value;
+        } else if (name == "--store-public-key") {
+            options.storePublicKeyFile = value;
         } else if (name == "--data") {
             options.dataDir = value;
         } else if (name == "--min-version") {
@@ -113,4 +117,19 @@ std::optional<std::string> ServerOptions::readKey(const std::string& path, std::
         return std::nullopt;
     }
     return key;
+}
+
+std::optional<std::string> ServerOptions::readStorePublicKey(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the store public key file " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!StoreSignature::readable(text.str())) {
+        error = "the store public key file " + path + " holds no PEM public key";
+        return std::nullopt;
+    }
+    return text.str();
 }

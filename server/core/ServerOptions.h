@@ -1,7 +1,7 @@
 #pragma once
 // The gameserver command line:
 //   gameserver --listen HOST:PORT --db sqlite:PATH|postgresql://... --key-file FILE --data DIR
-//              [--min-version 2.2] [--day-offset-hours 9] [--threads N]
+//              [--min-version 2.2] [--day-offset-hours 9] [--threads N] [--store-public-key FILE]
 // The payload key comes from --key-file or the file named by PB_PAYLOAD_KEY_FILE, never from the
 // command line itself.
 #include <optional>
@@ -17,6 +17,7 @@ struct ServerOptions {
     std::string sqlitePath;   // PATH of a "sqlite:" URL, empty otherwise
     std::string keyFile;
     std::string dataDir = "data";
+    std::string storePublicKeyFile;  // PEM of the store's purchase-signing key; none refuses purchases
     size_t threads = 0;
     ServerSettings settings;
 
@@ -25,5 +26,7 @@ struct ServerOptions {
     static std::optional<ServerOptions> parse(const std::vector<std::string>& args, std::string& error);
     // Reads the 32-byte key (one trailing line end is ignored); nullopt and a reason otherwise.
     static std::optional<std::string> readKey(const std::string& path, std::string& error);
+    // Reads the store's public key (PEM); nullopt and a reason when it cannot be read or parsed.
+    static std::optional<std::string> readStorePublicKey(const std::string& path, std::string& error);
     static const char* usage();
 };

@@ -7,4 +7,14 @@ struct ServerSettings {
     int dayOffsetHours = 9;          // the ranking day's and week's time zone, hours east of UTC
     int keepProfileVersions = 10;    // saved profiles kept per account for operators
     double hackBanSeconds = 86400;   // how long a reported cheat keeps the account out
+
+    // The store's public key (PEM) that signs purchases; empty refuses every purchase.
+    std::string storePublicKeyPem;
+    int recommendJewels = 100;  // the "RecomFriend" mail each side of an accepted friend code gets
+    size_t nicknameMinChars = 2;
+    size_t nicknameMaxChars = 12;
+    size_t messageMaxChars = 500;
+    // Failed key checks per (user id, client address) within the window before key checks pause.
+    int keyFailureLimit = 10;
+    double keyFailureWindowSeconds = 600;
 };

@@ -1,8 +1,11 @@
 #pragma once
-// What every command needs: the storage, the tables' sizes, the settings and the clock.
+// What every command needs: the storage, the tables' sizes, the settings and the clock; the shop
+// rows and the nickname word filter (both empty unless loaded).
 #include <functional>
 
+#include "server/core/BadWordList.h"
 #include "server/core/ServerSettings.h"
+#include "server/core/ShopCatalog.h"
 #include "server/core/StateValidator.h"
 #include "server/core/TableSizes.h"
 #include "server/storage/Storage.h"
@@ -13,4 +16,6 @@ struct ServiceContext {
     ServerSettings settings;
     std::function<double()> now;  // seconds since 1970 UTC
     StateValidator validator{tables};
+    ShopCatalog shop{};
+    BadWordList badWords{};
 };

@@ -1,0 +1,49 @@
+#include "server/core/BadWordList.h"
+
+#include <fstream>
+#include <sstream>
+
+BadWordList::BadWordList(std::vector<std::string> words) {
+    for (std::string& word : words)
+        if (!word.empty()) words_.push_back(lowerAscii(word));
+}
+
+std::string BadWordList::lowerAscii(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lowered;
+}
+
+BadWordList BadWordList::parse(std::string_view text) {
+    std::vector<std::string> words;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view word = text.substr(start, end - start);
+        if (!word.empty() && word.back() == '\r') word.remove_suffix(1);
+        words.emplace_back(word);
+        start = end + 1;
+    }
+    return BadWordList(std::move(words));
+}
+
+std::optional<BadWordList> BadWordList::load(const std::string& dataDir, std::string& error) {
+    const std::string path = dataDir + "/Text/Badment";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str());
+}
+
+bool BadWordList::contains(std::string_view text) const {
+    const std::string lowered = lowerAscii(text);
+    for (const std::string& word : words_)
+        if (lowered.find(word) != std::string::npos) return true;
+    return false;
+}

@@ -1,0 +1,136 @@
+#include "server/core/BuyMoneyItemCommand.h"
+
+#include <algorithm>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "server/core/CommandError.h"
+#include "server/core/ServerLog.h"
+#include "server/core/SessionCheck.h"
+#include "server/core/ShopBuyCounts.h"
+#include "server/core/StoreSignature.h"
+
+namespace {
+
+constexpr size_t kMaxIdBytes = 256;
+constexpr size_t kMaxTokenBytes = 2048;
+constexpr size_t kMaxJsonBytes = 8192;
+
+struct PurchaseClaim {
+    std::string orderId, productId, token, signature, originalJson;
+    int64_t purchaseTime = 0;
+};
+
+[[noreturn]] void refuse(const std::string& why) {
+    throw CommandError(CommandFailure::Refused, why);
+}
+
+std::string requireKey(const Request& request, const char* key, size_t maxBytes) {
+    std::optional<std::string_view> value = request.get(key);
+    if (!value || value->empty()) refuse(std::string("no ") + key);
+    if (value->size() > maxBytes) refuse(std::string(key) + " is too long");
+    return std::string(*value);
+}
+
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+PurchaseClaim readClaim(const Request& request) {
+    PurchaseClaim claim;
+    claim.orderId = requireKey(request, "orderId", kMaxIdBytes);
+    claim.productId = requireKey(request, "productId", kMaxIdBytes);
+    claim.token = requireKey(request, "purchaseToken", kMaxTokenBytes);
+    claim.signature = requireKey(request, "signature", kMaxTokenBytes);
+    claim.originalJson = requireKey(request, "originalJson", kMaxJsonBytes);
+    std::optional<int64_t> time = parseNumber<int64_t>(requireKey(request, "purchaseTime", 32));
+    if (!time) refuse("purchaseTime is not a decimal number");
+    claim.purchaseTime = *time;
+    return claim;
+}
+
+bool textMember(const nlohmann::json& json, const char* name, const std::string& expected) {
+    auto member = json.find(name);
+    return member != json.end() && member->is_string() && member->get<std::string>() == expected;
+}
+
+// The signed JSON must be the store's record of exactly this purchase, still in the purchased state.
+void checkSignedRecord(const ServiceContext& context, const PurchaseClaim& claim) {
+    const std::string& key = context.settings.storePublicKeyPem;
+    if (key.empty()) refuse("purchases are not accepted: the server has no store key");
+    if (!StoreSignature::verify(key, claim.originalJson, claim.signature))
+        refuse("the purchase's signature does not verify");
+    nlohmann::json json = nlohmann::json::parse(claim.originalJson, nullptr, false);
+    if (!json.is_object()) refuse("the signed purchase record is not a JSON object");
+    auto time = json.find("purchaseTime");
+    auto state = json.find("purchaseState");
+    bool same = textMember(json, "orderId", claim.orderId) &&
+                textMember(json, "productId", claim.productId) &&
+                textMember(json, "purchaseToken", claim.token) && time != json.end() &&
+                time->is_number_integer() && time->get<int64_t>() == claim.purchaseTime;
+    if (!same) refuse("the purchase does not match its signed record");
+    if (state == json.end() || !state->is_number_integer() || state->get<int64_t>() != 0)
+        refuse("the signed purchase is not in the purchased state");
+}
+
+const ShopRow& findRow(const ServiceContext& context, const Request& request, const std::string& productId) {
+    const ShopRow* row = context.shop.findProduct(productId);
+    if (!row) refuse("unknown product");
+    if (std::optional<std::string_view> sent = request.get("SHTIndex")) {
+        std::optional<int32_t> index = parseNumber<int32_t>(*sent);
+        if (!index || *index != row->index) refuse("SHTIndex is not the product's shop row");
+    }
+    return *row;
+}
+
+// A jewel pack gives its base amount plus the bonus: the whole bonus before the row's first purchase,
+// a tenth of it afterwards. An event package's amount is its jewels (the game adds the rest itself).
+int32_t creditedJewels(const ShopRow& row, int32_t boughtBefore) {
+    if (row.category != ShopCatalog::kJewelPack) return row.getValue;
+    std::optional<int32_t> base = ShopCatalog::jewelPackBase(row);
+    if (!base) refuse("the jewel pack's product id names no amount");
+    return *base + (boughtBefore == 0 ? row.getValue : row.getValue / 10);
+}
+
+Reply alreadyCredited(const std::string& productId) {
+    return Reply::of("buymoneyitem", "3", {{productId}});
+}
+
+}  // namespace
+
+Reply BuyMoneyItemCommand::run(ServiceContext& context, const Request& request) {
+    const double now = context.now();
+    std::optional<Reply> reply;
+    context.storage.transact([&](StorageTransaction& tx) {
+        Account account = SessionCheck::require(tx, request);
+        PurchaseClaim claim = readClaim(request);
+        checkSignedRecord(context, claim);
+        const ShopRow& row = findRow(context, request, claim.productId);
+        const size_t slots = std::max(context.tables.shopSlots, context.shop.rows().size());
+        ShopBuyCounts counts = ShopBuyCounts::parse(account.shopBuyState, slots);
+        const bool packageOwned = row.category == ShopCatalog::kEventPackage && counts.at(row.slot) > 0;
+        const int32_t jewels = packageOwned ? 0 : creditedJewels(row, counts.at(row.slot));
+        Purchase purchase{claim.orderId, claim.productId, row.index, jewels, claim.purchaseTime, now};
+        if (!tx.recordPurchase(account.rowId, purchase)) {
+            reply = alreadyCredited(claim.productId);
+            return;
+        }
+        if (packageOwned) {
+            // Kept with no jewels so operators can refund it; the game consumes it on "3".
+            ServerLog::warning("account " + account.userId + " bought event package " + claim.productId +
+                               " again; the order is recorded and not credited");
+            reply = alreadyCredited(claim.productId);
+            return;
+        }
+        counts.raise(row.slot);
+        tx.setShopBuyState(account.rowId, counts.text());
+        reply = Reply::of(
+            "buymoneyitem", "1",
+            {{claim.productId, std::to_string(jewels), claim.productId, std::to_string(row.index)}});
+    });
+    return *reply;
+}

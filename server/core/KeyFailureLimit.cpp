@@ -1,0 +1,48 @@
+#include "server/core/KeyFailureLimit.h"
+
+#include "server/core/CommandError.h"
+#include "server/core/ServerLog.h"
+
+namespace {
+
+// Claimed ids are outside input: only this much of one is kept.
+constexpr size_t kMaxClaimedIdBytes = 64;
+
+std::string claimedUser(const Request& request) {
+    return std::string(request.get("UserIDLoginKey").value_or("").substr(0, kMaxClaimedIdBytes));
+}
+
+std::string printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return text;
+}
+
+}  // namespace
+
+void KeyFailureLimit::refuseWhenLimited(ServiceContext& context, const Request& request) {
+    const std::string user = claimedUser(request);
+    const double since = context.now() - context.settings.keyFailureWindowSeconds;
+    int failures = 0;
+    context.storage.transact([&](StorageTransaction& tx) {
+        failures = tx.countKeyFailures(user, request.clientAddress(), since);
+    });
+    if (failures >= context.settings.keyFailureLimit)
+        throw CommandError(CommandFailure::KeyError, "too many failed key checks; key checks paused");
+}
+
+void KeyFailureLimit::recordFailure(ServiceContext& context, const Request& request) {
+    const std::string user = claimedUser(request);
+    const double now = context.now();
+    const double since = now - context.settings.keyFailureWindowSeconds;
+    int failures = 0;
+    context.storage.transact([&](StorageTransaction& tx) {
+        tx.addKeyFailure(user, request.clientAddress(), now);
+        tx.pruneKeyFailures(since);
+        failures = tx.countKeyFailures(user, request.clientAddress(), since);
+    });
+    if (failures == context.settings.keyFailureLimit)
+        ServerLog::warning("key checks of user id \"" + printable(user) + "\" from " +
+                           request.clientAddress() + " paused after " + std::to_string(failures) +
+                           " failures");
+}

@@ -1,0 +1,63 @@
+#include "server/core/RecomFriendCommand.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+
+#include "server/core/CommandError.h"
+#include "server/core/SessionCheck.h"
+
+namespace {
+
+// The code as typed, surrounding blanks allowed; a positive 32-bit decimal.
+std::optional<int32_t> parseCode(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    int32_t code = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || code <= 0)
+        return std::nullopt;
+    return code;
+}
+
+// "YYYY-MM-DD HH:MM" in UTC, the mail's send time as the mail box shows it.
+std::string sendTime(double now) {
+    std::time_t seconds = static_cast<std::time_t>(now);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &utc);
+    return text;
+}
+
+Mail rewardMail(const Account& to, const Account& other, int32_t jewels, double now) {
+    return Mail{0, other.userId, to.userId, sendTime(now), "RecomFriend", 0, jewels, "Friend code reward"};
+}
+
+}  // namespace
+
+Reply RecomFriendCommand::run(ServiceContext& context, const Request& request) {
+    const double now = context.now();
+    const int32_t jewels = context.settings.recommendJewels;
+    std::string result;
+    context.storage.transact([&](StorageTransaction& tx) {
+        Account account = SessionCheck::require(tx, request);
+        std::optional<std::string_view> typed = request.get("RecomCode");
+        if (!typed) throw CommandError(CommandFailure::Refused, "no RecomCode");
+        std::optional<int32_t> code = parseCode(*typed);
+        std::optional<Account> friendAccount = code ? tx.findAccountByFriendCode(*code) : std::nullopt;
+        if (code && *code == account.friendCode) {
+            result = "3";
+        } else if (!friendAccount) {
+            result = "6";
+        } else if (!tx.addRecommendation(account.rowId, friendAccount->rowId, now)) {
+            result = "5";
+        } else {
+            tx.addMail(account.rowId, rewardMail(account, *friendAccount, jewels, now));
+            tx.addMail(friendAccount->rowId, rewardMail(*friendAccount, account, jewels, now));
+            result = "1";
+        }
+    });
+    if (result != "1") return Reply::of("recomfriend", result);
+    return Reply::of("recomfriend", "1", {{std::to_string(jewels)}});
+}

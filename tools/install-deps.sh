@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libcpp-httplib-dev nlohmann-json3-dev libssl-dev
-  libsqlite3-dev libpqxx-dev
+  libsqlite3-dev libpqxx-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
   python3

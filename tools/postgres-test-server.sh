@@ -53,7 +53,7 @@ start() {
         >"$folder/initdb.log" 2>&1 || { cat "$folder/initdb.log" >&2; exit 1; }
     # Several test processes at once, each with a small pool; durability is not wanted here.
     local options="-c listen_addresses=127.0.0.1 -c unix_socket_directories=$folder -c max_connections=400"
-    options="$options -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+    options="$options -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c deadlock_timeout=100ms"
     for attempt in 1 2 3 4 5; do
         port=$(free_port)
         if as_owner "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \

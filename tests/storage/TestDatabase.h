@@ -44,6 +44,10 @@ class TestDatabase {
 // Why the backend cannot be tested here (PostgreSQL without a server URL), nullopt when it can.
 std::optional<std::string> missingBackend(Backend backend);
 
+inline void PrintTo(Backend backend, std::ostream* out) {
+    *out << (backend == Backend::Sqlite ? "sqlite" : "postgresql");
+}
+
 inline std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::Sqlite ? "sqlite" : "postgresql";
 }

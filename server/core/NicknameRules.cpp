@@ -11,6 +11,7 @@ std::optional<std::string> NicknameRules::check(std::string_view nickname, const
                std::to_string(settings.nicknameMaxChars) + " characters.";
     for (char32_t c : *chars) {
         if (Utf8Text::isControl(c)) return "The nickname holds a control character.";
+        if (Utf8Text::isReplacement(c)) return "The nickname is not valid text.";
         if (c < 0x80 && kRefusedMarks.find(static_cast<char>(c)) != std::string_view::npos)
             return "The nickname holds a mark that is not allowed (? , | ; \" \\ < > or a reply separator).";
     }

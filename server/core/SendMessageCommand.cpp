@@ -12,8 +12,10 @@ std::optional<std::string> checkMessage(std::string_view text, size_t maxChars) 
     if (chars->empty()) return "The message is empty.";
     if (chars->size() > maxChars) return "A message has at most " + std::to_string(maxChars) + " characters.";
     if (Reply::hasSeparator(text)) return "A message may not hold a reply separator.";
-    for (char32_t c : *chars)
+    for (char32_t c : *chars) {
         if (Utf8Text::isControl(c) && c != '\n' && c != '\r') return "The message holds a control character.";
+        if (Utf8Text::isReplacement(c)) return "The message is not valid text.";
+    }
     return std::nullopt;
 }
 

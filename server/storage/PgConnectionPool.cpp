@@ -1,5 +1,6 @@
 #include "server/storage/PgConnectionPool.h"
 
+#include <cctype>
 #include <pqxx/except>
 
 #include "server/storage/StorageError.h"
@@ -11,8 +12,13 @@ std::unique_ptr<pqxx::connection> PgConnectionPool::open() const {
     try {
         return std::make_unique<pqxx::connection>(url_);
     } catch (const std::exception& failure) {
-        // libpq's reason names the host and the cause, never the password.
-        throw StorageError(std::string("cannot connect to PostgreSQL: ") + failure.what());
+        // libpq's reason names the host and the cause, never the password; kept to one log line.
+        std::string reason = failure.what();
+        while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) reason.pop_back();
+        for (char& c : reason) {
+            if (c == '\n' || c == '\t') c = ' ';
+        }
+        throw StorageError("cannot connect to PostgreSQL: " + reason);
     }
 }
 

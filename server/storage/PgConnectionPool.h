@@ -2,11 +2,10 @@
 // A bounded set of PostgreSQL connections: one per transaction in flight, opened on demand up to
 // `capacity`; a caller beyond that waits for one to come back. A connection returned as broken is
 // dropped, and the next caller opens a fresh one.
-#include <pqxx/connection>
-
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <pqxx/connection>
 #include <string>
 #include <vector>
 

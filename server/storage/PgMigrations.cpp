@@ -117,8 +117,9 @@ int PgMigrations::apply(pqxx::connection& connection) {
     pqxx::work tx(connection);
     // Held until the transaction ends: a second process waits here, then finds nothing pending.
     tx.exec_params("SELECT pg_advisory_xact_lock($1)", kMigrationLock);
-    tx.exec("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, "
-            "applied_at TIMESTAMPTZ NOT NULL DEFAULT now())");
+    tx.exec(
+        "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, "
+        "applied_at TIMESTAMPTZ NOT NULL DEFAULT now())");
     int current = tx.exec1("SELECT COALESCE(MAX(version), 0) FROM schema_migrations")[0].as<int>();
     for (const Migration& migration : all()) {
         if (migration.version <= current) continue;

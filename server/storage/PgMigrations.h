@@ -3,7 +3,6 @@
 // migrations run in one transaction under an advisory lock, so several server processes starting at
 // once migrate the database once. Never edit a released migration: add the next number.
 #include <pqxx/connection>
-
 #include <string>
 #include <vector>
 

@@ -1,9 +1,8 @@
 #include "server/storage/PgStorage.h"
 
+#include <chrono>
 #include <pqxx/except>
 #include <pqxx/transaction>
-
-#include <chrono>
 #include <thread>
 
 #include "server/core/ServerLog.h"
@@ -11,7 +10,8 @@
 #include "server/storage/PgTransaction.h"
 #include "server/storage/StorageError.h"
 
-PgStorage::PgStorage(const std::string& connectionUrl, size_t connections) : pool_(connectionUrl, connections) {
+PgStorage::PgStorage(const std::string& connectionUrl, size_t connections)
+    : pool_(connectionUrl, connections) {
     std::unique_ptr<pqxx::connection> connection = pool_.open();
     try {
         schemaVersion_ = PgMigrations::apply(*connection);
@@ -43,7 +43,8 @@ bool PgStorage::attempt(const std::function<void(StorageTransaction&)>& work, in
         throw StorageError(std::string("PostgreSQL commit outcome unknown: ") + failure.what());
     } catch (const pqxx::transaction_rollback& failure) {
         pool_.release(std::move(connection), false);
-        if (number >= kMaxAttempts) throw StorageError(std::string("PostgreSQL conflict persists: ") + failure.what());
+        if (number >= kMaxAttempts)
+            throw StorageError(std::string("PostgreSQL conflict persists: ") + failure.what());
         ServerLog::info(std::string("PostgreSQL conflict, running the transaction again: ") + failure.what());
         return false;
     } catch (const pqxx::broken_connection& failure) {

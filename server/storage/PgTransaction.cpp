@@ -65,7 +65,8 @@ bool PgTransaction::friendCodeTaken(int32_t friendCode) {
 int64_t PgTransaction::createAccount(const Account& a) {
     pqxx::row id = tx_.exec_params1(
         "INSERT INTO accounts (user_id, identity, nickname, security_code, friend_code, login_key, "
-        "shop_buy_state, banned, ban_reason, hack_ban_until) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10) "
+        "shop_buy_state, banned, ban_reason, hack_ban_until) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, "
+        "$10) "
         "RETURNING id",
         a.userId, a.identity, a.nickname, a.securityCode, a.friendCode, a.loginKey, a.shopBuyState, a.banned,
         a.banReason, a.hackBanUntil);
@@ -85,8 +86,8 @@ void PgTransaction::setHackBanUntil(int64_t rowId, double until) {
 }
 
 void PgTransaction::addHackReport(int64_t rowId, const std::string& kind, double at) {
-    tx_.exec_params("INSERT INTO hack_reports (account_id, kind, reported_at) VALUES ($1, $2, $3)", rowId, kind,
-                    at);
+    tx_.exec_params("INSERT INTO hack_reports (account_id, kind, reported_at) VALUES ($1, $2, $3)", rowId,
+                    kind, at);
 }
 
 std::optional<ProfileStrings> PgTransaction::latestProfile(int64_t rowId) {
@@ -102,21 +103,24 @@ void PgTransaction::saveProfile(int64_t rowId, const ProfileStrings& p, double s
     // Two processes saving the same account at once would pick the same next version number: the
     // account's row lock makes the second wait and then see the first's version.
     tx_.exec_params("SELECT 1 FROM accounts WHERE id = $1 FOR UPDATE", rowId);
-    tx_.exec_params(std::string("INSERT INTO profile_versions (account_id, version, saved_at, ") + kProfileColumns +
-                        ") SELECT $1::bigint, COALESCE(MAX(version), 0) + 1, $2::double precision, $3::text, $4::text, "
-                        "$5::text, $6::text, $7::text, $8::text, $9::text, $10::text "
-                        "FROM profile_versions WHERE account_id = $1",
-                    rowId, savedAt, p.charInfo, p.petRank, p.petCard, p.itemCount, p.weaponDeck, p.weaponInven,
-                    p.questValue, p.questGetValue);
-    tx_.exec_params("DELETE FROM profile_versions WHERE account_id = $1 AND version <= "
-                    "(SELECT MAX(version) FROM profile_versions WHERE account_id = $1) - $2",
-                    rowId, keepVersions);
+    tx_.exec_params(
+        std::string("INSERT INTO profile_versions (account_id, version, saved_at, ") + kProfileColumns +
+            ") SELECT $1::bigint, COALESCE(MAX(version), 0) + 1, $2::double precision, $3::text, $4::text, "
+            "$5::text, $6::text, $7::text, $8::text, $9::text, $10::text "
+            "FROM profile_versions WHERE account_id = $1",
+        rowId, savedAt, p.charInfo, p.petRank, p.petCard, p.itemCount, p.weaponDeck, p.weaponInven,
+        p.questValue, p.questGetValue);
+    tx_.exec_params(
+        "DELETE FROM profile_versions WHERE account_id = $1 AND version <= "
+        "(SELECT MAX(version) FROM profile_versions WHERE account_id = $1) - $2",
+        rowId, keepVersions);
 }
 
 std::vector<ProfileVersion> PgTransaction::profileVersions(int64_t rowId) {
-    pqxx::result rows = tx_.exec_params(std::string("SELECT version, saved_at, ") + kProfileColumns +
-                                            " FROM profile_versions WHERE account_id = $1 ORDER BY version DESC",
-                                        rowId);
+    pqxx::result rows =
+        tx_.exec_params(std::string("SELECT version, saved_at, ") + kProfileColumns +
+                            " FROM profile_versions WHERE account_id = $1 ORDER BY version DESC",
+                        rowId);
     std::vector<ProfileVersion> versions;
     for (const pqxx::row& row : rows)
         versions.push_back({row[0].as<int64_t>(), row[1].as<double>(), readProfile(row, 2)});
@@ -124,10 +128,10 @@ std::vector<ProfileVersion> PgTransaction::profileVersions(int64_t rowId) {
 }
 
 std::vector<Mail> PgTransaction::unclaimedMails(int64_t rowId) {
-    pqxx::result rows =
-        tx_.exec_params("SELECT id, from_name, to_name, send_time, mail_type, temp_value, value, message "
-                        "FROM mails WHERE account_id = $1 AND NOT claimed ORDER BY id",
-                        rowId);
+    pqxx::result rows = tx_.exec_params(
+        "SELECT id, from_name, to_name, send_time, mail_type, temp_value, value, message "
+        "FROM mails WHERE account_id = $1 AND NOT claimed ORDER BY id",
+        rowId);
     std::vector<Mail> mails;
     for (const pqxx::row& row : rows) {
         mails.push_back(Mail{row[0].as<int32_t>(), row[1].as<std::string>(), row[2].as<std::string>(),
@@ -139,7 +143,8 @@ std::vector<Mail> PgTransaction::unclaimedMails(int64_t rowId) {
 
 int32_t PgTransaction::addMail(int64_t rowId, const Mail& m) {
     pqxx::row id = tx_.exec_params1(
-        "INSERT INTO mails (account_id, from_name, to_name, send_time, mail_type, temp_value, value, message) "
+        "INSERT INTO mails (account_id, from_name, to_name, send_time, mail_type, temp_value, value, "
+        "message) "
         "VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id",
         rowId, m.from, m.to, m.sendTime, m.mailType, m.tempValue, m.value, m.message);
     return id[0].as<int32_t>();

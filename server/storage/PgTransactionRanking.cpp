@@ -29,23 +29,29 @@ int64_t PgTransaction::submitRankingScore(RankingBoard board, int32_t day, int64
     pqxx::row kept = tx_.exec_params1(
         "INSERT INTO ranking_scores (board, day, account_id, score, reached_at) VALUES ($1, $2, $3, $4, $5) "
         "ON CONFLICT (board, day, account_id) DO UPDATE SET "
-        "score = CASE WHEN " + improves + " THEN EXCLUDED.score ELSE ranking_scores.score END, "
-        "reached_at = CASE WHEN " + improves + " THEN EXCLUDED.reached_at ELSE ranking_scores.reached_at END "
-        "RETURNING score",
+        "score = CASE WHEN " +
+            improves +
+            " THEN EXCLUDED.score ELSE ranking_scores.score END, "
+            "reached_at = CASE WHEN " +
+            improves +
+            " THEN EXCLUDED.reached_at ELSE ranking_scores.reached_at END "
+            "RETURNING score",
         boardId(board), day, rowId, score, at);
     return kept[0].as<int64_t>();
 }
 
 std::vector<RankingEntry> PgTransaction::rankingTop(RankingBoard board, int32_t day, int limit) {
-    pqxx::result rows = tx_.exec_params("SELECT r.account_id, a.user_id, a.nickname, r.score FROM ranking_scores r "
-                                        "JOIN accounts a ON a.id = r.account_id WHERE r.board = $1 AND r.day = $2 "
-                                        "ORDER BY " + rankOrder(board) + " LIMIT $3",
-                                        boardId(board), day, limit < 0 ? 0 : limit);
+    pqxx::result rows = tx_.exec_params(
+        "SELECT r.account_id, a.user_id, a.nickname, r.score FROM ranking_scores r "
+        "JOIN accounts a ON a.id = r.account_id WHERE r.board = $1 AND r.day = $2 "
+        "ORDER BY " +
+            rankOrder(board) + " LIMIT $3",
+        boardId(board), day, limit < 0 ? 0 : limit);
     std::vector<RankingEntry> entries;
     for (const pqxx::row& row : rows) {
         int32_t rank = static_cast<int32_t>(entries.size()) + 1;
-        entries.push_back(
-            {rank, row[0].as<int64_t>(), row[1].as<std::string>(), row[2].as<std::string>(), row[3].as<int64_t>()});
+        entries.push_back({rank, row[0].as<int64_t>(), row[1].as<std::string>(), row[2].as<std::string>(),
+                           row[3].as<int64_t>()});
     }
     return entries;
 }
@@ -53,11 +59,14 @@ std::vector<RankingEntry> PgTransaction::rankingTop(RankingBoard board, int32_t 
 std::optional<RankingEntry> PgTransaction::rankingOf(RankingBoard board, int32_t day, int64_t rowId) {
     const std::string better = lowerIsBetter(board) ? "<" : ">";
     pqxx::result rows = tx_.exec_params(
-        "SELECT r.score, a.user_id, a.nickname, (SELECT COUNT(*) FROM ranking_scores o WHERE o.board = r.board AND "
-        "o.day = r.day AND (o.score " + better + " r.score OR (o.score = r.score AND (o.reached_at < r.reached_at "
-        "OR (o.reached_at = r.reached_at AND o.account_id < r.account_id))))) "
-        "FROM ranking_scores r JOIN accounts a ON a.id = r.account_id "
-        "WHERE r.board = $1 AND r.day = $2 AND r.account_id = $3",
+        "SELECT r.score, a.user_id, a.nickname, (SELECT COUNT(*) FROM ranking_scores o WHERE o.board = "
+        "r.board AND "
+        "o.day = r.day AND (o.score " +
+            better +
+            " r.score OR (o.score = r.score AND (o.reached_at < r.reached_at "
+            "OR (o.reached_at = r.reached_at AND o.account_id < r.account_id))))) "
+            "FROM ranking_scores r JOIN accounts a ON a.id = r.account_id "
+            "WHERE r.board = $1 AND r.day = $2 AND r.account_id = $3",
         boardId(board), day, rowId);
     if (rows.empty()) return std::nullopt;
     const pqxx::row& own = rows[0];
@@ -68,7 +77,8 @@ std::optional<RankingEntry> PgTransaction::rankingOf(RankingBoard board, int32_t
 std::vector<int32_t> PgTransaction::rankingDaysPending(RankingBoard board, int32_t beforeDay) {
     pqxx::result rows = tx_.exec_params(
         "SELECT DISTINCT r.day FROM ranking_scores r WHERE r.board = $1 AND r.day < $2 AND NOT EXISTS "
-        "(SELECT 1 FROM ranking_rewards w WHERE w.board = r.board AND w.day = r.day AND w.account_id = r.account_id) "
+        "(SELECT 1 FROM ranking_rewards w WHERE w.board = r.board AND w.day = r.day AND w.account_id = "
+        "r.account_id) "
         "ORDER BY r.day",
         boardId(board), beforeDay);
     std::vector<int32_t> days;

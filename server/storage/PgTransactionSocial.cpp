@@ -1,6 +1,5 @@
 // Purchases, friend recommendations, nicknames, player messages and failed key checks.
 #include <pqxx/except>
-
 #include <string>
 
 #include "server/storage/PgTransaction.h"
@@ -33,9 +32,10 @@ bool PgTransaction::setNickname(int64_t rowId, const std::string& nickname, cons
     // from spoiling the request's transaction.
     tx_.exec("SAVEPOINT nickname_claim");
     try {
-        tx_.exec_params("INSERT INTO nickname_claims (name_key, account_id) VALUES ($1, $2) "
-                        "ON CONFLICT (account_id) DO UPDATE SET name_key = EXCLUDED.name_key",
-                        uniqueKey, rowId);
+        tx_.exec_params(
+            "INSERT INTO nickname_claims (name_key, account_id) VALUES ($1, $2) "
+            "ON CONFLICT (account_id) DO UPDATE SET name_key = EXCLUDED.name_key",
+            uniqueKey, rowId);
     } catch (const pqxx::unique_violation&) {
         tx_.exec("ROLLBACK TO SAVEPOINT nickname_claim");
         return false;
@@ -46,19 +46,20 @@ bool PgTransaction::setNickname(int64_t rowId, const std::string& nickname, cons
 }
 
 void PgTransaction::addPlayerMessage(int64_t rowId, const std::string& text, double at) {
-    tx_.exec_params("INSERT INTO player_messages (account_id, message, sent_at) VALUES ($1, $2, $3)", rowId, text,
-                    at);
+    tx_.exec_params("INSERT INTO player_messages (account_id, message, sent_at) VALUES ($1, $2, $3)", rowId,
+                    text, at);
 }
 
 void PgTransaction::addKeyFailure(const std::string& userId, const std::string& address, double at) {
-    tx_.exec_params("INSERT INTO key_failures (user_id, address, failed_at) VALUES ($1, $2, $3)", userId, address,
-                    at);
+    tx_.exec_params("INSERT INTO key_failures (user_id, address, failed_at) VALUES ($1, $2, $3)", userId,
+                    address, at);
 }
 
 int PgTransaction::countKeyFailures(const std::string& userId, const std::string& address, double since) {
     return tx_
-        .exec_params1("SELECT COUNT(*) FROM key_failures WHERE user_id = $1 AND address = $2 AND failed_at >= $3",
-                      userId, address, since)[0]
+        .exec_params1(
+            "SELECT COUNT(*) FROM key_failures WHERE user_id = $1 AND address = $2 AND failed_at >= $3",
+            userId, address, since)[0]
         .as<int>();
 }
 

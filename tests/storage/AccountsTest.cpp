@@ -24,7 +24,8 @@ TEST_P(StorageAccounts, CreatedAccountIsFoundByEachKeyWithEveryField) {
     made.rowId = row;
     storage->transact([&](StorageTransaction& tx) {
         for (const std::optional<Account>& found :
-             {tx.findAccountByIdentity("id1"), tx.findAccountByUserId("u1"), tx.findAccountByFriendCode(made.friendCode)}) {
+             {tx.findAccountByIdentity("id1"), tx.findAccountByUserId("u1"),
+              tx.findAccountByFriendCode(made.friendCode)}) {
             ASSERT_TRUE(found.has_value());
             EXPECT_EQ(found->rowId, row);
             EXPECT_EQ(found->userId, made.userId);
@@ -84,7 +85,8 @@ TEST_P(StorageAccounts, ProfileVersionsKeepTheNewestAndPruneTheRest) {
         });
     }
     storage->transact([&](StorageTransaction& tx) { tx.saveProfile(other, ProfileStrings{}, 1.0, 3); });
-    std::vector<ProfileVersion> versions = inTransaction([&](StorageTransaction& tx) { return tx.profileVersions(row); });
+    std::vector<ProfileVersion> versions =
+        inTransaction([&](StorageTransaction& tx) { return tx.profileVersions(row); });
     ASSERT_EQ(versions.size(), 3u);
     for (size_t i = 0; i < versions.size(); ++i) {
         const int saved = 5 - static_cast<int>(i);
@@ -111,9 +113,11 @@ TEST_P(StorageAccounts, ConcurrentSavesFromTwoProcessesAllLandWithDistinctVersio
             });
         }
     });
-    std::vector<ProfileVersion> versions = inTransaction([&](StorageTransaction& tx) { return tx.profileVersions(row); });
+    std::vector<ProfileVersion> versions =
+        inTransaction([&](StorageTransaction& tx) { return tx.profileVersions(row); });
     ASSERT_EQ(versions.size(), static_cast<size_t>(kThreads * kSaves));
-    for (size_t i = 0; i < versions.size(); ++i) EXPECT_EQ(versions[i].version, kThreads * kSaves - static_cast<int64_t>(i));
+    for (size_t i = 0; i < versions.size(); ++i)
+        EXPECT_EQ(versions[i].version, kThreads * kSaves - static_cast<int64_t>(i));
 }
 
 class StorageTransactions : public StorageCase {};
@@ -157,7 +161,8 @@ TEST_P(StorageTransactions, ABrokenConstraintIsAStorageErrorAndRollsBackTheWhole
         }),
                      StorageError)
             << c.name;
-        EXPECT_FALSE(inTransaction([](StorageTransaction& tx) { return tx.findAccountByIdentity("id3"); })) << c.name;
+        EXPECT_FALSE(inTransaction([](StorageTransaction& tx) { return tx.findAccountByIdentity("id3"); }))
+            << c.name;
     }
     // The storage still serves requests after the failures.
     EXPECT_GT(addAccount("4"), 0);

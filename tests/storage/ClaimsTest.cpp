@@ -50,8 +50,8 @@ TEST_P(StorageClaims, MailsAreListedOldestFirstUntilClaimed) {
     Mail expected = mail("Jewel");
     expected.uniqueIndex = ids[0];
     const Mail& first = listed[0];
-    EXPECT_EQ(std::tie(first.uniqueIndex, first.from, first.to, first.sendTime, first.mailType, first.tempValue,
-                       first.value, first.message),
+    EXPECT_EQ(std::tie(first.uniqueIndex, first.from, first.to, first.sendTime, first.mailType,
+                       first.tempValue, first.value, first.message),
               std::tie(expected.uniqueIndex, expected.from, expected.to, expected.sendTime, expected.mailType,
                        expected.tempValue, expected.value, expected.message));
     EXPECT_EQ(listed[1].mailType, "Mail");
@@ -84,32 +84,36 @@ TEST_P(StorageClaims, ARewardMailIsClaimedOnlyByItsOwnerOnlyOnceAndNeverAPlainMa
         {"claimed before", mine, reward, false},
     };
     for (const Case& c : cases) {
-        bool claimed = inTransaction([&](StorageTransaction& tx) { return tx.claimRewardMail(c.account, c.mail, 1.0); });
+        bool claimed =
+            inTransaction([&](StorageTransaction& tx) { return tx.claimRewardMail(c.account, c.mail, 1.0); });
         EXPECT_EQ(claimed, c.claims) << c.name;
     }
 }
 
 TEST_P(StorageClaims, ConcurrentClaimsOfOneMailHaveOneWinner) {
     const int64_t mine = addAccount("1");
-    const int32_t reward = inTransaction([&](StorageTransaction& tx) { return tx.addMail(mine, mail("Jewel")); });
-    EXPECT_EQ(winnersOf(8, [&](StorageTransaction& tx, int) { return tx.claimRewardMail(mine, reward, 2.0); }), 1);
+    const int32_t reward =
+        inTransaction([&](StorageTransaction& tx) { return tx.addMail(mine, mail("Jewel")); });
+    EXPECT_EQ(
+        winnersOf(8, [&](StorageTransaction& tx, int) { return tx.claimRewardMail(mine, reward, 2.0); }), 1);
     EXPECT_TRUE(inTransaction([&](StorageTransaction& tx) { return tx.unclaimedMails(mine); }).empty());
 }
 
 TEST_P(StorageClaims, APurchaseIsRecordedOncePerOrderIdAlsoConcurrently) {
     const int64_t mine = addAccount("1");
     const int64_t other = addAccount("2");
-    EXPECT_TRUE(inTransaction([&](StorageTransaction& tx) { return tx.recordPurchase(mine, purchase("GPA.1")); }));
+    EXPECT_TRUE(
+        inTransaction([&](StorageTransaction& tx) { return tx.recordPurchase(mine, purchase("GPA.1")); }));
     // The same order id again, even for another account or product, changes nothing.
     Purchase replay = purchase("GPA.1");
     replay.productId = "other";
     EXPECT_FALSE(inTransaction([&](StorageTransaction& tx) { return tx.recordPurchase(other, replay); }));
-    EXPECT_TRUE(inTransaction([&](StorageTransaction& tx) { return tx.recordPurchase(mine, purchase("GPA.2")); }));
-    EXPECT_EQ(winnersOf(8,
-                        [&](StorageTransaction& tx, int i) {
-                            return tx.recordPurchase(i % 2 ? mine : other, purchase("GPA.race"));
-                        }),
-              1);
+    EXPECT_TRUE(
+        inTransaction([&](StorageTransaction& tx) { return tx.recordPurchase(mine, purchase("GPA.2")); }));
+    EXPECT_EQ(
+        winnersOf(8, [&](StorageTransaction& tx,
+                         int i) { return tx.recordPurchase(i % 2 ? mine : other, purchase("GPA.race")); }),
+        1);
 }
 
 TEST_P(StorageClaims, EachAccountRecommendsOnceAlsoConcurrently) {
@@ -119,7 +123,8 @@ TEST_P(StorageClaims, EachAccountRecommendsOnceAlsoConcurrently) {
     EXPECT_TRUE(inTransaction([&](StorageTransaction& tx) { return tx.addRecommendation(a, b, 1.0); }));
     EXPECT_FALSE(inTransaction([&](StorageTransaction& tx) { return tx.addRecommendation(a, c, 2.0); }));
     EXPECT_TRUE(inTransaction([&](StorageTransaction& tx) { return tx.addRecommendation(b, a, 3.0); }));
-    EXPECT_EQ(winnersOf(6, [&](StorageTransaction& tx, int i) { return tx.addRecommendation(c, i % 2 ? a : b, 4.0); }),
+    EXPECT_EQ(winnersOf(6, [&](StorageTransaction& tx,
+                               int i) { return tx.addRecommendation(c, i % 2 ? a : b, 4.0); }),
               1);
 }
 
@@ -130,11 +135,12 @@ TEST_P(StorageClaims, ANicknameKeyBelongsToOneAccountAtATime) {
         return inTransaction([&](StorageTransaction& tx) { return tx.setNickname(row, name, key); });
     };
     auto nameOf = [&](const std::string& userId) {
-        return inTransaction([&](StorageTransaction& tx) { return tx.findAccountByUserId(userId)->nickname; });
+        return inTransaction(
+            [&](StorageTransaction& tx) { return tx.findAccountByUserId(userId)->nickname; });
     };
     EXPECT_TRUE(setName(a, "Hero", "hero"));
     EXPECT_FALSE(setName(b, "HERO", "hero"));
-    EXPECT_EQ(nameOf("u2"), "nick2");  // a refused name changes nothing
+    EXPECT_EQ(nameOf("u2"), "nick2");          // a refused name changes nothing
     EXPECT_TRUE(setName(a, "Hero!", "hero"));  // the holder may restyle its own name
     EXPECT_EQ(nameOf("u1"), "Hero!");
     EXPECT_TRUE(setName(a, "Villain", "villain"));  // a new name frees the old key
@@ -162,7 +168,9 @@ TEST_P(StorageClaims, ARefusedNicknameLeavesTheRestOfTheRequestIntact) {
 TEST_P(StorageClaims, ConcurrentClaimsOfOneNicknameHaveOneWinner) {
     std::vector<int64_t> rows;
     for (int i = 0; i < 6; ++i) rows.push_back(addAccount(std::to_string(i)));
-    EXPECT_EQ(winnersOf(6, [&](StorageTransaction& tx, int i) { return tx.setNickname(rows[i], "Same", "same"); }), 1);
+    EXPECT_EQ(
+        winnersOf(6, [&](StorageTransaction& tx, int i) { return tx.setNickname(rows[i], "Same", "same"); }),
+        1);
     int holders = 0;
     for (int i = 0; i < 6; ++i) {
         holders += inTransaction([&](StorageTransaction& tx) {
@@ -179,7 +187,8 @@ TEST_P(StorageClaims, KeyFailuresAreCountedPerUserAndAddressAndPruned) {
         tx.addKeyFailure("u2", "10.0.0.1", 30.0);
     });
     auto count = [&](const char* user, const char* address, double since) {
-        return inTransaction([&](StorageTransaction& tx) { return tx.countKeyFailures(user, address, since); });
+        return inTransaction(
+            [&](StorageTransaction& tx) { return tx.countKeyFailures(user, address, since); });
     };
     EXPECT_EQ(count("u1", "10.0.0.1", 0.0), 3);
     EXPECT_EQ(count("u1", "10.0.0.1", 20.0), 2);  // `since` itself counts

@@ -1,12 +1,11 @@
 // What only the PostgreSQL storage has: migrations shared by processes that start together, a
 // bounded pool, reconnecting after the server drops a connection, running a transaction again
 // after a deadlock; and the storage factory's URL handling.
-#include <pqxx/connection>
-#include <pqxx/nontransaction>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <pqxx/connection>
+#include <pqxx/nontransaction>
 #include <thread>
 
 #include "server/core/ServerLog.h"
@@ -70,11 +69,25 @@ TEST_F(PostgresStorage, ReconnectsAfterTheServerDropsItsConnections) {
     PgStorage storage(database->url(), 2);
     storage.transact([](StorageTransaction& tx) { tx.createAccount(makeAccount("1")); });
     // An operator restart or a failover: every session of this database is cut.
-    direct("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() AND "
-           "pid <> pg_backend_pid()");
+    direct(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() AND "
+        "pid <> pg_backend_pid()");
     std::optional<Account> found;
     storage.transact([&](StorageTransaction& tx) { found = tx.findAccountByIdentity("id1"); });
     EXPECT_TRUE(found.has_value());
+}
+
+TEST_F(PostgresStorage, ADatabaseThatGoesAwayFailsEachRequestWithoutHoldingThePool) {
+    PgStorage storage(database->url(), 1);
+    storage.transact([](StorageTransaction& tx) { tx.createAccount(makeAccount("1")); });
+    pqxx::connection server(*TestDatabase::postgresServerUrl());
+    pqxx::nontransaction(server).exec("DROP DATABASE " + server.quote_name(database->name()) +
+                                      " WITH (FORCE)");
+    // A one-connection pool that kept a failed connection's place would hang the second request.
+    for (int request = 0; request < 3; ++request) {
+        EXPECT_THROW(storage.transact([](StorageTransaction& tx) { tx.findAccountByIdentity("id1"); }),
+                     StorageError);
+    }
 }
 
 TEST_F(PostgresStorage, ADeadlockedTransactionRunsAgainAndBothLand) {
@@ -97,7 +110,8 @@ TEST_F(PostgresStorage, ADeadlockedTransactionRunsAgainAndBothLand) {
                 firstAttempt = false;
                 ++holding;
                 auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-                while (holding.load() < 2 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+                while (holding.load() < 2 && std::chrono::steady_clock::now() < giveUp)
+                    std::this_thread::yield();
             }
             tx.setLoginKey(second, 10 + i);
         });
@@ -117,7 +131,8 @@ TEST(PostgresSchema, HasEveryMigrationTheSqliteSchemaHas) {
 TEST(StorageFactory, LogsDatabaseUrlsWithoutTheirPasswords) {
     const std::pair<const char*, const char*> cases[] = {
         {"postgresql://game:s3cret@db.local:5432/game", "postgresql://game:***@db.local:5432/game"},
-        {"postgres://game:p%40ss@db.local/game?sslmode=require", "postgres://game:***@db.local/game?sslmode=require"},
+        {"postgres://game:p%40ss@db.local/game?sslmode=require",
+         "postgres://game:***@db.local/game?sslmode=require"},
         {"postgresql://db.local/game?user=game&password=s3cret&sslmode=require",
          "postgresql://db.local/game?user=game&password=***&sslmode=require"},
         {"postgresql://game@db.local/game", "postgresql://game@db.local/game"},

@@ -13,7 +13,8 @@ constexpr int32_t kDay = 20445;
 class StorageRanking : public StorageCase {
   protected:
     int64_t submit(RankingBoard board, int64_t row, int64_t score, double at, int32_t day = kDay) {
-        return inTransaction([&](StorageTransaction& tx) { return tx.submitRankingScore(board, day, row, score, at); });
+        return inTransaction(
+            [&](StorageTransaction& tx) { return tx.submitRankingScore(board, day, row, score, at); });
     }
     std::vector<RankingEntry> top(RankingBoard board, int limit, int32_t day = kDay) {
         return inTransaction([&](StorageTransaction& tx) { return tx.rankingTop(board, day, limit); });
@@ -106,8 +107,9 @@ TEST_P(StorageRanking, PendingDaysAreThoseBeforeTheGivenDayWithAnUnmarkedEntry) 
     EXPECT_EQ(pending(RankingBoard::Infinity), (std::vector<int32_t>{kDay - 3, kDay - 1}));
     EXPECT_EQ(pending(RankingBoard::TimeAttack), (std::vector<int32_t>{kDay - 2}));
     auto mark = [&](int32_t day, int64_t row) {
-        return inTransaction(
-            [&](StorageTransaction& tx) { return tx.markRankingRewarded(RankingBoard::Infinity, day, row, 5.0); });
+        return inTransaction([&](StorageTransaction& tx) {
+            return tx.markRankingRewarded(RankingBoard::Infinity, day, row, 5.0);
+        });
     };
     EXPECT_TRUE(mark(kDay - 3, a));
     EXPECT_FALSE(mark(kDay - 3, a));

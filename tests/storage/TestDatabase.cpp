@@ -3,13 +3,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <pqxx/connection>
-#include <pqxx/nontransaction>
-
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <pqxx/connection>
+#include <pqxx/nontransaction>
 #include <random>
 
 #include "server/storage/StorageFactory.h"
@@ -19,7 +18,8 @@ namespace storagetest {
 namespace {
 
 std::string trimmed(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
     return text;
 }
 

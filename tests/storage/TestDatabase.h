@@ -32,6 +32,8 @@ class TestDatabase {
     // The database URL as the server's --db takes it.
     const std::string& url() const { return url_; }
     Backend backend() const { return backend_; }
+    // PostgreSQL: the test database's name.
+    const std::string& name() const { return databaseName_; }
 
   private:
     Backend backend_;
@@ -53,10 +55,10 @@ inline std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
 }
 
 // Runs the parameterised suite once on SQLite ("Sqlite/...") and once on PostgreSQL ("Postgres/...").
-#define PB_ON_BOTH_STORAGES(Suite)                                                                        \
-    INSTANTIATE_TEST_SUITE_P(Sqlite, Suite, ::testing::Values(::storagetest::Backend::Sqlite),             \
-                             ::storagetest::backendName);                                                  \
-    INSTANTIATE_TEST_SUITE_P(Postgres, Suite, ::testing::Values(::storagetest::Backend::Postgres),         \
+#define PB_ON_BOTH_STORAGES(Suite)                                                                 \
+    INSTANTIATE_TEST_SUITE_P(Sqlite, Suite, ::testing::Values(::storagetest::Backend::Sqlite),     \
+                             ::storagetest::backendName);                                          \
+    INSTANTIATE_TEST_SUITE_P(Postgres, Suite, ::testing::Values(::storagetest::Backend::Postgres), \
                              ::storagetest::backendName)
 
 }  // namespace storagetest

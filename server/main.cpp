@@ -10,6 +10,7 @@
 
 #include "server/api/RequestHandler.h"
 #include "server/core/GameService.h"
+#include "server/core/RankingRewardWorker.h"
 #include "server/core/ServerLog.h"
 #include "server/core/ServerOptions.h"
 #include "server/http/GameHttpServer.h"
@@ -92,7 +93,12 @@ int main(int argc, char** argv) {
                     (options->settings.storePublicKeyPem.empty()
                          ? std::string("no store public key: every purchase is refused")
                          : "purchases checked with the key in " + options->storePublicKeyFile));
+    // Daily ranking rewards: at start-up, then every interval; safe beside other server processes.
+    RankingRewardWorker rankingRewards(storage, options->settings.dayOffsetHours,
+                                       options->settings.rankingRewardIntervalSeconds, wallClock);
+    rankingRewards.start();
     bool served = server.run();
+    rankingRewards.stop();
     ServerLog::info("gameserver stopped");
     // A stop that did not come from a signal still has the waiter blocked: wake it.
     pthread_kill(stopper.native_handle(), SIGTERM);

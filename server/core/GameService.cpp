@@ -9,6 +9,8 @@
 #include "server/core/LoginCommand.h"
 #include "server/core/MailBoxRewardCommand.h"
 #include "server/core/MailListCommand.h"
+#include "server/core/RankingListCommand.h"
+#include "server/core/RankingSubmitCommand.h"
 #include "server/core/RecomFriendCommand.h"
 #include "server/core/ReportHackCommand.h"
 #include "server/core/SaveUserDataCommand.h"
@@ -34,6 +36,12 @@ constexpr CommandEntry kCommands[] = {
     {"recomfriend", &RecomFriendCommand::run},
     {"changenickname", &ChangeNicknameCommand::run},
     {"sendmessage", &SendMessageCommand::run},
+    {"endinfinitydungeon", &RankingSubmitCommand::runTimeAttack},
+    {"endinfinitydungeon2", &RankingSubmitCommand::runInfinity},
+    {"infinitydungeonranking", &RankingListCommand::runTimeAttackToday},
+    {"infinitydungeonranking_yesterday", &RankingListCommand::runTimeAttackYesterday},
+    {"infinitydungeon2ranking", &RankingListCommand::runInfinityToday},
+    {"infinitydungeon2ranking_yesterday", &RankingListCommand::runInfinityYesterday},
 };
 
 const CommandEntry* find(std::string_view command) {

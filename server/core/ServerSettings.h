@@ -7,6 +7,10 @@ struct ServerSettings {
     int dayOffsetHours = 9;          // the ranking day's and week's time zone, hours east of UTC
     int keepProfileVersions = 10;    // saved profiles kept per account for operators
     double hackBanSeconds = 86400;   // how long a reported cheat keeps the account out
+    // The fastest clear time "endinfinitydungeon" accepts: one frame of the game's 30 per second tick
+    // (with room for pacing jitter), the shortest fight the ranking boss allows (docs/protocol.md).
+    double minClearTimeSeconds = 0.03;
+    double rankingRewardIntervalSeconds = 60;  // how often the daily ranking reward job runs
 
     // The store's public key (PEM) that signs purchases; empty refuses every purchase.
     std::string storePublicKeyPem;

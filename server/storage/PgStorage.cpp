@@ -20,7 +20,27 @@ PgStorage::PgStorage(const std::string& connectionUrl, size_t connections)
     }
 }
 
+namespace {
+
+// The storage whose work this thread is running, if any.
+thread_local const PgStorage* runningWorkOf = nullptr;
+
+class RunningWork {
+  public:
+    explicit RunningWork(const PgStorage* storage) : previous_(runningWorkOf) { runningWorkOf = storage; }
+    ~RunningWork() { runningWorkOf = previous_; }
+
+  private:
+    const PgStorage* previous_;
+};
+
+}  // namespace
+
 void PgStorage::transact(const std::function<void(StorageTransaction&)>& work) {
+    // An inner transaction would be neither part of the outer one nor all-or-nothing with it, and
+    // with a full pool it would wait for itself.
+    if (runningWorkOf == this)
+        throw StorageError("nested transaction refused: a transaction's work may not start another");
     for (int number = 1;; ++number) {
         if (attempt(work, number)) return;
         // Let the transaction that won the conflict finish before trying again.
@@ -33,7 +53,10 @@ bool PgStorage::attempt(const std::function<void(StorageTransaction&)>& work, in
     try {
         pqxx::work tx(*connection);
         PgTransaction operations(tx);
-        work(operations);
+        {
+            RunningWork running(this);
+            work(operations);
+        }
         tx.commit();
         pool_.release(std::move(connection), false);
         return true;

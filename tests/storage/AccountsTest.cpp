@@ -168,6 +168,16 @@ TEST_P(StorageTransactions, ABrokenConstraintIsAStorageErrorAndRollsBackTheWhole
     EXPECT_GT(addAccount("4"), 0);
 }
 
+TEST_P(StorageTransactions, WorkThatStartsAnotherTransactionIsRefusedAndRolledBack) {
+    EXPECT_THROW(storage->transact([&](StorageTransaction& tx) {
+        tx.createAccount(makeAccount("1"));
+        storage->transact([](StorageTransaction& inner) { inner.createAccount(makeAccount("2")); });
+    }),
+                 StorageError);
+    EXPECT_FALSE(inTransaction([](StorageTransaction& tx) { return tx.findAccountByIdentity("id1"); }));
+    EXPECT_FALSE(inTransaction([](StorageTransaction& tx) { return tx.findAccountByIdentity("id2"); }));
+}
+
 TEST_P(StorageTransactions, ReopeningMigratesNothingAndKeepsTheData) {
     const int64_t row = addAccount("1");
     storage.reset();

@@ -30,8 +30,9 @@ Reply list(ServiceContext& context, const Request& request, RankingBoard board, 
         records.clear();
         Account account = SessionCheck::require(tx, request);
         std::optional<RankingEntry> own = tx.rankingOf(board, day, account.rowId);
-        records.push_back(own ? Reply::Record{RankingScore::format(board, own->score), std::to_string(own->rank)}
-                              : Reply::Record{"0", "0"});
+        records.push_back(
+            own ? Reply::Record{RankingScore::format(board, own->score), std::to_string(own->rank)}
+                : Reply::Record{"0", "0"});
         for (const RankingEntry& entry : tx.rankingTop(board, day, RankingListCommand::kListLength)) {
             records.push_back({fieldText(entry.userId, entry), fieldText(entry.nickname, entry),
                                RankingScore::format(board, entry.score)});

@@ -82,9 +82,9 @@ std::vector<RankingRewardDay> RankingRewardJob::run(Storage& storage, int dayOff
         storage.transact([&](StorageTransaction& tx) { days = tx.rankingDaysPending(board, firstOpenDay); });
         for (int32_t day : days) {
             RankingRewardDay done = rewardDay(storage, board, day, now);
-            ServerLog::info(std::string("ranking rewards: ") + boardName(board) + " day " + std::to_string(day) +
-                            ", " + std::to_string(done.ranked) + " ranked, " + std::to_string(done.mailed) +
-                            " mailed");
+            ServerLog::info(std::string("ranking rewards: ") + boardName(board) + " day " +
+                            std::to_string(day) + ", " + std::to_string(done.ranked) + " ranked, " +
+                            std::to_string(done.mailed) + " mailed");
             handled.push_back(done);
         }
     }

@@ -36,7 +36,8 @@ Reply submit(ServiceContext& context, const Request& request, RankingBoard board
 
 Reply RankingSubmitCommand::runTimeAttack(ServiceContext& context, const Request& request) {
     return submit(context, request, RankingBoard::TimeAttack, "endinfinitydungeon", [&] {
-        return RankingScore::parseClearTime(required(request, "ClearTime"), context.settings.minClearTimeSeconds);
+        return RankingScore::parseClearTime(required(request, "ClearTime"),
+                                            context.settings.minClearTimeSeconds);
     });
 }
 

@@ -29,6 +29,16 @@ bool parseListen(const std::string& text, ServerOptions& options) {
     return true;
 }
 
+// A finite decimal number of seconds within [low, high].
+std::optional<double> parseSeconds(const std::string& text, double low, double high) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !(value >= low) ||
+        !(value <= high))
+        return std::nullopt;
+    return value;
+}
+
 bool isVersion(const std::string& text) {
     bool digit = false, dot = false;
     for (char c : text) {
@@ -48,7 +58,8 @@ bool isVersion(const std::string& text) {
 const char* ServerOptions::usage() {
     return "usage: gameserver --listen HOST:PORT --db sqlite:PATH|postgresql://... --key-file FILE --data DIR\n"
            "                  [--min-version 2.2] [--day-offset-hours 9] [--threads N]\n"
-           "                  [--store-public-key FILE]\n"
+           "                  [--store-public-key FILE] [--min-clear-time 0.03]\n"
+           "                  [--ranking-reward-interval 60]\n"
            "The payload key file may also be named by the environment variable PB_PAYLOAD_KEY_FILE.\n";
 }
 
@@ -82,6 +93,14 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
             std::optional<long> hours = parseNumber(value, -12, 14);
             ok = hours.has_value();
             if (ok) options.settings.dayOffsetHours = static_cast<int>(*hours);
+        } else if (name == "--min-clear-time") {
+            std::optional<double> seconds = parseSeconds(value, 0, 86400);
+            ok = seconds.has_value();
+            if (ok) options.settings.minClearTimeSeconds = *seconds;
+        } else if (name == "--ranking-reward-interval") {
+            std::optional<double> seconds = parseSeconds(value, 1, 86400);
+            ok = seconds.has_value();
+            if (ok) options.settings.rankingRewardIntervalSeconds = *seconds;
         } else if (name == "--threads") {
             std::optional<long> threads = parseNumber(value, 1, 1024);
             ok = threads.has_value();

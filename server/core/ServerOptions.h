@@ -2,6 +2,7 @@
 // The gameserver command line:
 //   gameserver --listen HOST:PORT --db sqlite:PATH|postgresql://... --key-file FILE --data DIR
 //              [--min-version 2.2] [--day-offset-hours 9] [--threads N] [--store-public-key FILE]
+//              [--min-clear-time 0.03] [--ranking-reward-interval 60]
 // The payload key comes from --key-file or the file named by PB_PAYLOAD_KEY_FILE, never from the
 // command line itself.
 #include <optional>

@@ -14,9 +14,9 @@ using namespace servertest;
 namespace {
 
 struct Board {
-    const char* end;        // the end-of-run command
-    const char* key;        // its value key
-    const char* today;      // the list commands
+    const char* end;    // the end-of-run command
+    const char* key;    // its value key
+    const char* today;  // the list commands
     const char* yesterday;
 };
 
@@ -99,7 +99,8 @@ TEST_F(Ranking, RanksFollowTheValueAndTiesGoToWhoeverReachedItFirst) {
         SCOPED_TRACE(c.board->end);
         now = kMorning + (c.board == &kInfinity ? 1000 : 0);
         std::string suffix = c.board == &kInfinity ? "2" : "1";
-        Session first = player("First" + suffix), second = player("Second" + suffix), last = player("Last" + suffix);
+        Session first = player("First" + suffix), second = player("Second" + suffix),
+                last = player("Last" + suffix);
         EXPECT_EQ(rankAndValue(end(last, *c.board, c.slow)).first, "1");
         now += 1;
         EXPECT_EQ(rankAndValue(end(first, *c.board, c.fast)).first, "1");
@@ -142,7 +143,7 @@ TEST_F(Ranking, APlayerWithoutAnEntryGetsZeroAndZero) {
         for (const char* select : {board->today, board->yesterday}) {
             EXPECT_EQ(list(idle, select)[0], (std::vector<std::string>{"0", "0"})) << select;
         }
-        EXPECT_EQ(list(idle, board->today).size(), 2u);     // the ranked player is listed
+        EXPECT_EQ(list(idle, board->today).size(), 2u);      // the ranked player is listed
         EXPECT_EQ(list(idle, board->yesterday).size(), 1u);  // nobody played yesterday
     }
 }
@@ -246,7 +247,8 @@ TEST_F(Ranking, TheCommandsNeedTheSessionKey) {
 TEST_F(Ranking, AStoredNicknameWithSeparatorsCannotBreakTheList) {
     now = kMorning;
     Session odd = player("Odd");
-    onAccount(odd.userId, [](StorageTransaction& tx, const Account& a) { tx.setNickname(a.rowId, "a&b`c", "abc"); });
+    onAccount(odd.userId,
+              [](StorageTransaction& tx, const Account& a) { tx.setNickname(a.rowId, "a&b`c", "abc"); });
     ASSERT_EQ(end(odd, kInfinity, "7").result, "1");
     auto rows = list(odd, kInfinity.today);
     ASSERT_EQ(rows.size(), 2u);

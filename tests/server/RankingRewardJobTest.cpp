@@ -48,7 +48,8 @@ class RankingRewards : public ::testing::Test {
         return rowId;
     }
     void score(RankingBoard board, int32_t day, int64_t rowId, int64_t value, double at) {
-        storage->transact([&](StorageTransaction& tx) { tx.submitRankingScore(board, day, rowId, value, at); });
+        storage->transact(
+            [&](StorageTransaction& tx) { tx.submitRankingScore(board, day, rowId, value, at); });
     }
     std::vector<Mail> mailsOf(int64_t rowId) {
         std::vector<Mail> mails;
@@ -65,7 +66,7 @@ class RankingRewards : public ::testing::Test {
 };
 
 TEST(RankingRewardTable, TheCountFollowsTheRankUpToTen) {
-    const std::pair<int32_t, int32_t> cases[] = {{0, 200}, {1, 170}, {2, 120}, {3, 100}, {4, 80}, {5, 70},
+    const std::pair<int32_t, int32_t> cases[] = {{0, 200}, {1, 170}, {2, 120}, {3, 100}, {4, 80},  {5, 70},
                                                  {6, 60},  {7, 50},  {8, 35},  {9, 25},  {10, 10}, {57, 10}};
     for (auto [rank, count] : cases) EXPECT_EQ(RankingRewardJob::rewardFor(rank), count) << rank;
 }
@@ -155,7 +156,8 @@ TEST_F(RankingRewards, TwoThreadsRunningTheJobAtOnceMailEachPlayerOnce) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 2; ++t) {
         threads.emplace_back([&, t] {
-            for (const RankingRewardDay& day : RankingRewardJob::run(*storage, kOffset, now)) mailed[t] += day.mailed;
+            for (const RankingRewardDay& day : RankingRewardJob::run(*storage, kOffset, now))
+                mailed[t] += day.mailed;
         });
     }
     for (std::thread& thread : threads) thread.join();
@@ -172,7 +174,8 @@ TEST_F(RankingRewards, TheWorkerRunsTheJobAtStartAndStopsPromptly) {
     score(RankingBoard::TimeAttack, kDay, player, 45000, after(kDay - 1, 1));
     RankingRewardWorker worker(*storage, kOffset, 3600, [] { return after(kDay, 300); });
     worker.start();
-    for (int i = 0; i < 500 && mailsOf(player).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && mailsOf(player).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     worker.stop();  // returns without waiting out the hour
     EXPECT_EQ(mailsOf(player).size(), 1u);
 }

@@ -21,6 +21,12 @@ TEST(ServerOptions, ParsesTheCommandLine) {
     EXPECT_EQ(options->dataDir, "d");
     EXPECT_EQ(options->settings.minVersion, "2.21");
     EXPECT_EQ(options->settings.dayOffsetHours, -5);
+    auto ranking = ServerOptions::parse({"--db", "sqlite:g.db", "--key-file", "k", "--min-clear-time", "1.5",
+                                         "--ranking-reward-interval", "300"},
+                                        error);
+    ASSERT_TRUE(ranking.has_value()) << error;
+    EXPECT_EQ(ranking->settings.minClearTimeSeconds, 1.5);
+    EXPECT_EQ(ranking->settings.rankingRewardIntervalSeconds, 300);
     EXPECT_EQ(ServerOptions::parse({"--db", "sqlite:g.db", "--key-file", "k"}, error)->settings.minVersion,
               "2.2");
     auto postgres = ServerOptions::parse({"--db", "postgresql://game@db.local/game", "--key-file", "k"}, error);
@@ -39,6 +45,8 @@ TEST(ServerOptions, RefusesBadArguments) {
         {"--db", "sqlite:g.db", "--key-file", "k", "--listen", "h:70000"},
         {"--db", "sqlite:g.db", "--key-file", "k", "--min-version", "2.x"},
         {"--db", "sqlite:g.db", "--key-file", "k", "--day-offset-hours", "30"},
+        {"--db", "sqlite:g.db", "--key-file", "k", "--min-clear-time", "nan"},
+        {"--db", "sqlite:g.db", "--key-file", "k", "--ranking-reward-interval", "0"},
         {"--db", "sqlite:g.db", "--key-file", "k", "--key", "secret"},  // no key on the command line
         {"--db", "sqlite:g.db", "--key-file"},
     };

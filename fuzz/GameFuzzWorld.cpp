@@ -13,7 +13,7 @@ namespace fuzz {
 
 namespace {
 
-constexpr int kInputsPerWorld = 300;
+constexpr int kInputsPerWorld = 2000;
 
 // Never destroyed at exit: the engine's and the libraries' own statics may be gone by then. A global
 // pointer keeps it reachable, so the leak checker does not count it.

@@ -1,5 +1,7 @@
 #include "fuzz/ServerFuzzWorld.h"
 
+#include <cstdlib>
+
 #include "fuzz/FuzzTarget.h"
 #include "server/api/Envelope.h"
 #include "server/core/ServerLog.h"
@@ -44,16 +46,17 @@ ServerFuzzWorld& ServerFuzzWorld::next() {
 }
 
 ServerFuzzWorld::ServerFuzzWorld() {
-    ServerLog::setQuiet(true);
+    // PB_FUZZ_LOG=1 shows the server's log (to see why an input was refused).
+    ServerLog::setQuiet(std::getenv("PB_FUZZ_LOG") == nullptr);
     storage_ = std::make_unique<SqliteStorage>(":memory:");
     // The slot counts the sample profile of the seeds fits.
     TableSizes tables{3, 8, 5, 4};
     service_ = std::make_unique<GameService>(ServiceContext{*storage_, tables, {}, [] { return 1.7e9; }});
     handler_ = std::make_unique<RequestHandler>(*service_, kKey);
-    logIn();
+    Check(logIn(), "the fuzz world cannot log in");
 }
 
-void ServerFuzzWorld::logIn() {
+bool ServerFuzzWorld::logIn() {
     WireResponse response = call({{"select", "login"},
                                   {"GoogleID", kIdentity},
                                   {"GoogleUserNickName", "G"},
@@ -61,13 +64,14 @@ void ServerFuzzWorld::logIn() {
                                   {"UserIDLoginKey", ""},
                                   {"LoginKey", "-1"}});
     auto plain = Envelope::decodeReply(response.body, kKey);
-    Check(plain.ok(), "the fuzz world's login failed");
+    Check(plain.ok(), "the fuzz world's login does not decrypt");
     std::vector<std::string> pieces = splitAll(*plain, '&');
-    Check(pieces.size() == 3, "the fuzz world's login reply has no record: " + *plain);
+    if (pieces.size() != 3) return false;
     std::vector<std::string> fields = splitAll(pieces[1], '`');
     Check(fields.size() == 18, "the fuzz world's login record is not 18 fields");
     userId_ = fields[1];
     loginKey_ = fields[3];
+    return true;
 }
 
 WireResponse ServerFuzzWorld::call(const Request::Members& members) {

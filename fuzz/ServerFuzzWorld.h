@@ -32,10 +32,12 @@ class ServerFuzzWorld {
     // reply that decrypts, names the command it answers (or a built-in refusal) and whose records the
     // game can split (the login record has 18 fields, a mail 8).
     void checkAnswer(const WireResponse& response, const std::string& select, bool envelopeIsValid) const;
+    // Logs the world's account in (again) for a fresh login key; false when the server refused (the
+    // account was reported for a cheat, say), which leaves the key as it was.
+    bool logIn();
 
   private:
     ServerFuzzWorld();
-    void logIn();
 
     std::unique_ptr<SqliteStorage> storage_;
     std::unique_ptr<GameService> service_;

@@ -67,6 +67,8 @@ WireResponse send(ServerFuzzWorld& world, const std::string& data) {
     std::string select = decoded ? std::string(decoded->command()) : std::string();
     WireResponse response = world.handler().handle(data);
     world.checkAnswer(response, select, decoded.ok());
+    // An input that logged the world's own account in again has replaced its login key.
+    if (decoded && select == "login" && decoded->get("GoogleID") == ServerFuzzWorld::kIdentity) world.logIn();
     return response;
 }
 
@@ -213,14 +215,15 @@ std::vector<std::string> fuzz::BuiltInSeeds() {
         std::string("\2{\"select\":\"saveuserdata\",\"UserID\":1}"),
         std::string("\2[\"select\"]"),
     };
-    // Every command with the profile, the right session and an intact envelope, then with a
-    // separator in a value and with a truncated envelope.
+    // Every command: with the sample profile, its own id and session and an intact envelope; with
+    // an extra member whose value has a separator inserted and a fuzzed login key; with the
+    // envelope cut in half.
     for (size_t command = 0; command < kCommands.size(); ++command) {
         const char c = static_cast<char>(command);
-        seeds.push_back(std::string{'\3', c, '\0', '\1', '\0', '\3', '\7'});
+        seeds.push_back(std::string{'\3', c, '\0', '\0', '\0', '\0', '\0', '\0'});
         seeds.push_back(
-            std::string{'\3', c, '\0', '\1', '\1', '\0', '\3', '\7', '\3', '\4', '\3', '\0', '\0'});
-        seeds.push_back(std::string{'\3', c, '\0', '\1', '\0', '\3', '\0', '\x80'});
+            std::string{'\3', c, '\0', '\0', '\1', '\3', '\3', '\7', '\3', '\0', '\2', '\1', 'x', '\0'});
+        seeds.push_back(std::string{'\3', c, '\0', '\1', '\0', '\0', '\0', '\4', '\x80'});
     }
     return seeds;
 }

@@ -37,7 +37,13 @@ std::string AppUsage() {
            "  --window NAME     headless: open the registered window NAME for the screenshot\n"
            "  --language N      0 Korean, 1 English, 2 Japanese, 3 Chinese (simplified),\n"
            "                    4 Chinese (traditional), 5 Spanish; default: the system language\n"
-           "  --fps             show the frame rate\n";
+           "  --fps             show the frame rate\n"
+           "  --data-dir DIR    keep the game's files (progress, options, embedded server) in DIR\n"
+           "                    instead of ~/.local/share/pocketblade\n"
+           "  --server URL      play against the game server at URL instead of the embedded one\n"
+           "  --server-key-file F  the 32-byte payload key shared with that server (needs --server)\n"
+           "  Both server settings can also be kept in <data folder>/settings.json as\n"
+           "  {\"server\": URL, \"server-key-file\": FILE}; the command line wins.\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -76,6 +82,11 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             if (!v || v->size() != 1 || (*v)[0] < '0' || (*v)[0] > '5')
                 return {std::nullopt, "--language needs a language number from 0 to 5"};
             o.language = (*v)[0] - '0';
+        } else if (a == "--data-dir" || a == "--server" || a == "--server-key-file") {
+            const std::string* v = value(a.c_str());
+            if (!v || v->empty()) return {std::nullopt, a + " needs a value"};
+            std::string& target = a == "--data-dir" ? o.dataDir : a == "--server" ? o.serverUrl : o.serverKeyFile;
+            target = *v;
         } else {
             return {std::nullopt, "unknown option: " + a};
         }

@@ -14,6 +14,9 @@ struct AppOptions {
     bool showFps = false;        // the frame-rate overlay
     std::string previewWindow;   // headless: open this registered window for the screenshot
     int language = -1;           // 0-5: play in this language instead of the system's
+    std::string dataDir;         // the app data folder instead of the desktop's usual one (tests)
+    std::string serverUrl;       // a remote game server instead of the embedded one
+    std::string serverKeyFile;   // the 32-byte payload key shared with that server
 };
 
 struct AppOptionsResult {

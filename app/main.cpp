@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/DataFolderPlatform.h"
+#include "app/ExchangePacing.h"
 #include "app/scene/SceneBuilder.h"
+#include "app/server/GameServerLink.h"
 #include "engine/app/Engine.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
@@ -17,11 +20,25 @@
 
 namespace {
 
-SceneOptions sceneOptions(const AppOptions& options) {
+SceneOptions sceneOptions(const AppOptions& options, const GameServerLink& link) {
     SceneOptions scene;
     scene.showFps = options.showFps;
     scene.language = options.language;
+    scene.server = link.layerSettings();
     return scene;
+}
+
+// Moves the data folder where --data-dir says, then reads the server setting and opens the link
+// (starting the embedded server unless a remote one is set). Null after printing the reason.
+std::unique_ptr<GameServerLink> openServerLink(engine::Engine& engine, const AppOptions& options) {
+    if (!options.dataDir.empty()) engine.setPlatform(std::make_unique<DataFolderPlatform>(options.dataDir));
+    const std::string dataFolder = engine.platform().persistentDataPath();
+    std::string error;
+    std::optional<ServerSetting> setting = ServerSetting::resolve(options, dataFolder, error);
+    std::unique_ptr<GameServerLink> link =
+        setting ? GameServerLink::open(*setting, dataFolder, engine.resources().dataDir(), error) : nullptr;
+    if (!link) std::fprintf(stderr, "game: %s\n", error.c_str());
+    return link;
 }
 
 // Opens one registered window over the scene after its first frame (once every component started).
@@ -44,13 +61,18 @@ int runHeadless(const AppOptions& options) {
         std::fprintf(stderr, "cannot start the renderer: %s\n", sdl.error().c_str());
         return 1;
     }
+    auto clock = std::make_shared<engine::ManualClock>();
     engine::EngineConfig config;
-    config.clock = std::make_shared<engine::ManualClock>();
+    config.clock = clock;
+    std::unique_ptr<GameServerLink> link;  // declared before the engine, so it outlives it
     engine::Engine engine(config);
+    link = openServerLink(engine, options);
+    if (!link) return 2;
     engine.setRenderer(engine::sdl::createOffscreenRenderer(options.width, options.height));
-    SceneBuilder::BuildScene(engine, sceneOptions(options));
+    SceneBuilder::BuildScene(engine, sceneOptions(options, *link));
     if (!options.previewWindow.empty() && !openPreview(engine, options.previewWindow)) return 2;
-    engine.runUntil(options.atSeconds);
+    ExchangePacing::RunGameTime(engine, *clock, options.atSeconds);
+    ExchangePacing::FinishExchanges(engine);
     if (options.screenshotPath.empty()) return 0;
     if (!engine.renderer() || !engine.renderer()->saveScreenshot(options.screenshotPath)) {
         std::fprintf(stderr, "could not write the screenshot %s\n", options.screenshotPath.c_str());
@@ -76,16 +98,21 @@ int runWindowed(const AppOptions& options) {
         std::fprintf(stderr, "cannot start SDL: %s\n", sdl.error().c_str());
         return 1;
     }
+    std::unique_ptr<GameServerLink> link;  // declared before the engine, so it outlives it
     engine::Engine engine;
+    link = openServerLink(engine, options);
+    if (!link) return 2;
     engine.setTargetFrameRate(30);
     // Without a sound device the game plays silently.
     if (auto audio = engine::SdlAudio::create(&engine.resources())) engine.setAudio(std::move(audio));
-    SceneBuilder::BuildScene(engine, sceneOptions(options));
+    SceneBuilder::BuildScene(engine, sceneOptions(options, *link));
     engine::sdl::WindowOptions window;
     window.title = "Pocket Blade";
     window.width = options.width;
     window.height = options.height;
-    return engine::sdl::runWindowed(engine, window);
+    int status = engine::sdl::runWindowed(engine, window);
+    ExchangePacing::FinishExchanges(engine);
+    return status;
 }
 
 }  // namespace

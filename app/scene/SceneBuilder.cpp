@@ -63,6 +63,8 @@ engine::GameObject& SceneBuilder::BuildScene(engine::Engine& engine, const Scene
     StartupSplash::Build(uiRoot);
     for (const WindowEntry& entry : WindowRegistry::all()) entry.build(uiRoot);
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();
+    // Its loading panel covers every window while a request is in flight.
+    if (!options.server.server.empty()) PHPServerLayer::Build(uiRoot, options.server);
     if (options.showFps) FPSSHOW::Build(uiRoot);
     // Main comes last: its start-up reads the slots the builders above have filled.
     CoreManagers::CreateMain(engine.scene().root());

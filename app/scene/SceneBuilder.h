@@ -1,6 +1,8 @@
 #pragma once
 // Builds the game's single scene in code: the interface root and every registered window, with
 // their components and references set, the way an editor scene would hold them.
+#include "game/net/PHPServerLayer.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -9,6 +11,9 @@ class GameObject;
 struct SceneOptions {
     bool showFps = false;  // the frame-rate overlay
     int language = -1;     // 0-5 replaces the language taken from the system
+    // The game server's address and payload key. Without an address the scene has no server layer
+    // and the room state waits in LOGIN behind the start-up splash.
+    PHPServerSettings server;
 };
 
 class SceneBuilder {
@@ -17,6 +22,6 @@ public:
     static void RegisterWindows();
     // Creates the interface root object "UI Root (2D)" with its UiRoot component.
     static engine::GameObject& BuildUiRoot(engine::Engine& engine);
-    // Builds the whole scene: the root and every registered window.
+    // Builds the whole scene: the root, every registered window and the server layer.
     static engine::GameObject& BuildScene(engine::Engine& engine, const SceneOptions& options = {});
 };

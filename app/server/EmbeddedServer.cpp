@@ -1,0 +1,104 @@
+#include "app/server/EmbeddedServer.h"
+
+#include <chrono>
+#include <optional>
+
+#include "app/server/OwnerOnlyFiles.h"
+#include "app/server/ServerKeys.h"
+#include "engine/core/Log.h"
+#include "server/api/RequestHandler.h"
+#include "server/core/GameService.h"
+#include "server/http/GameHttpServer.h"
+#include "server/storage/SqliteStorage.h"
+#include "server/storage/StorageError.h"
+
+namespace {
+
+double systemClock() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// The game rows the commands check against, from the game's own tables.
+struct ServerTables {
+    TableSizes sizes;
+    ShopCatalog shop;
+    BadWordList badWords;
+};
+
+std::optional<ServerTables> loadTables(const std::string& folder, std::string& error) {
+    std::optional<TableSizes> sizes = TableSizes::load(folder, error);
+    std::optional<ShopCatalog> shop = sizes ? ShopCatalog::load(folder, error) : std::nullopt;
+    std::optional<BadWordList> badWords = shop ? BadWordList::load(folder, error) : std::nullopt;
+    if (!badWords) return std::nullopt;
+    return ServerTables{*sizes, *shop, *badWords};
+}
+
+}  // namespace
+
+// Declared in the order they are built; destroyed in reverse, so the HTTP threads end before the
+// handler, the service and finally the database go.
+struct EmbeddedServer::Parts {
+    std::unique_ptr<SqliteStorage> storage;
+    std::unique_ptr<GameService> service;
+    std::unique_ptr<RequestHandler> handler;
+    std::unique_ptr<GameHttpServer> http;
+};
+
+EmbeddedServer::EmbeddedServer() : parts_(std::make_unique<Parts>()) {}
+
+EmbeddedServer::~EmbeddedServer() { stop(); }
+
+std::string EmbeddedServer::serverFolder(const std::string& appDataFolder) {
+    return appDataFolder + "/server";
+}
+
+std::unique_ptr<EmbeddedServer> EmbeddedServer::start(const EmbeddedServerConfig& config, std::string& error) {
+    std::unique_ptr<EmbeddedServer> server(new EmbeddedServer());
+    if (!server->open(config, error)) return nullptr;
+    engine::Log::info("embedded game server on " + server->url_ + ", files in " + server->folder_);
+    return server;
+}
+
+bool EmbeddedServer::open(const EmbeddedServerConfig& config, std::string& error) {
+    folder_ = serverFolder(config.appDataFolder);
+    std::optional<ServerKeys> keys = ServerKeys::loadOrCreate(folder_, error);
+    std::optional<ServerTables> tables = keys ? loadTables(config.tablesFolder, error) : std::nullopt;
+    if (!tables) return false;
+    payloadKey_ = keys->payloadKey;
+    storePrivatePem_ = keys->storePrivatePem;
+    // An empty file is a new database to SQLite, which gives its journal files the same mode.
+    if (!OwnerOnlyFiles::createExclusive(databasePath(folder_), "", error) && !error.empty()) return false;
+    try {
+        parts_->storage = std::make_unique<SqliteStorage>(databasePath(folder_));
+    } catch (const StorageError& failure) {
+        error = std::string("cannot open the game database: ") + failure.what();
+        return false;
+    }
+    ServerSettings settings;
+    settings.storePublicKeyPem = keys->storePublicPem;
+    parts_->service = std::make_unique<GameService>(ServiceContext{
+        *parts_->storage, tables->sizes, settings, config.now ? config.now : std::function<double()>(systemClock)});
+    parts_->service->context().shop = tables->shop;
+    parts_->service->context().badWords = tables->badWords;
+    parts_->handler = std::make_unique<RequestHandler>(*parts_->service, payloadKey_);
+    HttpSettings http;
+    http.threads = config.httpThreads;
+    parts_->http = std::make_unique<GameHttpServer>(*parts_->handler, http);
+    port_ = parts_->http->bind("127.0.0.1", 0);
+    if (port_ <= 0) {
+        error = "the embedded game server cannot listen on 127.0.0.1";
+        return false;
+    }
+    url_ = "http://127.0.0.1:" + std::to_string(port_) + "/game";
+    parts_->http->runInBackground();
+    return true;
+}
+
+void EmbeddedServer::stop() {
+    if (!parts_) return;
+    if (parts_->http && port_ > 0) parts_->http->stop();
+    parts_.reset();
+    if (port_ > 0) engine::Log::info("embedded game server stopped");
+    port_ = -1;
+}

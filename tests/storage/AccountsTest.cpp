@@ -81,7 +81,7 @@ TEST_P(StorageAccounts, ProfileVersionsKeepTheNewestAndPruneTheRest) {
     for (int i = 1; i <= 5; ++i) {
         storage->transact([&](StorageTransaction& tx) {
             ProfileStrings p{"c" + std::to_string(i), "r", "p", "i", "d", "w", "q", "g"};
-            tx.saveProfile(row, p, 1700000000.125 + i, 3);
+            tx.saveProfile(row, p, 1766443552.123457 + i, 3);
         });
     }
     storage->transact([&](StorageTransaction& tx) { tx.saveProfile(other, ProfileStrings{}, 1.0, 3); });
@@ -91,7 +91,7 @@ TEST_P(StorageAccounts, ProfileVersionsKeepTheNewestAndPruneTheRest) {
     for (size_t i = 0; i < versions.size(); ++i) {
         const int saved = 5 - static_cast<int>(i);
         EXPECT_EQ(versions[i].version, saved);
-        EXPECT_DOUBLE_EQ(versions[i].savedAt, 1700000000.125 + saved);
+        EXPECT_DOUBLE_EQ(versions[i].savedAt, 1766443552.123457 + saved);
         EXPECT_EQ(versions[i].strings.charInfo, "c" + std::to_string(saved));
     }
     EXPECT_EQ(versions[0].strings, (ProfileStrings{"c5", "r", "p", "i", "d", "w", "q", "g"}));

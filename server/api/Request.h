@@ -23,7 +23,18 @@ class Request {
     const std::string& clientAddress() const { return clientAddress_; }
     void setClientAddress(std::string address) { clientAddress_ = std::move(address); }
 
+    // Set by the service before a command after login runs: when the request's (claimed user id,
+    // client address) pair has `limit` failed key checks since `since`, the key check refuses it
+    // without checking the key.
+    struct KeyFailureWindow {
+        double since = 0;
+        int limit = 0;
+    };
+    const std::optional<KeyFailureWindow>& keyFailureWindow() const { return keyFailureWindow_; }
+    void setKeyFailureWindow(KeyFailureWindow window) { keyFailureWindow_ = window; }
+
   private:
     Members members_;
     std::string clientAddress_;
+    std::optional<KeyFailureWindow> keyFailureWindow_;
 };

@@ -15,6 +15,7 @@
 #include "server/core/ReportHackCommand.h"
 #include "server/core/SaveUserDataCommand.h"
 #include "server/core/SendMessageCommand.h"
+#include "server/core/SessionCheck.h"
 
 namespace {
 
@@ -61,9 +62,12 @@ Reply GameService::handle(const Request& request) {
     const CommandEntry* entry = find(request.command());
     if (!entry) throw std::invalid_argument("unknown command");
     if (!entry->checksKey) return entry->run(context_, request);
-    KeyFailureLimit::refuseWhenLimited(context_, request);
+    Request checked = request;
+    checked.setKeyFailureWindow(KeyFailureLimit::window(context_));
     try {
-        return entry->run(context_, request);
+        return entry->run(context_, checked);
+    } catch (const KeyChecksPaused&) {
+        throw;
     } catch (const CommandError& error) {
         if (error.failure() == CommandFailure::KeyError) KeyFailureLimit::recordFailure(context_, request);
         throw;

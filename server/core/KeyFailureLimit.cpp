@@ -1,16 +1,11 @@
 #include "server/core/KeyFailureLimit.h"
 
-#include "server/core/CommandError.h"
 #include "server/core/ServerLog.h"
 
 namespace {
 
 // Claimed ids are outside input: only this much of one is kept.
 constexpr size_t kMaxClaimedIdBytes = 64;
-
-std::string claimedUser(const Request& request) {
-    return std::string(request.get("UserIDLoginKey").value_or("").substr(0, kMaxClaimedIdBytes));
-}
 
 std::string printable(std::string text) {
     for (char& c : text)
@@ -20,15 +15,12 @@ std::string printable(std::string text) {
 
 }  // namespace
 
-void KeyFailureLimit::refuseWhenLimited(ServiceContext& context, const Request& request) {
-    const std::string user = claimedUser(request);
-    const double since = context.now() - context.settings.keyFailureWindowSeconds;
-    int failures = 0;
-    context.storage.transact([&](StorageTransaction& tx) {
-        failures = tx.countKeyFailures(user, request.clientAddress(), since);
-    });
-    if (failures >= context.settings.keyFailureLimit)
-        throw CommandError(CommandFailure::KeyError, "too many failed key checks; key checks paused");
+std::string KeyFailureLimit::claimedUser(const Request& request) {
+    return std::string(request.get("UserIDLoginKey").value_or("").substr(0, kMaxClaimedIdBytes));
+}
+
+Request::KeyFailureWindow KeyFailureLimit::window(const ServiceContext& context) {
+    return {context.now() - context.settings.keyFailureWindowSeconds, context.settings.keyFailureLimit};
 }
 
 void KeyFailureLimit::recordFailure(ServiceContext& context, const Request& request) {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "server/core/CommandError.h"
+#include "server/core/KeyFailureLimit.h"
 
 namespace {
 
@@ -20,6 +21,11 @@ std::optional<int32_t> parseKey(std::string_view text) {
 }  // namespace
 
 Account SessionCheck::require(StorageTransaction& tx, const Request& request) {
+    if (const auto& window = request.keyFailureWindow()) {
+        int failures = tx.countKeyFailures(KeyFailureLimit::claimedUser(request), request.clientAddress(),
+                                           window->since);
+        if (failures >= window->limit) throw KeyChecksPaused();
+    }
     std::optional<std::string_view> sessionUser = request.get("UserIDLoginKey");
     std::optional<std::string_view> keyText = request.get("LoginKey");
     std::optional<std::string_view> userId = request.get("UserID");

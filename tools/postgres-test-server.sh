@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A throwaway PostgreSQL cluster for the tests.
-#   tools/postgres-test-server.sh start URL_FILE   creates a cluster in a fresh temporary folder, starts it on a
-#                                                  free 127.0.0.1 port (and a socket in that folder), writes the
-#                                                  connection URL to URL_FILE and prints it
+#   tools/postgres-test-server.sh start URL_FILE   creates a cluster in a fresh temporary folder, starts
+#                                                  it on a free 127.0.0.1 port (and a socket in that
+#                                                  folder), writes the connection URL to URL_FILE and
+#                                                  prints it
 #   tools/postgres-test-server.sh stop URL_FILE    stops that cluster and deletes its folder
 # As root the cluster belongs to the postgres system user (initdb refuses to run as root).
 set -euo pipefail
@@ -21,7 +22,8 @@ pg_bin() {
     local dir
     dir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
     if [ -z "$dir" ] || [ ! -x "$dir/initdb" ]; then
-        echo "postgres-test-server: no PostgreSQL server found under /usr/lib/postgresql (tools/install-deps.sh installs it)" >&2
+        echo "postgres-test-server: no PostgreSQL server under /usr/lib/postgresql" \
+            "(tools/install-deps.sh installs it)" >&2
         exit 1
     fi
     echo "$dir"
@@ -36,7 +38,7 @@ as_owner() {
 }
 
 free_port() {
-    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
+    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
 start() {
@@ -53,7 +55,8 @@ start() {
         >"$folder/initdb.log" 2>&1 || { cat "$folder/initdb.log" >&2; exit 1; }
     # Several test processes at once, each with a small pool; durability is not wanted here.
     local options="-c listen_addresses=127.0.0.1 -c unix_socket_directories=$folder -c max_connections=400"
-    options="$options -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c deadlock_timeout=100ms"
+    options="$options -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+    options="$options -c deadlock_timeout=100ms"  # the deadlock test waits this long
     for attempt in 1 2 3 4 5; do
         port=$(free_port)
         if as_owner "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \

@@ -56,7 +56,8 @@ bool isVersion(const std::string& text) {
 }  // namespace
 
 const char* ServerOptions::usage() {
-    return "usage: gameserver --listen HOST:PORT --db sqlite:PATH|postgresql://... --key-file FILE --data DIR\n"
+    return "usage: gameserver --listen HOST:PORT --db sqlite:PATH|postgresql://...\n"
+           "                  --key-file FILE --data DIR\n"
            "                  [--min-version 2.2] [--day-offset-hours 9] [--threads N]\n"
            "                  [--store-public-key FILE] [--min-clear-time 0.03]\n"
            "                  [--ranking-reward-interval 60]\n"

@@ -29,7 +29,8 @@ TEST(ServerOptions, ParsesTheCommandLine) {
     EXPECT_EQ(ranking->settings.rankingRewardIntervalSeconds, 300);
     EXPECT_EQ(ServerOptions::parse({"--db", "sqlite:g.db", "--key-file", "k"}, error)->settings.minVersion,
               "2.2");
-    auto postgres = ServerOptions::parse({"--db", "postgresql://game@db.local/game", "--key-file", "k"}, error);
+    auto postgres =
+        ServerOptions::parse({"--db", "postgresql://game@db.local/game", "--key-file", "k"}, error);
     ASSERT_TRUE(postgres.has_value()) << error;
     EXPECT_EQ(postgres->databaseUrl, "postgresql://game@db.local/game");
     EXPECT_TRUE(postgres->sqlitePath.empty());

@@ -45,7 +45,12 @@ start() {
     local bin folder port
     bin=$(pg_bin)
     stop_quietly
-    folder=$(mktemp -d "${TMPDIR:-/tmp}/pb-postgres-XXXXXX")
+    # As root the cluster's owner must reach the folder: /tmp, whatever TMPDIR says.
+    local parent=${TMPDIR:-/tmp}
+    if [ "$(id -u)" -eq 0 ]; then
+        parent=/tmp
+    fi
+    folder=$(mktemp -d "$parent/pb-postgres-XXXXXX")
     echo "$folder" >"$state_file"
     if [ "$(id -u)" -eq 0 ]; then
         chown postgres: "$folder"

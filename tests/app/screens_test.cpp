@@ -10,7 +10,10 @@
 #include <string>
 #include <tuple>
 
+#include "AppTestSupport.h"
+#include "app/DataFolderPlatform.h"
 #include "app/scene/SceneBuilder.h"
+#include "app/server/GameServerLink.h"
 #include "engine/app/Engine.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlSystem.h"
@@ -67,6 +70,8 @@ TEST_P(ScreensTest, BuildsAndRendersWithoutErrors) {
     engine::EngineConfig config;
     config.clock = std::make_shared<engine::ManualClock>();
     engine::Engine eng(config);
+    apptest::TempFolder data;
+    eng.setPlatform(std::make_unique<DataFolderPlatform>(data.path()));
     eng.setRenderer(engine::sdl::createOffscreenRenderer(size.width, size.height));
     ASSERT_NE(eng.renderer(), nullptr);
 
@@ -112,26 +117,29 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, ScreensTest,
 
 namespace {
 
-// The whole scene as the game builds it: managers, every window and Main, run for a few seconds.
-// Until the server link exists the room state waits in LOGIN behind the start-up splash.
+// The whole scene as the game builds it: managers, every window, the server layer and Main, against
+// the embedded server in a fresh data folder: the login runs for real and the title screen opens.
 TEST(WholeScene, BuildsAndRunsWithoutErrors) {
     Main::ClearSlots();
     engine::sdl::SdlSystem sdl;
     ASSERT_TRUE(sdl.ok()) << sdl.error();
     engine::Log::resetCounts();
+    apptest::TempFolder data;
     {
-        engine::EngineConfig config;
-        config.clock = std::make_shared<engine::ManualClock>();
-        engine::Engine eng(config);
-        eng.setRenderer(engine::sdl::createOffscreenRenderer(360, 640));
-        SceneBuilder::BuildScene(eng);
-        eng.runUntil(3.0);
-        ASSERT_NE(Main::m_LobbyManager, nullptr);
-        EXPECT_EQ(Main::m_LobbyManager->GetState(), GAMEROOMSTATE::LOGIN);
+        std::string error;
+        auto link = GameServerLink::open({}, data.path(), PB_TEST_DATA_DIR, error);
+        ASSERT_NE(link, nullptr) << error;
+        apptest::SceneRun run(data.path(), link->layerSettings());
+        run.eng.setRenderer(engine::sdl::createOffscreenRenderer(360, 640));
+        EXPECT_TRUE(run.ReachTitle()) << "room state " << static_cast<int>(run.State());
+        ExchangePacing::RunGameTime(run.eng, *run.clock, run.eng.time().time + 2.0);
+        EXPECT_EQ(run.State(), GAMEROOMSTATE::TITLE);
+        EXPECT_FALSE(run.UserId().empty());
         ASSERT_NE(Main::m_GameTableManager, nullptr);
         EXPECT_TRUE(Main::m_GameTableManager->LoadErrors().empty());
-        EXPECT_NE(eng.scene().find("StartupSplash"), nullptr);
-        EXPECT_TRUE(eng.scene().find("StartupSplash")->activeSelf());
+        ASSERT_NE(run.eng.scene().find("StartupSplash"), nullptr);
+        EXPECT_FALSE(run.eng.scene().find("StartupSplash")->activeSelf());
+        EXPECT_GT(run.eng.drawList().batches().size(), 0u);
     }
     EXPECT_EQ(engine::Log::errorCount(), 0) << engine::Log::lastMessage();
     EXPECT_EQ(engine::Log::warningCount(), 0) << engine::Log::lastMessage();

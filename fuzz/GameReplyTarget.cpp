@@ -15,6 +15,7 @@
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/GameFuzzWorld.h"
+#include "game/core/ErrorList.h"
 #include "game/net/AES256.h"
 #include "game/net/ServerReply.h"
 
@@ -60,6 +61,11 @@ std::string dispatch(GameFuzzWorld& world, const std::string& text) {
     std::string outcome = world.layer().DispatchReplyText(text);
     auto reply = ServerReply::Parse(text);
     bool loginAccepted = reply && reply->command == "login" && outcome == "1";
+    if (loginAccepted) {
+        // Each accepted login loads the numbered texts; they must not pile up.
+        static const size_t textsAfterFirstLogin = ErrorList::m_ErrorList.size();
+        Check(ErrorList::m_ErrorList.size() == textsAfterFirstLogin, "the numbered texts grew with a login");
+    }
     if (!loginAccepted)
         Check(world.snapshot() == before,
               "a reply that was not an accepted login changed the profile: " + text.substr(0, 2000));

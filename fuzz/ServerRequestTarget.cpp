@@ -62,10 +62,15 @@ const std::vector<std::pair<std::string, std::string>> kSampleProfile = {
     {"QuestValue", "3,0,1"},
     {"QuestGetValue", "1,0,0"}};
 
-WireResponse send(ServerFuzzWorld& world, const std::string& data) {
+// Requests that carry the world's own session come from the game's address; the rest from another,
+// so that their failed key checks (rate limited per user id and address) never pause the game's.
+constexpr const char* kGameAddress = "fuzz-game";
+constexpr const char* kOtherAddress = "fuzz-other";
+
+WireResponse send(ServerFuzzWorld& world, const std::string& data, const char* address = kOtherAddress) {
     auto decoded = Envelope::decodeRequest(data, ServerFuzzWorld::kKey);
     std::string select = decoded ? std::string(decoded->command()) : std::string();
-    WireResponse response = world.handler().handle(data);
+    WireResponse response = world.handler().handle(data, address);
     world.checkAnswer(response, select, decoded.ok());
     // An input that logged the world's own account in again has replaced its login key.
     if (decoded && select == "login" && decoded->get("GoogleID") == ServerFuzzWorld::kIdentity) world.logIn();
@@ -122,7 +127,7 @@ Request::Members structuredMembers(FuzzInput& in, ServerFuzzWorld& world, bool* 
         member.second = value(in, world, member.second);
     }
     size_t session = in.choose(5);
-    *pristine = ownId && withProfile && changes == 0 && session != 1 && session != 2 && session != 3;
+    *pristine = ownId && (session == 0 || session == 4) && withProfile && changes == 0;
     switch (session) {
         case 1:
             break;  // no session pair
@@ -195,12 +200,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         default: {
             bool pristine = false, intact = false;
             Request::Members members = structuredMembers(in, world, &pristine);
+            const Request request(members);
+            const bool honest = request.get("UserID") == world.userId() &&
+                                request.get("UserIDLoginKey") == world.userId() &&
+                                request.get("LoginKey") == world.loginKey();
             std::string data = envelope(in, members, &intact);
-            WireResponse response = send(world, data);
+            WireResponse response = send(world, data, honest ? kGameAddress : kOtherAddress);
             // The sample save, untouched, is what a game sends: it must be stored.
             if (pristine && intact && members[0].second == "saveuserdata") {
                 auto plain = Envelope::decodeReply(response.body, ServerFuzzWorld::kKey);
-                fuzz::Check(plain.ok() && *plain == "saveuserdata?1&", "the sample save was refused");
+                fuzz::Check(plain.ok() && *plain == "saveuserdata?1&",
+                            "the sample save was refused: " + (plain ? *plain : response.body));
             }
         }
     }

@@ -23,7 +23,11 @@ for target in "${targets[@]}"; do
     work="build/fuzz/corpus/$target"
     mkdir -p "$work" "fuzz/corpus/$target"
     echo "== $target for ${seconds} s"
+    # Leak checks after single inputs are off: the fuzz worlds keep state between inputs, which makes
+    # libFuzzer scan the heap after most of them (60 times slower). The replay test (ctest) runs
+    # the corpus with the leak checker on at exit.
     if ! "build/fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=4096 \
+        -detect_leaks=0 \
         -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$target-" \
         "$work" "fuzz/corpus/$target"; then
         echo "$target: a finding; see build/fuzz/findings/" >&2

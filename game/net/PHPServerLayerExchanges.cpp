@@ -88,6 +88,8 @@ std::string PHPServerLayer::RES_Login(const std::string& result, const std::stri
         }
     }
     user->AddRewardPoint();
+    // Replaced, not added to: every login would otherwise append the whole file again.
+    ErrorList::Clear();
     ErrorList::Load_ErrorListFile("GameTable/ErrorList");
     ErrorList::InitVoidDefaultText();
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();

@@ -2,6 +2,7 @@
 // and opens the title; a reply the profile refuses changes nothing.
 #include <gtest/gtest.h>
 
+#include "game/core/ErrorList.h"
 #include "game/core/LobbyManager.h"
 #include "game/net/LoginRecord.h"
 #include "tests/game_net/NetTestFixture.h"
@@ -141,6 +142,15 @@ TEST_F(LoginTest, AShortRecordOrAFailedResultKeepsTheStateInLoginAndSaysSo) {
         lobby.gameObject().destroy();
         RunFrames(1);
     }
+}
+
+TEST_F(LoginTest, EveryLoginReplacesTheNumberedTextsInsteadOfAddingThemAgain) {
+    PHPServerLayer& layer = AddLayer();
+    ASSERT_EQ(layer.DispatchReplyText(Reply()), "1");
+    const size_t texts = ErrorList::m_ErrorList.size();
+    ASSERT_GT(texts, 0u);
+    ASSERT_EQ(layer.DispatchReplyText(Reply()), "1");
+    EXPECT_EQ(ErrorList::m_ErrorList.size(), texts);
 }
 
 TEST_F(LoginTest, ANewerLowestVersionAsksForAnUpdateOverTheTitle) {

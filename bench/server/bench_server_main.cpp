@@ -1,6 +1,7 @@
 // bench_server: requests per second and latency of "saveuserdata" over loopback HTTP, side by side
 // for the HTTP ceiling, the request path without storage, SQLite and (with --postgres URL) PostgreSQL.
-//   bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR]
+//   bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST]
+// LIST names the cases to run, comma-separated: ceiling, nostorage, sqlite, postgresql (default all).
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -23,6 +24,9 @@ struct Options {
     SaveBenchSettings bench;
     std::string postgresUrl;
     std::string dataDir = PB_TEST_DATA_DIR;
+    std::string cases = "ceiling,nostorage,sqlite,postgresql";
+
+    bool runs(const std::string& name) const { return ("," + cases + ",").find("," + name + ",") != std::string::npos; }
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -36,6 +40,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.bench.warmupSeconds = std::stod(value);
         } else if (name == "--postgres") {
             options.postgresUrl = value;
+        } else if (name == "--cases") {
+            options.cases = value;
         } else if (name == "--data") {
             options.dataDir = value;
         } else {
@@ -124,7 +130,7 @@ void printGoals(const std::vector<Row>& rows) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR]\n");
+        std::fprintf(stderr, "usage: bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST]\n");
         return 2;
     }
     std::string error;
@@ -143,13 +149,13 @@ int main(int argc, char** argv) {
         const std::string prefix = runPrefix();
         for (int clients : clientCounts) {
             std::fprintf(stderr, "bench_server: %d clients\n", clients);
-            rows.push_back({"ceiling", clients, bench.ceiling(clients)});
-            rows.push_back({"no storage", clients, bench.noStorage(clients)});
-            if (clients <= 16) {
+            if (options.runs("ceiling")) rows.push_back({"ceiling", clients, bench.ceiling(clients)});
+            if (options.runs("nostorage")) rows.push_back({"no storage", clients, bench.noStorage(clients)});
+            if (clients <= 16 && options.runs("sqlite")) {
                 TemporarySqlite sqlite;
                 rows.push_back({"sqlite", clients, bench.withStorage(*sqlite.storage, clients, prefix)});
             }
-            if (postgres) {
+            if (postgres && options.runs("postgresql")) {
                 PgStorage storage(options.postgresUrl, static_cast<size_t>(clients) + 8);
                 rows.push_back(
                     {"postgresql", clients, bench.withStorage(storage, clients, prefix + std::to_string(clients) + "-")});

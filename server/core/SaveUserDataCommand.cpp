@@ -28,12 +28,20 @@ ProfileStrings readStrings(const Request& request) {
 
 Reply SaveUserDataCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
+    // The profile is read and checked before the transaction (the check is the costly part and needs
+    // no data), but its refusal is only given once the session is known to be valid, as before.
+    std::optional<ProfileStrings> profile;
+    std::optional<std::string> refusal;
+    try {
+        profile = readStrings(request);
+        refusal = context.validator.check(*profile);
+    } catch (const CommandError& missing) {
+        refusal = missing.what();
+    }
     context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
-        ProfileStrings profile = readStrings(request);
-        if (std::optional<std::string> reason = context.validator.check(profile))
-            throw CommandError(CommandFailure::Refused, *reason);
-        tx.saveProfile(account.rowId, profile, now, context.settings.keepProfileVersions);
+        if (refusal) throw CommandError(CommandFailure::Refused, *refusal);
+        tx.saveProfile(account.rowId, *profile, now, context.settings.keepProfileVersions);
     });
     return Reply::of("saveuserdata", "1");
 }

@@ -1,14 +1,24 @@
 #include "server/storage/SqliteStatement.h"
 
+#include "server/storage/SqliteStatementCache.h"
 #include "server/storage/StorageError.h"
 
-SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
-    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql)
+    : db_(db), cache_(SqliteStatementCache::forConnection(db)) {
+    if (cache_) {
+        stmt_ = cache_->take(sql);
+        if (!stmt_) fail("prepare");
+    } else if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt_);
         fail("prepare");
+    }
 }
 
 SqliteStatement::~SqliteStatement() {
-    sqlite3_finalize(stmt_);
+    if (cache_)
+        cache_->giveBack(stmt_);
+    else
+        sqlite3_finalize(stmt_);
 }
 
 SqliteStatement& SqliteStatement::bind(int index, int64_t value) {

@@ -1,11 +1,14 @@
 #pragma once
 // One prepared SQLite statement: bind by position (from 1), step, read columns (from 0). Every
-// failure throws StorageError with SQLite's message.
+// failure throws StorageError with SQLite's message. Taken from the connection's statement cache
+// when one is installed on this thread (see SqliteStatementCache).
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+class SqliteStatementCache;
 
 class SqliteStatement {
   public:
@@ -34,5 +37,6 @@ class SqliteStatement {
     [[noreturn]] void fail(const char* what) const;
 
     sqlite3* db_;
+    SqliteStatementCache* cache_;
     sqlite3_stmt* stmt_ = nullptr;
 };

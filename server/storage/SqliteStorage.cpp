@@ -1,11 +1,14 @@
 #include "server/storage/SqliteStorage.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <exception>
 
 #include "server/core/ServerLog.h"
 #include "server/storage/SqliteMigrations.h"
 #include "server/storage/SqliteStatement.h"
+#include "server/storage/SqliteStatementCache.h"
 #include "server/storage/SqliteTransaction.h"
 #include "server/storage/StorageError.h"
 
@@ -53,11 +56,15 @@ SqliteStorage::SqliteStorage(const std::string& path) {
     try {
         sqlite3_busy_timeout(db_, 5000);
         // WAL keeps readers off the writer's back; synchronous FULL makes every commit durable even
-        // across a power loss, not only a process crash.
+        // across a power loss, not only a process crash. Checkpoints run inside a commit: every 4000
+        // pages (16 MiB of log) rather than every 1000 they hold up fewer batches.
         SqliteStatement::exec(db_,
-                              "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON");
+                              "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
+                              "PRAGMA wal_autocheckpoint=4000");
         schemaVersion_ = SqliteMigrations::apply(db_);
         prepareControlStatements();
+        statements_ = std::make_unique<SqliteStatementCache>(db_);
+        if (path != ":memory:" && !path.empty()) readerPath_ = path;
     } catch (...) {
         closeDatabase();
         throw;
@@ -67,16 +74,15 @@ SqliteStorage::SqliteStorage(const std::string& path) {
 }
 
 SqliteStorage::~SqliteStorage() {
+    // Refuse new calls, let the ones in flight finish (on readers or the writer), then stop the writer.
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         closing_ = true;
+        callersLeft_.wait(lock, [this] { return callers_ == 0; });
+        stopWriter_ = true;
     }
     workArrived_.notify_all();
     writer_.join();
-    // Every job has its outcome now; wait until each caller has taken it and left.
-    std::unique_lock lock(mutex_);
-    callersLeft_.wait(lock, [this] { return callers_ == 0; });
-    lock.unlock();
     closeDatabase();
 }
 
@@ -103,40 +109,113 @@ void SqliteStorage::closeDatabase() {
                                     control_.release, control_.rollbackToSavepoint})
         sqlite3_finalize(statement);
     control_ = {};
+    idleReaders_.clear();
+    statements_.reset();
     sqlite3_close(db_);
     db_ = nullptr;
 }
 
+namespace {
+
+// Set while a work runs on this thread, so a work that calls transact() again is refused.
+thread_local bool insideWork = false;
+
+class InsideWork {
+  public:
+    InsideWork() { insideWork = true; }
+    ~InsideWork() { insideWork = false; }
+};
+
+}  // namespace
+
 void SqliteStorage::transact(const std::function<void(StorageTransaction&)>& work) {
-    if (std::this_thread::get_id() == writerId_)
+    if (insideWork || std::this_thread::get_id() == writerId_)
         throw StorageError("nested transaction refused: a transaction's work may not start another");
+    {
+        std::lock_guard lock(mutex_);
+        if (closing_) throw StorageError("storage is closing");
+        ++callers_;
+    }
+    try {
+        if (!tryReading(work)) runOnWriter(work);
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        if (--callers_ == 0 && closing_) callersLeft_.notify_all();
+        throw;
+    }
+    std::lock_guard lock(mutex_);
+    if (--callers_ == 0 && closing_) callersLeft_.notify_all();
+}
+
+bool SqliteStorage::tryReading(const std::function<void(StorageTransaction&)>& work) {
+    std::unique_ptr<SqliteReader> reader = takeReader();
+    if (!reader) return false;
+    bool done = false;
+    try {
+        InsideWork inside;
+        done = reader->run(work);
+    } catch (...) {
+        giveBackReader(std::move(reader));
+        throw;
+    }
+    giveBackReader(std::move(reader));
+    return done;
+}
+
+std::unique_ptr<SqliteReader> SqliteStorage::takeReader() {
+    std::unique_lock lock(readersMutex_);
+    if (readerPath_.empty()) return nullptr;
+    if (!idleReaders_.empty()) {
+        std::unique_ptr<SqliteReader> reader = std::move(idleReaders_.back());
+        idleReaders_.pop_back();
+        return reader;
+    }
+    if (openReaders_ >= kMaxReaders) return nullptr;
+    ++openReaders_;
+    lock.unlock();
+    try {
+        return std::make_unique<SqliteReader>(readerPath_);
+    } catch (const StorageError& failure) {
+        ServerLog::warning(std::string("no reader connection, the writer serves instead: ") + failure.what());
+        lock.lock();
+        --openReaders_;
+        return nullptr;
+    }
+}
+
+void SqliteStorage::giveBackReader(std::unique_ptr<SqliteReader> reader) {
+    std::lock_guard lock(readersMutex_);
+    idleReaders_.push_back(std::move(reader));
+}
+
+void SqliteStorage::runOnWriter(const std::function<void(StorageTransaction&)>& work) {
     Job job(work);
     std::unique_lock lock(mutex_);
-    if (closing_) throw StorageError("storage is closing");
-    ++callers_;
     queue_.push_back(&job);
     lock.unlock();
     workArrived_.notify_one();
     lock.lock();
     job.finished.wait(lock, [&job] { return job.done; });
-    if (--callers_ == 0 && closing_) callersLeft_.notify_all();
     lock.unlock();
     if (job.error) std::rethrow_exception(job.error);
 }
 
 void SqliteStorage::writerLoop() {
+    pthread_setname_np(pthread_self(), "sqlite-writer");
+    SqliteStatementCache::install(statements_.get());
     while (takeBatch(batch_)) {
         running_.assign(batch_.begin(), batch_.end());
         runBatch(running_);
         finishBatch(batch_);
     }
+    SqliteStatementCache::install(nullptr);
 }
 
 // Waits for work; false once the storage closes with nothing left to run.
 bool SqliteStorage::takeBatch(std::vector<Job*>& batch) {
     batch.clear();
     std::unique_lock lock(mutex_);
-    workArrived_.wait(lock, [this] { return !queue_.empty() || closing_; });
+    workArrived_.wait(lock, [this] { return !queue_.empty() || stopWriter_; });
     while (!queue_.empty() && batch.size() < kMaxBatch) {
         batch.push_back(queue_.front());
         queue_.pop_front();

@@ -6,6 +6,11 @@
 // that throws is rolled back to its savepoint alone; the others of its batch still commit. The schema
 // is migrated when the storage opens.
 //
+// A work runs first on a reader connection beside the writer (WAL lets readers see the last commit
+// while the writer works); one that only reads is done there without waiting for a commit. One that
+// tries to write is stopped at its first write and handed to the writer. A private in-memory
+// database (":memory:") has no readers.
+//
 // Nested use is refused: a work that calls transact() itself gets a StorageError (its own transaction
 // is still open, so an inner one could be neither separate nor all-or-nothing).
 #include <sqlite3.h>
@@ -13,17 +18,22 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "server/storage/SqliteReader.h"
+#include "server/storage/SqliteStatementCache.h"
 #include "server/storage/Storage.h"
 
 class SqliteStorage : public Storage {
   public:
     // The most works one commit carries; more waiting works go into the next batch.
     static constexpr size_t kMaxBatch = 128;
+    // Reader connections opened at most; callers beyond them go to the writer.
+    static constexpr size_t kMaxReaders = 64;
 
     // Opens (creating if needed) the database at `path`; ":memory:" gives a private in-memory one.
     // Throws StorageError when it cannot be opened or migrated.
@@ -52,6 +62,11 @@ class SqliteStorage : public Storage {
     };
 
     void open(const std::string& path);
+    // True when `work` only read and is done; false when it must run on the writer.
+    bool tryReading(const std::function<void(StorageTransaction&)>& work);
+    std::unique_ptr<SqliteReader> takeReader();
+    void giveBackReader(std::unique_ptr<SqliteReader> reader);
+    void runOnWriter(const std::function<void(StorageTransaction&)>& work);
     void prepareControlStatements();
     void closeDatabase();
 
@@ -65,14 +80,21 @@ class SqliteStorage : public Storage {
 
     sqlite3* db_ = nullptr;
     ControlStatements control_;
+    std::unique_ptr<SqliteStatementCache> statements_;  // the writer's
     int schemaVersion_ = 0;
+    std::string readerPath_;  // empty: no readers
+
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<SqliteReader>> idleReaders_;
+    size_t openReaders_ = 0;
 
     std::mutex mutex_;
     std::condition_variable workArrived_;  // the writer waits for jobs or for closing
     std::condition_variable callersLeft_;  // the destructor waits for callers to return
     std::deque<Job*> queue_;
     size_t callers_ = 0;
-    bool closing_ = false;
+    bool closing_ = false;     // transact() refuses new calls
+    bool stopWriter_ = false;  // no caller is left: the writer ends
     std::vector<Job*> batch_;    // the writer's: the jobs it took, reused between batches
     std::vector<Job*> running_;  // the writer's: those of them still to run
     std::thread writer_;

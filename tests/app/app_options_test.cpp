@@ -54,7 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"WindowNeedsHeadless", {"--window", "OptionWindow"}, false, false, "", 0, 0, 0},
         OptionCase{"LanguageInRange", {"--language", "5"}, true, false, "", 3.0, 450, 800},
         OptionCase{"LanguageOutOfRange", {"--language", "6"}, false, false, "", 0, 0, 0},
-        OptionCase{"LanguageNotANumber", {"--language", "ko"}, false, false, "", 0, 0, 0}),
+        OptionCase{"LanguageNotANumber", {"--language", "ko"}, false, false, "", 0, 0, 0},
+        OptionCase{"DataDirWithoutValue", {"--data-dir"}, false, false, "", 0, 0, 0},
+        OptionCase{"ServerWithEmptyValue", {"--server", ""}, false, false, "", 0, 0, 0},
+        OptionCase{"ServerKeyFileWithoutValue", {"--server-key-file"}, false, false, "", 0, 0, 0}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
+
+TEST(AppOptions, TakesTheDataFolderAndTheServerSetting) {
+    AppOptionsResult r = ParseAppOptions(
+        {"--data-dir", "/tmp/d", "--server", "http://h:1/game", "--server-key-file", "k", "--headless"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->dataDir, "/tmp/d");
+    EXPECT_EQ(r.options->serverUrl, "http://h:1/game");
+    EXPECT_EQ(r.options->serverKeyFile, "k");
+    EXPECT_TRUE(r.options->headless);
+}
 
 }  // namespace

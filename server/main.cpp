@@ -49,12 +49,12 @@ int main(int argc, char** argv) {
     std::optional<TableSizes> tables = key ? TableSizes::load(options->dataDir, error) : std::nullopt;
     std::optional<ShopCatalog> shop = tables ? ShopCatalog::load(options->dataDir, error) : std::nullopt;
     std::optional<BadWordList> badWords = shop ? BadWordList::load(options->dataDir, error) : std::nullopt;
-    if (badWords && !options->storePublicKeyFile.empty()) {
-        std::optional<std::string> storeKey = ServerOptions::readStorePublicKey(options->storePublicKeyFile, error);
-        if (storeKey) options->settings.storePublicKeyPem = *storeKey;
-        else badWords.reset();
-    }
-    if (!key || !tables || !shop || !badWords) {
+    std::optional<std::string> storeKey;
+    if (badWords && !options->storePublicKeyFile.empty())
+        storeKey = ServerOptions::readStorePublicKey(options->storePublicKeyFile, error);
+    if (storeKey) options->settings.storePublicKeyPem = *storeKey;
+    const bool storeKeyFailed = !options->storePublicKeyFile.empty() && !storeKey;
+    if (!key || !tables || !shop || !badWords || storeKeyFailed) {
         ServerLog::error(error);
         return 1;
     }

@@ -27,6 +27,19 @@ const char* boardName(RankingBoard board) {
     return board == RankingBoard::TimeAttack ? "time attack" : "infinity";
 }
 
+// "ranking rewards: time attack day 20445 (2025-12-23), 37 ranked, 37 mailed"; the date is the day's
+// local date.
+std::string logLine(const RankingRewardDay& done) {
+    std::time_t seconds = static_cast<std::time_t>(int64_t{done.day} * 86400);
+    std::tm date{};
+    gmtime_r(&seconds, &date);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &date);
+    return std::string("ranking rewards: ") + boardName(done.board) + " day " + std::to_string(done.day) +
+           " (" + text + "), " + std::to_string(done.ranked) + " ranked, " + std::to_string(done.mailed) +
+           " mailed";
+}
+
 Mail rewardMail(RankingBoard board, const RankingEntry& entry, double now) {
     return Mail{0,
                 "Ranking",
@@ -82,9 +95,7 @@ std::vector<RankingRewardDay> RankingRewardJob::run(Storage& storage, int dayOff
         storage.transact([&](StorageTransaction& tx) { days = tx.rankingDaysPending(board, firstOpenDay); });
         for (int32_t day : days) {
             RankingRewardDay done = rewardDay(storage, board, day, now);
-            ServerLog::info(std::string("ranking rewards: ") + boardName(board) + " day " +
-                            std::to_string(day) + ", " + std::to_string(done.ranked) + " ranked, " +
-                            std::to_string(done.mailed) + " mailed");
+            ServerLog::info(logLine(done));
             handled.push_back(done);
         }
     }

@@ -200,6 +200,11 @@ void SqliteStorage::runOnWriter(const std::function<void(StorageTransaction&)>& 
     if (job.error) std::rethrow_exception(job.error);
 }
 
+size_t SqliteStorage::waitingWrites() {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
 void SqliteStorage::writerLoop() {
     pthread_setname_np(pthread_self(), "sqlite-writer");
     SqliteStatementCache::install(statements_.get());

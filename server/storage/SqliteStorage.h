@@ -48,6 +48,8 @@ class SqliteStorage : public Storage {
     // then undone) or a StorageError when the commit failed (nothing of it kept).
     void transact(const std::function<void(StorageTransaction&)>& work) override;
     int schemaVersion() const { return schemaVersion_; }
+    // Works handed to the writer and not yet taken into a batch (monitoring, tests).
+    size_t waitingWrites();
 
   private:
     struct Job;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "server/api/RequestHandler.h"
 #include "server/core/GameService.h"
+#include "server/core/RankingRewardWorker.h"
 #include "server/http/GameHttpServer.h"
 #include "server/storage/SqliteStorage.h"
 #include "server/storage/StorageError.h"
@@ -36,13 +37,14 @@ std::optional<ServerTables> loadTables(const std::string& folder, std::string& e
 
 }  // namespace
 
-// Declared in the order they are built; destroyed in reverse, so the HTTP threads end before the
-// handler, the service and finally the database go.
+// Declared in the order they are built; destroyed in reverse, so the ranking job's thread and the HTTP
+// threads end before the handler, the service and finally the database go.
 struct EmbeddedServer::Parts {
     std::unique_ptr<SqliteStorage> storage;
     std::unique_ptr<GameService> service;
     std::unique_ptr<RequestHandler> handler;
     std::unique_ptr<GameHttpServer> http;
+    std::unique_ptr<RankingRewardWorker> rankingRewards;
 };
 
 EmbeddedServer::EmbeddedServer() : parts_(std::make_unique<Parts>()) {}
@@ -64,9 +66,25 @@ bool EmbeddedServer::open(const EmbeddedServerConfig& config, std::string& error
     folder_ = serverFolder(config.appDataFolder);
     std::optional<ServerKeys> keys = ServerKeys::loadOrCreate(folder_, error);
     std::optional<ServerTables> tables = keys ? loadTables(config.tablesFolder, error) : std::nullopt;
-    if (!tables) return false;
+    if (!tables || !openDatabase(error)) return false;
     payloadKey_ = keys->payloadKey;
     storePrivatePem_ = keys->storePrivatePem;
+    ServerSettings settings;
+    settings.storePublicKeyPem = keys->storePublicPem;
+    const std::function<double()> now = config.now ? config.now : std::function<double()>(systemClock);
+    parts_->service = std::make_unique<GameService>(ServiceContext{*parts_->storage, tables->sizes, settings, now});
+    parts_->service->context().shop = tables->shop;
+    parts_->service->context().badWords = tables->badWords;
+    parts_->handler = std::make_unique<RequestHandler>(*parts_->service, payloadKey_);
+    if (!serve(config.httpThreads, error)) return false;
+    // Daily ranking rewards, as the standalone server pays them: at start-up, then every interval.
+    parts_->rankingRewards = std::make_unique<RankingRewardWorker>(
+        *parts_->storage, settings.dayOffsetHours, settings.rankingRewardIntervalSeconds, now);
+    parts_->rankingRewards->start();
+    return true;
+}
+
+bool EmbeddedServer::openDatabase(std::string& error) {
     // An empty file is a new database to SQLite, which gives its journal files the same mode.
     if (!OwnerOnlyFiles::createExclusive(databasePath(folder_), "", error) && !error.empty()) return false;
     try {
@@ -75,15 +93,12 @@ bool EmbeddedServer::open(const EmbeddedServerConfig& config, std::string& error
         error = std::string("cannot open the game database: ") + failure.what();
         return false;
     }
-    ServerSettings settings;
-    settings.storePublicKeyPem = keys->storePublicPem;
-    parts_->service = std::make_unique<GameService>(ServiceContext{
-        *parts_->storage, tables->sizes, settings, config.now ? config.now : std::function<double()>(systemClock)});
-    parts_->service->context().shop = tables->shop;
-    parts_->service->context().badWords = tables->badWords;
-    parts_->handler = std::make_unique<RequestHandler>(*parts_->service, payloadKey_);
+    return true;
+}
+
+bool EmbeddedServer::serve(size_t threads, std::string& error) {
     HttpSettings http;
-    http.threads = config.httpThreads;
+    http.threads = threads;
     parts_->http = std::make_unique<GameHttpServer>(*parts_->handler, http);
     port_ = parts_->http->bind("127.0.0.1", 0);
     if (port_ <= 0) {

@@ -58,6 +58,8 @@ class EmbeddedServer {
     EmbeddedServer();
 
     bool open(const EmbeddedServerConfig& config, std::string& error);
+    bool openDatabase(std::string& error);
+    bool serve(size_t threads, std::string& error);
 
     std::unique_ptr<Parts> parts_;
     std::string folder_;

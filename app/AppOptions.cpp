@@ -85,8 +85,9 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (a == "--data-dir" || a == "--server" || a == "--server-key-file") {
             const std::string* v = value(a.c_str());
             if (!v || v->empty()) return {std::nullopt, a + " needs a value"};
-            std::string& target = a == "--data-dir" ? o.dataDir : a == "--server" ? o.serverUrl : o.serverKeyFile;
-            target = *v;
+            if (a == "--data-dir") o.dataDir = *v;
+            else if (a == "--server") o.serverUrl = *v;
+            else o.serverKeyFile = *v;
         } else {
             return {std::nullopt, "unknown option: " + a};
         }

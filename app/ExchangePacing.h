@@ -4,7 +4,7 @@
 namespace engine {
 class Engine;
 class ManualClock;
-}
+}  // namespace engine
 
 class ExchangePacing {
   public:

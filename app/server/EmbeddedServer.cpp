@@ -49,13 +49,16 @@ struct EmbeddedServer::Parts {
 
 EmbeddedServer::EmbeddedServer() : parts_(std::make_unique<Parts>()) {}
 
-EmbeddedServer::~EmbeddedServer() { stop(); }
+EmbeddedServer::~EmbeddedServer() {
+    stop();
+}
 
 std::string EmbeddedServer::serverFolder(const std::string& appDataFolder) {
     return appDataFolder + "/server";
 }
 
-std::unique_ptr<EmbeddedServer> EmbeddedServer::start(const EmbeddedServerConfig& config, std::string& error) {
+std::unique_ptr<EmbeddedServer> EmbeddedServer::start(const EmbeddedServerConfig& config,
+                                                      std::string& error) {
     std::unique_ptr<EmbeddedServer> server(new EmbeddedServer());
     if (!server->open(config, error)) return nullptr;
     engine::Log::info("embedded game server on " + server->url_ + ", files in " + server->folder_);
@@ -72,7 +75,8 @@ bool EmbeddedServer::open(const EmbeddedServerConfig& config, std::string& error
     ServerSettings settings;
     settings.storePublicKeyPem = keys->storePublicPem;
     const std::function<double()> now = config.now ? config.now : std::function<double()>(systemClock);
-    parts_->service = std::make_unique<GameService>(ServiceContext{*parts_->storage, tables->sizes, settings, now});
+    parts_->service =
+        std::make_unique<GameService>(ServiceContext{*parts_->storage, tables->sizes, settings, now});
     parts_->service->context().shop = tables->shop;
     parts_->service->context().badWords = tables->badWords;
     parts_->handler = std::make_unique<RequestHandler>(*parts_->service, payloadKey_);

@@ -50,7 +50,9 @@ class EmbeddedServer {
     static std::string serverFolder(const std::string& appDataFolder);
     static std::string databasePath(const std::string& folder) { return folder + "/game.db"; }
     static std::string payloadKeyPath(const std::string& folder) { return folder + "/payload.key"; }
-    static std::string storePrivateKeyPath(const std::string& folder) { return folder + "/store_private.pem"; }
+    static std::string storePrivateKeyPath(const std::string& folder) {
+        return folder + "/store_private.pem";
+    }
     static std::string storePublicKeyPath(const std::string& folder) { return folder + "/store_public.pem"; }
 
   private:

@@ -3,7 +3,8 @@
 #include "engine/core/Log.h"
 #include "server/core/ServerOptions.h"
 
-std::unique_ptr<GameServerLink> GameServerLink::open(const ServerSetting& setting, const std::string& appDataFolder,
+std::unique_ptr<GameServerLink> GameServerLink::open(const ServerSetting& setting,
+                                                     const std::string& appDataFolder,
                                                      const std::string& tablesFolder, std::string& error) {
     auto link = std::make_unique<GameServerLink>();
     if (setting.remote()) {

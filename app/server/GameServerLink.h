@@ -14,7 +14,8 @@ class GameServerLink {
     // Reads the remote key or starts the embedded server (files under appDataFolder, tables from
     // tablesFolder). Null and a reason (never the key) when the key file is missing or not 32 bytes,
     // or the embedded server cannot start.
-    static std::unique_ptr<GameServerLink> open(const ServerSetting& setting, const std::string& appDataFolder,
+    static std::unique_ptr<GameServerLink> open(const ServerSetting& setting,
+                                                const std::string& appDataFolder,
                                                 const std::string& tablesFolder, std::string& error);
 
     const PHPServerSettings& layerSettings() const { return layerSettings_; }

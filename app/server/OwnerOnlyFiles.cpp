@@ -70,7 +70,8 @@ std::optional<std::string> OwnerOnlyFiles::read(const std::string& path, std::st
     return content;
 }
 
-bool OwnerOnlyFiles::createExclusive(const std::string& path, const std::string& content, std::string& error) {
+bool OwnerOnlyFiles::createExclusive(const std::string& path, const std::string& content,
+                                     std::string& error) {
     error.clear();
     if (exists(path)) return false;
     const std::string temporary = temporaryName(path);

@@ -33,7 +33,8 @@ bool readSettingsFile(const std::string& dataFolder, ServerSetting& setting, std
         error = "the settings file " + path + " is not a JSON object";
         return false;
     }
-    if (!readText(file, kServerKey, setting.url, error) || !readText(file, kKeyFileKey, setting.keyFile, error)) {
+    if (!readText(file, kServerKey, setting.url, error) ||
+        !readText(file, kKeyFileKey, setting.keyFile, error)) {
         error = "the settings file " + path + ": " + error;
         return false;
     }
@@ -51,8 +52,9 @@ std::optional<ServerSetting> ServerSetting::resolve(const AppOptions& options, c
     if (!options.serverUrl.empty()) setting.url = options.serverUrl;
     if (!options.serverKeyFile.empty()) setting.keyFile = options.serverKeyFile;
     if (setting.url.empty() != setting.keyFile.empty()) {
-        error = setting.url.empty() ? "a server key file needs a server address (--server URL)"
-                                    : "the server " + setting.url + " needs its payload key (--server-key-file FILE)";
+        error = setting.url.empty()
+                    ? "a server key file needs a server address (--server URL)"
+                    : "the server " + setting.url + " needs its payload key (--server-key-file FILE)";
         return std::nullopt;
     }
     if (setting.remote() && !engine::DesktopPlatform::isOpenableUrl(setting.url)) {

@@ -21,5 +21,7 @@ struct ServerSetting {
     // http(s) address, or the address and the key file do not come together.
     static std::optional<ServerSetting> resolve(const AppOptions& options, const std::string& dataFolder,
                                                 std::string& error);
-    static std::string settingsFilePath(const std::string& dataFolder) { return dataFolder + "/settings.json"; }
+    static std::string settingsFilePath(const std::string& dataFolder) {
+        return dataFolder + "/settings.json";
+    }
 };

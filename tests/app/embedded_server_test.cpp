@@ -38,7 +38,9 @@ void writeFile(const std::string& path, const std::string& content) {
 
 class EmbeddedServerTest : public ::testing::Test {
   protected:
-    EmbeddedServerTest() { previousSink_ = engine::Log::setSink([](engine::LogLevel, std::string_view) {}); }
+    EmbeddedServerTest() {
+        previousSink_ = engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    }
     ~EmbeddedServerTest() override { engine::Log::setSink(previousSink_); }
 
     // Starts the game on the data folder against the embedded server, runs it to the title and
@@ -95,7 +97,9 @@ struct DamageCase {
     const char* expectedInError;
 };
 
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DamagedFilesTest : public EmbeddedServerTest, public ::testing::WithParamInterface<DamageCase> {};
 
@@ -121,16 +125,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"ShortKey", [](const std::string& f) { writeFile(f + "/payload.key", "too short"); },
                    "payload.key must hold exactly 32 bytes"},
-        DamageCase{"LongKey",
-                   [](const std::string& f) { writeFile(f + "/payload.key", contentOf(f + "/payload.key") + "x"); },
-                   "payload.key must hold exactly 32 bytes"},
-        DamageCase{"EmptyKey", [](const std::string& f) { writeFile(f + "/payload.key", ""); }, "payload.key"},
-        DamageCase{"GarbledPublicKey", [](const std::string& f) { writeFile(f + "/store_public.pem", "-----x"); },
+        DamageCase{
+            "LongKey",
+            [](const std::string& f) { writeFile(f + "/payload.key", contentOf(f + "/payload.key") + "x"); },
+            "payload.key must hold exactly 32 bytes"},
+        DamageCase{"EmptyKey", [](const std::string& f) { writeFile(f + "/payload.key", ""); },
+                   "payload.key"},
+        DamageCase{"GarbledPublicKey",
+                   [](const std::string& f) { writeFile(f + "/store_public.pem", "-----x"); },
                    "store_public.pem"},
         DamageCase{"GarbledPrivateKey",
                    [](const std::string& f) { writeFile(f + "/store_private.pem", "not a key"); },
                    "store_private.pem"},
-        DamageCase{"HalfAPair", [](const std::string& f) { std::filesystem::remove(f + "/store_public.pem"); },
+        DamageCase{"HalfAPair",
+                   [](const std::string& f) { std::filesystem::remove(f + "/store_public.pem"); },
                    "only one half"},
         DamageCase{"FolderIsAFile",
                    [](const std::string& f) {

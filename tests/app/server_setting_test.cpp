@@ -34,7 +34,9 @@ struct SettingCase {
     std::string keyFile;  // expected; "@/" stands for the data folder
 };
 
-void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SettingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ServerSettingTest : public ::testing::TestWithParam<SettingCase> {};
 
@@ -57,7 +59,8 @@ TEST_P(ServerSettingTest, ResolvesOrRefuses) {
     EXPECT_EQ(setting->keyFile, keyFile);
 }
 
-const std::vector<std::string> kRemoteArgs = {"--server", "http://cli:1/game", "--server-key-file", "/cli.key"};
+const std::vector<std::string> kRemoteArgs = {"--server", "http://cli:1/game", "--server-key-file",
+                                              "/cli.key"};
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, ServerSettingTest,
@@ -65,13 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{"NothingSetMeansEmbedded", nullptr, {}, true, "", ""},
         SettingCase{"EmptyFileMeansEmbedded", "{}", {}, true, "", ""},
         SettingCase{"CommandLine", nullptr, kRemoteArgs, true, "http://cli:1/game", "/cli.key"},
-        SettingCase{"FileWithRelativeKeyPath", R"({"server": "http://file:2/g", "server-key-file": "k.key"})",
-                    {}, true, "http://file:2/g", "@/k.key"},
-        SettingCase{"CommandLineWinsPerKey", R"({"server": "http://file:2/g", "server-key-file": "/f.key"})",
-                    {"--server", "http://cli:1/game"}, true, "http://cli:1/game", "/f.key"},
+        SettingCase{"FileWithRelativeKeyPath",
+                    R"({"server": "http://file:2/g", "server-key-file": "k.key"})",
+                    {},
+                    true,
+                    "http://file:2/g",
+                    "@/k.key"},
+        SettingCase{"CommandLineWinsPerKey",
+                    R"({"server": "http://file:2/g", "server-key-file": "/f.key"})",
+                    {"--server", "http://cli:1/game"},
+                    true,
+                    "http://cli:1/game",
+                    "/f.key"},
         SettingCase{"AddressWithoutKey", nullptr, {"--server", "http://cli:1/game"}, false, "", ""},
         SettingCase{"KeyWithoutAddress", R"({"server-key-file": "/f.key"})", {}, false, "", ""},
-        SettingCase{"NotAnHttpAddress", nullptr, {"--server", "ftp://x/", "--server-key-file", "/k"}, false, "", ""},
+        SettingCase{
+            "NotAnHttpAddress", nullptr, {"--server", "ftp://x/", "--server-key-file", "/k"}, false, "", ""},
         SettingCase{"MalformedFile", R"({"server": )", {}, false, "", ""},
         SettingCase{"FileNotAnObject", R"(["http://x/"])", {}, false, "", ""},
         SettingCase{"ValueNotAText", R"({"server": 8080})", {}, false, "", ""}),
@@ -150,7 +162,8 @@ TEST_F(RemoteServerTest, AKeyFileThatIsNot32BytesIsRefused) {
         EXPECT_NE(error.find("must hold exactly 32 bytes"), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_EQ(GameServerLink::open({url, keyFile + ".missing"}, data.path(), PB_TEST_DATA_DIR, error), nullptr);
+    EXPECT_EQ(GameServerLink::open({url, keyFile + ".missing"}, data.path(), PB_TEST_DATA_DIR, error),
+              nullptr);
     EXPECT_NE(error.find("cannot read the key file"), std::string::npos) << error;
 }
 
@@ -161,7 +174,8 @@ struct ProgramRun {
 };
 
 ProgramRun runGame(const std::string& args) {
-    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" PB_GAME_BINARY "' " + args + " 2>&1";
+    std::string command =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" PB_GAME_BINARY "' " + args + " 2>&1";
     ProgramRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -179,10 +193,12 @@ TEST(GameProgram, ABadKeyFileEndsWithCode2AndAReason) {
     writeFile(data.path() + "/server/payload.key", "short");
     ProgramRun corrupt = runGame("--headless --at 0.1 --data-dir '" + data.path() + "'");
     EXPECT_EQ(corrupt.status, 2) << corrupt.output;
-    EXPECT_NE(corrupt.output.find("payload.key must hold exactly 32 bytes"), std::string::npos) << corrupt.output;
+    EXPECT_NE(corrupt.output.find("payload.key must hold exactly 32 bytes"), std::string::npos)
+        << corrupt.output;
 
-    ProgramRun missing = runGame("--headless --at 0.1 --data-dir '" + data.path() +
-                                 "' --server http://127.0.0.1:9/game --server-key-file '" + data.path() + "/none'");
+    ProgramRun missing =
+        runGame("--headless --at 0.1 --data-dir '" + data.path() +
+                "' --server http://127.0.0.1:9/game --server-key-file '" + data.path() + "/none'");
     EXPECT_EQ(missing.status, 2) << missing.output;
     EXPECT_NE(missing.output.find("cannot read the key file"), std::string::npos) << missing.output;
 }

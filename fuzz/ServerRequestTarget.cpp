@@ -67,9 +67,13 @@ const std::vector<std::pair<std::string, std::string>> kSampleProfile = {
 constexpr const char* kGameAddress = "fuzz-game";
 constexpr const char* kOtherAddress = "fuzz-other";
 
-WireResponse send(ServerFuzzWorld& world, const std::string& data, const char* address = kOtherAddress) {
+WireResponse send(ServerFuzzWorld& world, const std::string& data) {
     auto decoded = Envelope::decodeRequest(data, ServerFuzzWorld::kKey);
     std::string select = decoded ? std::string(decoded->command()) : std::string();
+    const bool honest = decoded && decoded->get("UserID") == world.userId() &&
+                        decoded->get("UserIDLoginKey") == world.userId() &&
+                        decoded->get("LoginKey") == world.loginKey();
+    const char* address = honest ? kGameAddress : kOtherAddress;
     WireResponse response = world.handler().handle(data, address);
     world.checkAnswer(response, select, decoded.ok());
     // An input that logged the world's own account in again has replaced its login key.
@@ -200,12 +204,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         default: {
             bool pristine = false, intact = false;
             Request::Members members = structuredMembers(in, world, &pristine);
-            const Request request(members);
-            const bool honest = request.get("UserID") == world.userId() &&
-                                request.get("UserIDLoginKey") == world.userId() &&
-                                request.get("LoginKey") == world.loginKey();
             std::string data = envelope(in, members, &intact);
-            WireResponse response = send(world, data, honest ? kGameAddress : kOtherAddress);
+            WireResponse response = send(world, data);
             // The sample save, untouched, is what a game sends: it must be stored.
             if (pristine && intact && members[0].second == "saveuserdata") {
                 auto plain = Envelope::decodeReply(response.body, ServerFuzzWorld::kKey);

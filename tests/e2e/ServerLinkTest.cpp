@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/core/GameServices.h"
+#include "game/profile/CharInfoState.h"
 #include "tests/e2e/E2eFixture.h"
 
 namespace {
@@ -12,6 +13,16 @@ using e2e::Game;
 using e2e::ServerLinkTest;
 
 constexpr const char* kDevice = "device-e2e-0001";
+
+// Every login credits the reward points of the time away and restarts that count from the login
+// time, so the character state's last pause time legitimately moves forward; the rest must match.
+std::string WithoutLoginTime(const std::string& charInfo) {
+    std::string error;
+    std::optional<CharInfoState> state = CharInfoState::Parse(charInfo, error);
+    if (!state) return "unreadable: " + error;
+    state->lastPauseTime = 0;
+    return state->Write();
+}
 
 // Changes a bit of everything the state strings carry.
 void PlayForAWhile(Game& game) {
@@ -124,7 +135,11 @@ TEST_F(ServerLinkTest, ASavedProfileComesBackToAFreshGameOnTheSameDevice) {
         ASSERT_EQ(restored.size(), saved.size());
         for (size_t i = 0; i < saved.size(); ++i) {
             EXPECT_EQ(restored[i].first, saved[i].first);
-            EXPECT_EQ(restored[i].second, saved[i].second) << saved[i].first;
+            if (saved[i].first == "MyCharInfoState") {
+                EXPECT_EQ(WithoutLoginTime(restored[i].second), WithoutLoginTime(saved[i].second));
+            } else {
+                EXPECT_EQ(restored[i].second, saved[i].second) << saved[i].first;
+            }
         }
     }
 }

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kAccounts = 6;
-constexpr int kRounds = 4;
+constexpr int kRounds = 8;
 const std::string kKey = "crash-test-key-0123456789abcdefX";
 
 std::vector<std::string> split(const std::string& text, char separator) {

@@ -148,23 +148,24 @@ void SqliteStorage::transact(const std::function<void(StorageTransaction&)>& wor
 }
 
 bool SqliteStorage::tryReading(const std::function<void(StorageTransaction&)>& work) {
-    std::unique_ptr<SqliteReader> reader = takeReader();
+    const std::type_index kind(work.target_type());
+    std::unique_ptr<SqliteReader> reader = takeReader(kind);
     if (!reader) return false;
     bool done = false;
     try {
         InsideWork inside;
         done = reader->run(work);
     } catch (...) {
-        giveBackReader(std::move(reader));
+        giveBackReader(std::move(reader), kind, false);
         throw;
     }
-    giveBackReader(std::move(reader));
+    giveBackReader(std::move(reader), kind, !done);
     return done;
 }
 
-std::unique_ptr<SqliteReader> SqliteStorage::takeReader() {
+std::unique_ptr<SqliteReader> SqliteStorage::takeReader(std::type_index kind) {
     std::unique_lock lock(readersMutex_);
-    if (readerPath_.empty()) return nullptr;
+    if (readerPath_.empty() || writingKinds_.count(kind)) return nullptr;
     if (!idleReaders_.empty()) {
         std::unique_ptr<SqliteReader> reader = std::move(idleReaders_.back());
         idleReaders_.pop_back();
@@ -183,9 +184,10 @@ std::unique_ptr<SqliteReader> SqliteStorage::takeReader() {
     }
 }
 
-void SqliteStorage::giveBackReader(std::unique_ptr<SqliteReader> reader) {
+void SqliteStorage::giveBackReader(std::unique_ptr<SqliteReader> reader, std::type_index kind, bool wrote) {
     std::lock_guard lock(readersMutex_);
     idleReaders_.push_back(std::move(reader));
+    if (wrote) writingKinds_.insert(kind);
 }
 
 void SqliteStorage::runOnWriter(const std::function<void(StorageTransaction&)>& work) {

@@ -8,8 +8,9 @@
 //
 // A work runs first on a reader connection beside the writer (WAL lets readers see the last commit
 // while the writer works); one that only reads is done there without waiting for a commit. One that
-// tries to write is stopped at its first write and handed to the writer. A private in-memory
-// database (":memory:") has no readers.
+// tries to write is stopped at its first write and handed to the writer; the kind of work (the
+// callable's type) is remembered, and later works of a kind that wrote go to the writer at once. A
+// private in-memory database (":memory:") has no readers.
 //
 // Nested use is refused: a work that calls transact() itself gets a StorageError (its own transaction
 // is still open, so an inner one could be neither separate nor all-or-nothing).
@@ -22,6 +23,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "server/storage/SqliteReader.h"
@@ -66,8 +69,9 @@ class SqliteStorage : public Storage {
     void open(const std::string& path);
     // True when `work` only read and is done; false when it must run on the writer.
     bool tryReading(const std::function<void(StorageTransaction&)>& work);
-    std::unique_ptr<SqliteReader> takeReader();
-    void giveBackReader(std::unique_ptr<SqliteReader> reader);
+    // A reader for a work of `kind`; nullptr when there is none or that kind writes.
+    std::unique_ptr<SqliteReader> takeReader(std::type_index kind);
+    void giveBackReader(std::unique_ptr<SqliteReader> reader, std::type_index kind, bool wrote);
     void runOnWriter(const std::function<void(StorageTransaction&)>& work);
     void prepareControlStatements();
     void closeDatabase();
@@ -89,6 +93,7 @@ class SqliteStorage : public Storage {
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<SqliteReader>> idleReaders_;
     size_t openReaders_ = 0;
+    std::unordered_set<std::type_index> writingKinds_;  // callable types whose works wrote
 
     std::mutex mutex_;
     std::condition_variable workArrived_;  // the writer waits for jobs or for closing

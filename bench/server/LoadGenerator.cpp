@@ -14,7 +14,14 @@ using Clock = std::chrono::steady_clock;
 struct ClientTimings {
     std::vector<double> latenciesMs;
     size_t failures = 0;
+    std::string firstFailure;
 };
+
+std::string describeFailure(const httplib::Result& reply) {
+    if (!reply) return "transport: " + httplib::to_string(reply.error());
+    if (reply->status != 200) return "status " + std::to_string(reply->status) + ": " + reply->body.substr(0, 80);
+    return "unexpected reply body";
+}
 
 struct Window {
     Clock::time_point start;  // end of the warm-up
@@ -33,7 +40,7 @@ void runClient(int port, const ClientScript& script, const Window& window, Clien
         const bool ok = reply && reply->status == 200 &&
                         (script.expectedReply.empty() || reply->body == script.expectedReply);
         if (!ok) {
-            ++out.failures;
+            if (out.failures++ == 0) out.firstFailure = describeFailure(reply);
             continue;
         }
         if (sent >= window.start && answered <= window.end)
@@ -66,6 +73,7 @@ LoadResult LoadGenerator::run(const std::vector<ClientScript>& clients) const {
     for (const ClientTimings& client : timings) {
         all.insert(all.end(), client.latenciesMs.begin(), client.latenciesMs.end());
         result.failures += client.failures;
+        if (result.firstFailure.empty()) result.firstFailure = client.firstFailure;
     }
     std::sort(all.begin(), all.end());
     result.requests = all.size();

@@ -12,6 +12,7 @@ struct LoadResult {
     double seconds = 0;   // the measured window
     double medianMs = 0;
     double p99Ms = 0;
+    std::string firstFailure;  // what the first failure was, for the report
 
     double perSecond() const { return seconds > 0 ? static_cast<double>(requests) / seconds : 0; }
 };

@@ -94,6 +94,11 @@ void printTable(const std::vector<Row>& rows) {
                     row.load.perSecond(), row.load.medianMs, row.load.p99Ms,
                     top > 0 ? row.load.perSecond() / top : 0.0, row.load.failures);
     }
+    for (const Row& row : rows) {
+        if (row.load.failures)
+            std::printf("  %s, %d clients: first failure: %s\n", row.name.c_str(), row.clients,
+                        row.load.firstFailure.c_str());
+    }
 }
 
 const Row* find(const std::vector<Row>& rows, const std::string& name, int clients) {

@@ -2,7 +2,8 @@
 // The game's one HTTP endpoint on cpp-httplib: a POST to any path with the form field "data" is
 // answered by the RequestHandler. Tuned for many short keep-alive requests: TCP_NODELAY (without it
 // every keep-alive reply waits ~40 ms for delayed ACKs), a thread pool sized to the machine, a long
-// keep-alive count, and a bounded body.
+// keep-alive count, and a bounded body. A keep-alive connection holds its worker until it closes, so
+// an idle one is dropped after a few seconds rather than keeping a worker from other clients.
 #include <httplib.h>
 
 #include <memory>
@@ -14,7 +15,7 @@
 struct HttpSettings {
     size_t threads = 0;                // 0: twice the hardware threads, at least 8
     size_t keepAliveMaxCount = 10000;  // requests per connection
-    time_t keepAliveTimeoutSeconds = 30;
+    time_t keepAliveTimeoutSeconds = 5;  // idle seconds before a kept connection is closed
     size_t maxBodyBytes = size_t{4} << 20;  // larger bodies are refused with 413
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/store/SandboxStore.h"
 #include "fuzz/FuzzTarget.h"
 #include "server/api/Envelope.h"
 #include "server/core/ServerLog.h"
@@ -28,6 +29,34 @@ std::vector<std::string> splitAll(const std::string& text, char separator) {
     return pieces;
 }
 
+// One key pair for the whole run: making one takes a while.
+const engine::SandboxStoreKeys& storeKeys() {
+    static const engine::SandboxStoreKeys keys = engine::SandboxStoreKeys::generate();
+    return keys;
+}
+
+const engine::SandboxStoreSigner& storeSigner() {
+    static const engine::SandboxStoreSigner signer(storeKeys().privatePem);
+    return signer;
+}
+
+// The shipped shop rows and word filter, read once.
+struct ShippedData {
+    ShopCatalog shop;
+    BadWordList badWords;
+};
+
+const ShippedData& shippedData() {
+    static const ShippedData data = [] {
+        std::string error;
+        std::optional<ShopCatalog> shop = ShopCatalog::load(PB_FUZZ_DATA_DIR, error);
+        std::optional<BadWordList> words = BadWordList::load(PB_FUZZ_DATA_DIR, error);
+        Check(shop && words, "the fuzz world cannot read the shipped data: " + error);
+        return ShippedData{*shop, *words};
+    }();
+    return data;
+}
+
 bool isBuiltInRefusal(const std::string& command) {
     return command == "error" || command == "keyerror" || command == "banuser" || command == "hackbantime";
 }
@@ -52,6 +81,10 @@ ServerFuzzWorld::ServerFuzzWorld() {
     // The slot counts the sample profile of the seeds fits.
     TableSizes tables{3, 8, 5, 4};
     service_ = std::make_unique<GameService>(ServiceContext{*storage_, tables, {}, [] { return 1.7e9; }});
+    ServiceContext& context = service_->context();
+    context.shop = shippedData().shop;
+    context.badWords = shippedData().badWords;
+    context.settings.storePublicKeyPem = storeKeys().publicPem;
     handler_ = std::make_unique<RequestHandler>(*service_, kKey);
     Check(logIn(), "the fuzz world cannot log in");
 }
@@ -72,6 +105,10 @@ bool ServerFuzzWorld::logIn() {
     userId_ = fields[1];
     loginKey_ = fields[3];
     return true;
+}
+
+std::string ServerFuzzWorld::sign(const std::string& text) const {
+    return storeSigner().signText(text);
 }
 
 WireResponse ServerFuzzWorld::call(const Request::Members& members) {

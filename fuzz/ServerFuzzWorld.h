@@ -1,9 +1,11 @@
 #pragma once
 // The server as the fuzzer sees it: the real RequestHandler and GameService on a private in-memory
-// SQLite database, a fixed key and clock, and one logged-in account whose id and login key the
-// fuzzed requests may borrow. Rebuilt from scratch every few hundred inputs so the database stays
+// SQLite database, a fixed key and clock, the shipped shop table and word filter, a sandbox store
+// whose purchases the server trusts, and one logged-in account whose id and login key the fuzzed
+// requests may borrow. Rebuilt from scratch every few hundred inputs so the database stays
 // small and a finding replays from a fresh start.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,12 @@ class ServerFuzzWorld {
     // reply that decrypts, names the command it answers (or a built-in refusal) and whose records the
     // game can split (the login record has 18 fields, a mail 8).
     void checkAnswer(const WireResponse& response, const std::string& select, bool envelopeIsValid) const;
+    const ShopCatalog& shop() const { return service_->context().shop; }
+    // The sandbox store's signature of the text.
+    std::string sign(const std::string& text) const;
+    // Order ids answered "1" (credited) in this world: an order is credited once.
+    std::set<std::string>& creditedOrders() { return creditedOrders_; }
+
     // Logs the world's account in (again) for a fresh login key; false when the server refused (the
     // account was reported for a cheat, say), which leaves the key as it was.
     bool logIn();
@@ -44,6 +52,7 @@ class ServerFuzzWorld {
     std::unique_ptr<RequestHandler> handler_;
     std::string userId_;
     std::string loginKey_;
+    std::set<std::string> creditedOrders_;
     int served_ = 0;
 };
 

@@ -3,9 +3,12 @@
 //   0  a raw form body ("data=..."), read by FormBody as the HTTP layer does;
 //   1  raw bytes sent as Base64 (ciphertexts under no key or a wrong one);
 //   2  an arbitrary plaintext, correctly encrypted (JSON that is not flat, not strings, not JSON);
-//   3+ a request object of a known command built from the input: fields from a pool with fuzzed,
-//      separator-laden or huge values, the session pair right, wrong or missing, and the envelope
-//      intact, truncated, bit-flipped or under another key.
+//   3, 5+ a request object of a known command built from the input: fields from a pool with
+//      fuzzed, separator-laden or huge values, the session pair right, wrong or missing, and the
+//      envelope intact, truncated, bit-flipped or under another key;
+//   4  a store purchase ("buymoneyitem") signed by the sandbox store, or altered after signing,
+//      signed over other text, cancelled, of an unknown product or a wrong shop row; an order id
+//      is never credited twice.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -13,6 +16,7 @@
 
 #include "engine/net/Aes256Cbc.h"
 #include "engine/net/Base64.h"
+#include "engine/store/SandboxStore.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/ServerFuzzWorld.h"
@@ -24,7 +28,7 @@ using fuzz::ServerFuzzWorld;
 
 namespace {
 
-enum Mode : uint8_t { kRawForm, kRawBase64, kEncryptedText, kStructured, kModeCount };
+enum Mode : uint8_t { kRawForm, kRawBase64, kEncryptedText, kStructured, kPurchase };
 
 const std::vector<std::string> kCommands = {"login",
                                             "saveuserdata",
@@ -180,12 +184,85 @@ std::string envelope(FuzzInput& in, const Request::Members& members, bool* intac
     return text;
 }
 
+// What the server answered, decrypted; "" when it refused the envelope.
+std::string replyText(const WireResponse& response) {
+    auto plain = Envelope::decodeReply(response.body, ServerFuzzWorld::kKey);
+    return response.status == 200 && plain ? *plain : std::string();
+}
+
+// The text as printable ASCII: the sandbox store writes its JSON strictly, as a real store does.
+std::string printable(std::string text) {
+    for (char& c : text) c = static_cast<char>(' ' + static_cast<unsigned char>(c) % 95);
+    return text;
+}
+
+void purchase(FuzzInput& in, ServerFuzzWorld& world) {
+    // The rows sold through the store (lottery offers have no product id).
+    std::vector<ShopRow> rows;
+    for (const ShopRow& shopRow : world.shop().rows())
+        if (!shopRow.productId.empty() && shopRow.category != 0) rows.push_back(shopRow);
+    engine::SandboxPurchase p;
+    const bool fuzzedOrderId = in.choose(4) == 3;
+    p.orderId = fuzzedOrderId ? printable(in.text()) : "order-" + std::to_string(in.choose(16));
+    const size_t row = in.choose(rows.size() + 1);
+    p.productId = row < rows.size() ? rows[row].productId : printable(in.text());
+    p.packageName = "com.example.pocketblade";
+    p.purchaseTime = 1700000000000 + in.byte();
+    p.purchaseState = in.choose(8) == 7 ? static_cast<int>(in.choose(3)) : 0;
+    p.developerPayload = printable(in.text());
+    p.purchaseToken = "token-" + p.orderId;
+    std::string json = engine::SandboxStoreSigner::originalJson(p);
+    std::string signature = world.sign(json);
+    const size_t forgery = in.choose(8);
+    if (forgery == 5) json.insert(in.choose(json.size() + 1), in.text());  // altered after signing
+    if (forgery == 6) signature = world.sign(in.text());                   // signed other text
+    if (forgery == 7) signature = in.text();
+    Request::Members members = {{"select", "buymoneyitem"},
+                                {"UserID", world.userId()},
+                                {"orderId", p.orderId},
+                                {"productId", p.productId},
+                                {"purchaseToken", p.purchaseToken},
+                                {"signature", signature},
+                                {"originalJson", json},
+                                {"purchaseTime", std::to_string(p.purchaseTime)}};
+    const size_t shopIndex = in.choose(4);
+    if (shopIndex == 0 && row < rows.size())
+        members.emplace_back("SHTIndex", std::to_string(rows[row].index));
+    if (shopIndex == 2) members.emplace_back("SHTIndex", in.text());
+    const bool altered = in.choose(4) == 3;
+    if (altered) {
+        auto& member = members[1 + in.choose(members.size() - 1)];
+        member.second = value(in, world, member.second);
+    }
+    members.emplace_back("UserIDLoginKey", world.userId());
+    members.emplace_back("LoginKey", world.loginKey());
+
+    auto data = Envelope::encodeRequest(members, ServerFuzzWorld::kKey);
+    fuzz::Check(data.ok(), "a purchase cannot be encoded");
+    const bool creditedBefore = world.creditedOrders().count(p.orderId) != 0;
+    const std::string text = replyText(send(world, *data));
+    const std::string result = text.substr(0, text.find('&'));
+    if (result == "buymoneyitem?1") {
+        fuzz::Check(!creditedBefore, "order \"" + p.orderId + "\" was credited twice");
+        world.creditedOrders().insert(p.orderId);
+    }
+    const bool genuine = !fuzzedOrderId && forgery < 5 && p.purchaseState == 0 && row < rows.size() &&
+                         shopIndex != 2 && !altered;
+    if (genuine)
+        fuzz::Check(result == "buymoneyitem?1" || result == "buymoneyitem?3",
+                    "a genuine purchase was refused: " + text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     FuzzInput in(bytes, size);
     ServerFuzzWorld& world = ServerFuzzWorld::next();
     uint8_t mode = in.byte();
+    if (mode == kPurchase) {
+        purchase(in, world);
+        return 0;
+    }
     switch (std::min<uint8_t>(mode, kStructured)) {
         case kRawForm: {
             std::optional<std::string> data = FormBody::field(in.rest(), "data");
@@ -235,5 +312,12 @@ std::vector<std::string> fuzz::BuiltInSeeds() {
             std::string{'\3', c, '\0', '\0', '\1', '\3', '\3', '\7', '\3', '\0', '\2', '\1', 'x', '\0'});
         seeds.push_back(std::string{'\3', c, '\0', '\1', '\0', '\0', '\0', '\4', '\x80'});
     }
+    // A genuine purchase of each of the first shop rows, once with its shop row and once without, and
+    // one altered after signing.
+    for (char row = 0; row < 12; ++row) {
+        seeds.push_back(std::string{'\4', '\0', row, '\0', '\0', '\0', '\0', '\0', '\0'});
+        seeds.push_back(std::string{'\4', '\1', row, '\0', '\0', '\0', '\0', '\1', '\0'});
+    }
+    seeds.push_back(std::string{'\4', '\2', '\0', '\0', '\0', '\0', '\5', '\3', '\1', 'x', '\0', '\0'});
     return seeds;
 }

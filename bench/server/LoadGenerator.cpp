@@ -34,13 +34,15 @@ void runClient(int port, const ClientScript& script, const Window& window, Clien
     client.set_tcp_nodelay(true);
     client.set_read_timeout(10, 0);
     out.latenciesMs.reserve(200000);
-    for (Clock::time_point sent = Clock::now(); sent < window.end; sent = Clock::now()) {
+    size_t number = 0;
+    for (Clock::time_point sent = Clock::now(); sent < window.end; sent = Clock::now(), ++number) {
         httplib::Result reply = client.Post("/", script.body, "application/x-www-form-urlencoded");
         const Clock::time_point answered = Clock::now();
         const bool ok = reply && reply->status == 200 &&
                         (script.expectedReply.empty() || reply->body == script.expectedReply);
         if (!ok) {
-            if (out.failures++ == 0) out.firstFailure = describeFailure(reply);
+            if (out.failures++ == 0)
+                out.firstFailure = describeFailure(reply) + " (request " + std::to_string(number) + " of its client)";
             continue;
         }
         if (sent >= window.start && answered <= window.end)

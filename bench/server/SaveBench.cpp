@@ -89,7 +89,7 @@ LoadResult SaveBench::ceiling(int clients) const {
         });
         response.set_content(reply, "text/plain");
     });
-    const int port = server.bind_to_any_port("127.0.0.1");
+    const int port = GameHttpServer::bindServer(server, "127.0.0.1", 0);
     std::thread listener([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const std::string body = BenchProfile::formBody(

@@ -1,6 +1,9 @@
 #include "server/http/GameHttpServer.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <memory>
 
 #include "server/core/ServerLog.h"
 #include "server/http/FormBody.h"
@@ -34,8 +37,21 @@ GameHttpServer::~GameHttpServer() {
 }
 
 int GameHttpServer::bind(const std::string& host, int port) {
-    if (port == 0) return server_.bind_to_any_port(host);
-    return server_.bind_to_port(host, port) ? port : -1;
+    return bindServer(server_, host, port);
+}
+
+int GameHttpServer::bindServer(httplib::Server& server, const std::string& host, int port) {
+    // The library listens with its fixed queue right after binding; listening again on the bound
+    // socket only lengthens the queue.
+    auto socket = std::make_shared<int>(-1);
+    server.set_socket_options([socket](socket_t handle) {
+        httplib::default_socket_options(handle);
+        *socket = static_cast<int>(handle);
+    });
+    int bound = port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
+    if (bound >= 0 && *socket >= 0 && ::listen(*socket, kListenBacklog) != 0)
+        ServerLog::warning("cannot lengthen the listen queue; new connections may be refused in bursts");
+    return bound;
 }
 
 bool GameHttpServer::run() {

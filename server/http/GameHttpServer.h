@@ -27,6 +27,10 @@ class GameHttpServer {
     static void applySettings(httplib::Server& server, const HttpSettings& settings);
     // The worker count `settings` asks for (its default resolved).
     static size_t workerCount(const HttpSettings& settings);
+    // Binds `server` as bind() does, with a listen queue of kListenBacklog connections: the library's
+    // own queue of 5 drops connections in a burst, and the game opens a connection per request.
+    static int bindServer(httplib::Server& server, const std::string& host, int port);
+    static constexpr int kListenBacklog = 1024;
     ~GameHttpServer();
     GameHttpServer(const GameHttpServer&) = delete;
     GameHttpServer& operator=(const GameHttpServer&) = delete;

@@ -172,6 +172,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     printTable(rows);
+    if (!postgres) std::printf("  postgresql: not run (give --postgres URL)\n");
     printGoals(rows);
     return 0;
 }

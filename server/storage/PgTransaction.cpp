@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "server/storage/StorageSql.h"
+
 namespace {
 
-constexpr const char* kAccountColumns =
-    "id, user_id, identity, nickname, security_code, friend_code, login_key, shop_buy_state, banned, "
-    "ban_reason, hack_ban_until";
-
-constexpr const char* kProfileColumns =
-    "char_info, pet_rank, pet_card, item_count, weapon_deck, weapon_inven, quest_value, quest_get_value";
+using storage_sql::kAccountColumns;
+using storage_sql::kProfileColumns;
 
 Account readAccount(const pqxx::row& row) {
     Account account;

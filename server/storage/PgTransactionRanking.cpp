@@ -2,29 +2,15 @@
 #include <string>
 
 #include "server/storage/PgTransaction.h"
+#include "server/storage/StorageSql.h"
 
-namespace {
-
-bool lowerIsBetter(RankingBoard board) {
-    return board == RankingBoard::TimeAttack;
-}
-
-std::string rankOrder(RankingBoard board) {
-    return lowerIsBetter(board) ? "r.score ASC, r.reached_at ASC, r.account_id ASC"
-                                : "r.score DESC, r.reached_at ASC, r.account_id ASC";
-}
-
-int32_t boardId(RankingBoard board) {
-    return static_cast<int32_t>(board);
-}
-
-}  // namespace
+using storage_sql::rankOrder;
 
 int64_t PgTransaction::submitRankingScore(RankingBoard board, int32_t day, int64_t rowId, int64_t score,
                                           double at) {
     // One statement decides and returns the kept score: a concurrent submission for the same entry
     // waits for the row, then compares against the committed score.
-    const std::string better = lowerIsBetter(board) ? "<" : ">";
+    const std::string better = storage_sql::betterThan(board);
     const std::string improves = "EXCLUDED.score " + better + " ranking_scores.score";
     pqxx::row kept = tx_.exec_params1(
         "INSERT INTO ranking_scores (board, day, account_id, score, reached_at) VALUES ($1, $2, $3, $4, $5) "
@@ -36,7 +22,7 @@ int64_t PgTransaction::submitRankingScore(RankingBoard board, int32_t day, int64
             improves +
             " THEN EXCLUDED.reached_at ELSE ranking_scores.reached_at END "
             "RETURNING score",
-        boardId(board), day, rowId, score, at);
+        storage_sql::boardId(board), day, rowId, score, at);
     return kept[0].as<int64_t>();
 }
 
@@ -46,7 +32,7 @@ std::vector<RankingEntry> PgTransaction::rankingTop(RankingBoard board, int32_t 
         "JOIN accounts a ON a.id = r.account_id WHERE r.board = $1 AND r.day = $2 "
         "ORDER BY " +
             rankOrder(board) + " LIMIT $3",
-        boardId(board), day, limit < 0 ? 0 : limit);
+        storage_sql::boardId(board), day, limit < 0 ? 0 : limit);
     std::vector<RankingEntry> entries;
     for (const pqxx::row& row : rows) {
         int32_t rank = static_cast<int32_t>(entries.size()) + 1;
@@ -57,7 +43,7 @@ std::vector<RankingEntry> PgTransaction::rankingTop(RankingBoard board, int32_t 
 }
 
 std::optional<RankingEntry> PgTransaction::rankingOf(RankingBoard board, int32_t day, int64_t rowId) {
-    const std::string better = lowerIsBetter(board) ? "<" : ">";
+    const std::string better = storage_sql::betterThan(board);
     pqxx::result rows = tx_.exec_params(
         "SELECT r.score, a.user_id, a.nickname, (SELECT COUNT(*) FROM ranking_scores o WHERE o.board = "
         "r.board AND "
@@ -67,7 +53,7 @@ std::optional<RankingEntry> PgTransaction::rankingOf(RankingBoard board, int32_t
             "OR (o.reached_at = r.reached_at AND o.account_id < r.account_id))))) "
             "FROM ranking_scores r JOIN accounts a ON a.id = r.account_id "
             "WHERE r.board = $1 AND r.day = $2 AND r.account_id = $3",
-        boardId(board), day, rowId);
+        storage_sql::boardId(board), day, rowId);
     if (rows.empty()) return std::nullopt;
     const pqxx::row& own = rows[0];
     return RankingEntry{own[3].as<int32_t>() + 1, rowId, own[1].as<std::string>(), own[2].as<std::string>(),
@@ -80,7 +66,7 @@ std::vector<int32_t> PgTransaction::rankingDaysPending(RankingBoard board, int32
         "(SELECT 1 FROM ranking_rewards w WHERE w.board = r.board AND w.day = r.day AND w.account_id = "
         "r.account_id) "
         "ORDER BY r.day",
-        boardId(board), beforeDay);
+        storage_sql::boardId(board), beforeDay);
     std::vector<int32_t> days;
     for (const pqxx::row& row : rows) days.push_back(row[0].as<int32_t>());
     return days;
@@ -90,6 +76,6 @@ bool PgTransaction::markRankingRewarded(RankingBoard board, int32_t day, int64_t
     pqxx::result inserted = tx_.exec_params(
         "INSERT INTO ranking_rewards (board, day, account_id, rewarded_at) VALUES ($1, $2, $3, $4) "
         "ON CONFLICT (board, day, account_id) DO NOTHING",
-        boardId(board), day, rowId, at);
+        storage_sql::boardId(board), day, rowId, at);
     return inserted.affected_rows() == 1;
 }

@@ -3,15 +3,12 @@
 #include <string>
 
 #include "server/storage/SqliteStatement.h"
+#include "server/storage/StorageSql.h"
 
 namespace {
 
-constexpr const char* kAccountColumns =
-    "id, user_id, identity, nickname, security_code, friend_code, login_key, shop_buy_state, banned, "
-    "ban_reason, hack_ban_until";
-
-constexpr const char* kProfileColumns =
-    "char_info, pet_rank, pet_card, item_count, weapon_deck, weapon_inven, quest_value, quest_get_value";
+using storage_sql::kAccountColumns;
+using storage_sql::kProfileColumns;
 
 Account readAccount(const SqliteStatement& row) {
     Account account;
@@ -166,7 +163,8 @@ bool SqliteTransaction::claimRewardMail(int64_t rowId, int32_t uniqueIndex, doub
 }
 
 std::optional<Account> SqliteTransaction::findAccountByFriendCode(int32_t friendCode) {
-    SqliteStatement query(db_, std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE friend_code = ?");
+    SqliteStatement query(db_,
+                          std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE friend_code = ?");
     if (!query.bind(1, int64_t{friendCode}).step()) return std::nullopt;
     return readAccount(query);
 }

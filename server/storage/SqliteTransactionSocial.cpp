@@ -15,7 +15,10 @@ bool SqliteTransaction::recordPurchase(int64_t rowId, const Purchase& p) {
 }
 
 void SqliteTransaction::setShopBuyState(int64_t rowId, const std::string& state) {
-    SqliteStatement(db_, "UPDATE accounts SET shop_buy_state = ? WHERE id = ?").bind(1, state).bind(2, rowId).run();
+    SqliteStatement(db_, "UPDATE accounts SET shop_buy_state = ? WHERE id = ?")
+        .bind(1, state)
+        .bind(2, rowId)
+        .run();
 }
 
 bool SqliteTransaction::addRecommendation(int64_t recommender, int64_t recommended, double at) {
@@ -26,7 +29,8 @@ bool SqliteTransaction::addRecommendation(int64_t recommender, int64_t recommend
     return sqlite3_changes(db_) == 1;
 }
 
-bool SqliteTransaction::setNickname(int64_t rowId, const std::string& nickname, const std::string& uniqueKey) {
+bool SqliteTransaction::setNickname(int64_t rowId, const std::string& nickname,
+                                    const std::string& uniqueKey) {
     SqliteStatement holder(db_, "SELECT account_id FROM nickname_claims WHERE name_key = ?");
     if (holder.bind(1, uniqueKey).step() && holder.int64At(0) != rowId) return false;
     SqliteStatement(db_, "DELETE FROM nickname_claims WHERE account_id = ?").bind(1, rowId).run();
@@ -34,12 +38,16 @@ bool SqliteTransaction::setNickname(int64_t rowId, const std::string& nickname, 
         .bind(1, uniqueKey)
         .bind(2, rowId)
         .run();
-    SqliteStatement(db_, "UPDATE accounts SET nickname = ? WHERE id = ?").bind(1, nickname).bind(2, rowId).run();
+    SqliteStatement(db_, "UPDATE accounts SET nickname = ? WHERE id = ?")
+        .bind(1, nickname)
+        .bind(2, rowId)
+        .run();
     return true;
 }
 
 void SqliteTransaction::addPlayerMessage(int64_t rowId, const std::string& text, double at) {
-    SqliteStatement insert(db_, "INSERT INTO player_messages (account_id, message, sent_at) VALUES (?, ?, ?)");
+    SqliteStatement insert(db_,
+                           "INSERT INTO player_messages (account_id, message, sent_at) VALUES (?, ?, ?)");
     insert.bind(1, rowId).bind(2, text).bind(3, at).run();
 }
 

@@ -1,7 +1,6 @@
 #include "server/core/BadWordList.h"
 
-#include <fstream>
-#include <sstream>
+#include "server/core/FileText.h"
 
 BadWordList::BadWordList(std::vector<std::string> words) {
     for (std::string& word : words)
@@ -31,14 +30,12 @@ BadWordList BadWordList::parse(std::string_view text) {
 
 std::optional<BadWordList> BadWordList::load(const std::string& dataDir, std::string& error) {
     const std::string path = dataDir + "/Text/Badment";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = FileText::read(path);
+    if (!text) {
         error = "cannot read " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str());
+    return parse(*text);
 }
 
 bool BadWordList::contains(std::string_view text) const {

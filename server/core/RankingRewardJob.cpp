@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "server/core/MailTime.h"
 #include "server/core/RankingDay.h"
 #include "server/core/ServerLog.h"
 
@@ -12,16 +13,6 @@ namespace {
 
 constexpr int32_t kRewardByRank[11] = {200, 170, 120, 100, 80, 70, 60, 50, 35, 25, 10};
 constexpr size_t kMailsPerTransaction = 100;
-
-// "YYYY-MM-DD HH:MM" in UTC, as the mail box shows a send time.
-std::string sendTime(double now) {
-    std::time_t seconds = static_cast<std::time_t>(now);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &utc);
-    return text;
-}
 
 const char* boardName(RankingBoard board) {
     return board == RankingBoard::TimeAttack ? "time attack" : "infinity";
@@ -44,7 +35,7 @@ Mail rewardMail(RankingBoard board, const RankingEntry& entry, double now) {
     return Mail{0,
                 "Ranking",
                 entry.userId,
-                sendTime(now),
+                MailTime::at(now),
                 RankingRewardJob::mailKind(board),
                 entry.rank,
                 RankingRewardJob::rewardFor(entry.rank),

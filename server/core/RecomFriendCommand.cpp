@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
-#include <ctime>
 
 #include "server/core/CommandError.h"
+#include "server/core/MailTime.h"
 #include "server/core/SessionCheck.h"
 
 namespace {
@@ -20,18 +20,9 @@ std::optional<int32_t> parseCode(std::string_view text) {
     return code;
 }
 
-// "YYYY-MM-DD HH:MM" in UTC, the mail's send time as the mail box shows it.
-std::string sendTime(double now) {
-    std::time_t seconds = static_cast<std::time_t>(now);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &utc);
-    return text;
-}
-
 Mail rewardMail(const Account& to, const Account& other, int32_t jewels, double now) {
-    return Mail{0, other.userId, to.userId, sendTime(now), "RecomFriend", 0, jewels, "Friend code reward"};
+    return Mail{0, other.userId, to.userId,           MailTime::at(now), "RecomFriend",
+                0, jewels,       "Friend code reward"};
 }
 
 }  // namespace

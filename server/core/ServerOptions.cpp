@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "server/core/FileText.h"
 #include "server/core/StoreSignature.h"
 #include "server/storage/StorageFactory.h"
 
@@ -122,14 +121,12 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
 }
 
 std::optional<std::string> ServerOptions::readKey(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = FileText::read(path);
+    if (!text) {
         error = "cannot read the key file " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string key = text.str();
+    std::string key = *text;
     if (!key.empty() && key.back() == '\n') key.pop_back();
     if (!key.empty() && key.back() == '\r') key.pop_back();
     if (key.size() != 32) {
@@ -140,16 +137,14 @@ std::optional<std::string> ServerOptions::readKey(const std::string& path, std::
 }
 
 std::optional<std::string> ServerOptions::readStorePublicKey(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = FileText::read(path);
+    if (!text) {
         error = "cannot read the store public key file " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!StoreSignature::readable(text.str())) {
+    if (!StoreSignature::readable(*text)) {
         error = "the store public key file " + path + " holds no PEM public key";
         return std::nullopt;
     }
-    return text.str();
+    return *text;
 }

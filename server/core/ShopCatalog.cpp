@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "server/core/FileText.h"
 
 namespace {
 
@@ -79,14 +79,12 @@ std::optional<ShopCatalog> ShopCatalog::parse(std::string_view text, std::string
 
 std::optional<ShopCatalog> ShopCatalog::load(const std::string& dataDir, std::string& error) {
     const std::string path = dataDir + "/GameTable/SHT";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = FileText::read(path);
+    if (!text) {
         error = "cannot read " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<ShopCatalog> catalog = parse(text.str(), error);
+    std::optional<ShopCatalog> catalog = parse(*text, error);
     if (!catalog) error = path + ": " + error;
     return catalog;
 }

@@ -1,19 +1,6 @@
 #include "server/core/TableSizes.h"
 
-#include <fstream>
-#include <sstream>
-
-namespace {
-
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
+#include "server/core/FileText.h"
 
 std::optional<size_t> TableSizes::countSlots(std::string_view text) {
     size_t pieces = 1;
@@ -38,7 +25,7 @@ std::optional<TableSizes> TableSizes::load(const std::string& dataDir, std::stri
     for (const Entry& entry : {Entry{"SHT", &sizes.shopSlots}, Entry{"ITM", &sizes.itemSlots},
                                Entry{"PET", &sizes.petSlots}, Entry{"WPT", &sizes.weaponSlots}}) {
         const std::string path = dataDir + "/GameTable/" + entry.code;
-        std::optional<std::string> text = readFile(path);
+        std::optional<std::string> text = FileText::read(path);
         if (!text) {
             error = "cannot read " + path;
             return std::nullopt;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "server/core/ProfileKeys.h"
+
 namespace {
 
 std::string numberList(size_t count, int (*valueAt)(size_t)) {
@@ -44,18 +46,7 @@ ProfileStrings BenchProfile::make(const TableSizes& tables) {
 
 Request::Members BenchProfile::saveRequest(const std::string& userId, const std::string& loginKey,
                                            const ProfileStrings& p) {
-    return {{"select", "saveuserdata"},
-            {"UserID", userId},
-            {"MyCharInfoState", p.charInfo},
-            {"PetCurRankState", p.petRank},
-            {"PetCurPetCardCntState", p.petCard},
-            {"InvenItemCntState", p.itemCount},
-            {"WeaponDeckState", p.weaponDeck},
-            {"WeaponInvenState", p.weaponInven},
-            {"QuestValue", p.questValue},
-            {"QuestGetValue", p.questGetValue},
-            {"UserIDLoginKey", userId},
-            {"LoginKey", loginKey}};
+    return ProfileKeys::saveRequest(userId, loginKey, p);
 }
 
 std::string BenchProfile::formBody(const std::string& envelope) {

@@ -1,25 +1,17 @@
 #include "server/core/SaveUserDataCommand.h"
 
 #include "server/core/CommandError.h"
+#include "server/core/ProfileKeys.h"
 #include "server/core/SessionCheck.h"
 
 namespace {
 
 ProfileStrings readStrings(const Request& request) {
     ProfileStrings profile;
-    struct Entry {
-        const char* key;
-        std::string* text;
-    };
-    const Entry entries[] = {
-        {"MyCharInfoState", &profile.charInfo},      {"PetCurRankState", &profile.petRank},
-        {"PetCurPetCardCntState", &profile.petCard}, {"InvenItemCntState", &profile.itemCount},
-        {"WeaponDeckState", &profile.weaponDeck},    {"WeaponInvenState", &profile.weaponInven},
-        {"QuestValue", &profile.questValue},         {"QuestGetValue", &profile.questGetValue}};
-    for (const Entry& entry : entries) {
-        std::optional<std::string_view> value = request.get(entry.key);
-        if (!value) throw CommandError(CommandFailure::Refused, std::string(entry.key) + " missing");
-        *entry.text = std::string(*value);
+    for (const ProfileKeys::Field& field : ProfileKeys::fields()) {
+        std::optional<std::string_view> value = request.get(field.key);
+        if (!value) throw CommandError(CommandFailure::Refused, std::string(field.key) + " missing");
+        profile.*field.text = std::string(*value);
     }
     return profile;
 }

@@ -10,6 +10,7 @@
 #include "server/api/Envelope.h"
 #include "server/api/RequestHandler.h"
 #include "server/core/GameService.h"
+#include "server/core/ProfileKeys.h"
 #include "server/core/ServerLog.h"
 #include "server/storage/SqliteStorage.h"
 
@@ -113,15 +114,7 @@ class ServerFixture : public ::testing::Test {
     }
 
     ParsedReply save(const Session& session, const ProfileStrings& p) {
-        return command(session, "saveuserdata",
-                       {{"MyCharInfoState", p.charInfo},
-                        {"PetCurRankState", p.petRank},
-                        {"PetCurPetCardCntState", p.petCard},
-                        {"InvenItemCntState", p.itemCount},
-                        {"WeaponDeckState", p.weaponDeck},
-                        {"WeaponInvenState", p.weaponInven},
-                        {"QuestValue", p.questValue},
-                        {"QuestGetValue", p.questGetValue}});
+        return call(ProfileKeys::saveRequest(session.userId, session.loginKey, p));
     }
 
     // Runs storage work for a test's own setup (bans, mails) on the account of `userId`.

@@ -3,6 +3,7 @@
 #include "server/api/Envelope.h"
 #include "server/api/RequestHandler.h"
 #include "server/core/GameService.h"
+#include "server/core/ProfileKeys.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/storage/StorageFixture.h"
 
@@ -46,18 +47,7 @@ class ServerProcess {
     }
 
     ParsedReply save(const Session& session, const ProfileStrings& p) {
-        return call({{"select", "saveuserdata"},
-                     {"UserID", session.userId},
-                     {"MyCharInfoState", p.charInfo},
-                     {"PetCurRankState", p.petRank},
-                     {"PetCurPetCardCntState", p.petCard},
-                     {"InvenItemCntState", p.itemCount},
-                     {"WeaponDeckState", p.weaponDeck},
-                     {"WeaponInvenState", p.weaponInven},
-                     {"QuestValue", p.questValue},
-                     {"QuestGetValue", p.questGetValue},
-                     {"UserIDLoginKey", session.userId},
-                     {"LoginKey", session.loginKey}});
+        return call(ProfileKeys::saveRequest(session.userId, session.loginKey, p));
     }
 
   private:

@@ -5,6 +5,7 @@
 //   fuzz_target [PATH...]        replay
 //   fuzz_target --write-seeds DIR   write the built-in seeds as files (to start a corpus)
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kVariantsPerInput = 8;
+constexpr double kSlowInputSeconds = 0.5;
+constexpr std::chrono::milliseconds kVariantsOnlyBelow{50};
 
 void runOnce(const std::string& input) {
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
@@ -30,7 +33,10 @@ void runOnce(const std::string& input) {
 // The input, then variants of it: a byte replaced, inserted or dropped. The mode byte (the first)
 // is kept, so each variant stays in its input's part of the target.
 void run(const std::string& input) {
+    auto start = std::chrono::steady_clock::now();
     runOnce(input);
+    // A slow input (megabytes of request) is replayed alone, to keep the test quick.
+    if (std::chrono::steady_clock::now() - start > kVariantsOnlyBelow) return;
     std::minstd_rand random(static_cast<unsigned>(std::hash<std::string>{}(input)));
     for (int i = 0; i < kVariantsPerInput && input.size() > 1; ++i) {
         std::string variant = input;
@@ -63,7 +69,11 @@ size_t replay(const fs::path& path) {
         std::fprintf(stderr, "cannot read %s\n", path.c_str());
         std::exit(2);
     }
+    auto start = std::chrono::steady_clock::now();
     run(std::string(std::istreambuf_iterator<char>(in), {}));
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (seconds > kSlowInputSeconds)
+        std::printf("slow input (%.2f s with its variants): %s\n", seconds, path.c_str());
     return 1;
 }
 

@@ -5,7 +5,9 @@
 # Each target starts from its committed corpus (fuzz/corpus/<target>/) and keeps what it finds in
 # build/fuzz/corpus/<target>/, so the committed seeds stay small; crash inputs land in
 # build/fuzz/findings/. Copy a finding into fuzz/corpus/<target>/ once it is fixed: the normal
-# build replays that folder as a test.
+# build replays that folder as a test. To refresh the committed seeds from a long run, keep a small
+# set that covers the same edges:
+#   build/fuzz/fuzz/TARGET -set_cover_merge=1 NEW_EMPTY_DIR build/fuzz/corpus/TARGET fuzz/corpus/TARGET
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

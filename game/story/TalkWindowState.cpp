@@ -1,0 +1,3 @@
+#include "game/story/TalkWindowState.h"
+
+void TalkWindowState::Reset() { *this = TalkWindowState{}; }

@@ -1,0 +1,31 @@
+#pragma once
+// The battle-point indicator: the "slot_on{n}" sprite for the current BP (hidden at 0), a gain effect
+// placed over the newest slot, and a gauge of the current 300 s regeneration period.
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+class Slider;
+class Sprite;
+}  // namespace engine
+
+class BPBar : public engine::Component {
+  public:
+    static constexpr float kSlotStep = 15.5f;
+
+    engine::Sprite* m_CurBPSprite = nullptr;
+    engine::GameObject* m_GetBPEffect = nullptr;
+    engine::Slider* m_BPGauge = nullptr;
+    float m_fUpdateTime = 1.f;
+
+    // Shows the current BP; with flag set (a point was gained) re-triggers the gain effect over it.
+    void UpdateBP(bool flag);
+
+  protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void UpdateGauge();
+};

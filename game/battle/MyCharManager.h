@@ -51,6 +51,7 @@ class MyCharManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    bool HasAutoAttack() const;
     void PlaySwing(int swing, float gap);
     void StrikeEnemy();
     static void PlaySound(std::string_view name);

@@ -88,6 +88,8 @@ class StageManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // True exactly once per entry into a state (clears m_ActiveOnce).
+    bool TakeActiveOnce();
     void RunState(float deltaTime);
     void StepLoading();
     void StepSpawnMyChar();
@@ -112,6 +114,9 @@ class StageManager : public engine::Component {
     void ShowHPTalk();
     void LeaveSuccess();
     void SetBackgroundByStageType();
+    void HideTimeBar();
     void OpenResultWindowLater(bool normalStageClear);
-    bool isFightOver() const;
+
+    // The 20 s limit of a special boss fight runs while its time bar is shown.
+    bool m_isTimeLimitOn = false;
 };

@@ -1,0 +1,95 @@
+"""The description of every creature model: its archetype, size and features. The element (palette) of a
+model is that of the first pet-table row that uses it, unless given here; portraits use each row's own
+element, so the five slimes get five colours."""
+import os
+
+from shapes import ELEMENTS
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+MONSTER = 1.0
+BOSS = 1.7
+
+# name: (kind, features, element override or None)
+MONSTERS = {
+    "slime": ("blob", "", "water"),
+    "hare": ("critter", "ears_long blush mouth", None),
+    "frog": ("critter", "frog_eyes mouth blush", None),
+    "scorpion": ("crawler", "stinger", None),
+    "owl": ("bird", "ears_point brows", None),
+    "moth": ("bird", "moth antennae blush", None),
+    "kestrel": ("bird", "brows", None),
+    "crab": ("crawler", "eyestalks", None),
+    "imp": ("humanoid", "horns fangs wings batwings brows", None),
+    "wisp": ("floater", "flame glow_eyes", None),
+    "sprite": ("humanoid", "halo wings skin blush mouth robe staff", None),
+    "lynx": ("quadruped", "ears_point whiskers thintail claws", None),
+    "eel": ("serpent", "fins", None),
+    "golem": ("golem", "", None),
+    "toad": ("critter", "frog_eyes mouth spots", None),
+    "stag": ("quadruped", "antlers hooves snout", None),
+    "roc": ("bird", "brows crown_feather", None),
+    "seal": ("critter", "whiskers snout blush", None),
+    "hound": ("quadruped", "ears_point snout fangs flametail claws", None),
+    "knight": ("humanoid", "helmet armour sword", None),
+    "lion": ("quadruped", "mane snout brows claws thintail", None),
+    "serpent": ("serpent", "horns", None),
+    "bear": ("quadruped", "ears_round snout claws", None),
+    "drake": ("quadruped", "dragonhead horns wings batwings spikes claws longneck", None),
+    "wraith": ("floater", "hood arms", None),
+    "griffin": ("quadruped", "ears_point beak wings claws", None),
+    "ram": ("quadruped", "curl_horns snout hooves", None),
+}
+
+BOSSES = {
+    "tortoise": ("quadruped", "shell snout brows", None),
+    "naga": ("serpent", "crown fins tail_fin", None),
+    "colossus": ("golem", "horns", None),
+    "elk": ("quadruped", "antlers hooves snout glow_eyes", None),
+    "sentinel": ("golem", "crown", None),
+    "harpy": ("bird", "crown skin mouth blush", None),
+    "kraken": ("cephalopod", "glow_eyes", None),
+    "titan": ("humanoid", "helmet armour sword horns crown giant", None),
+    "hydra": ("serpent", "hydra horns glow_eyes", None),
+    "unicorn": ("quadruped", "horn_single hooves snout", None),
+    "thunderbird": ("bird", "brows crown angelwings", None),
+    "empress": ("humanoid", "crown skin robe staff wings", None),
+    "dragon": ("quadruped", "dragonhead horns wings batwings spikes claws longneck", None),
+    "lich": ("humanoid", "hood crown robe staff", None),
+    "seraph": ("humanoid", "halo wings skin robe sword mouth", None),
+    "wyrm": ("serpent", "horns fins tail_fin", None),
+    "leviathan": ("serpent", "fins horns glow_eyes tail_fin", None),
+    "eclipse": ("quadruped", "dragonhead horns wings batwings spikes claws longneck crown glow_eyes", None),
+}
+
+
+def read_pet_rows():
+    """(index, element name, model path) of every row of the pet table."""
+    rows = []
+    with open(os.path.join(ROOT, "data", "GameTable", "PET"), encoding="utf-8") as fh:
+        lines = [line.rstrip("\r\n") for line in fh if line.strip()]
+    header = lines[0].split("|")
+    ie, im = header.index("Element"), header.index("Modeling")
+    for line in lines[1:]:
+        cells = line.split("|")
+        rows.append((int(cells[0]), ELEMENTS[int(cells[ie])], cells[im]))
+    return rows
+
+
+PET_ROWS = read_pet_rows()
+
+
+def _creatures():
+    first_element = {}
+    for _, element, path in PET_ROWS:
+        first_element.setdefault(path, element)
+    out = []
+    for folder, table, scale in (("monster", MONSTERS, MONSTER), ("boss", BOSSES, BOSS)):
+        for name, (kind, features, element) in table.items():
+            path = f"{folder}/{name}"
+            out.append(dict(name=name, path=path, kind=kind, features=features.split(), scale=scale,
+                            boss=folder == "boss", element=element or first_element.get(path, "water")))
+    return out
+
+
+CREATURES = _creatures()

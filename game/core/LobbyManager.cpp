@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "game/battle/StageManager.h"
 #include "game/core/DesktopGameServices.h"
 #include "game/core/LoginWindow.h"
 #include "game/core/Main.h"
@@ -155,15 +156,18 @@ void LobbyManager::EnterTitle() {
     if (Main::m_LoginWindow) Main::m_LoginWindow->OpenWindow();
 }
 
-// The lobby, main menu and point windows, the stage state machine (back to NONE) and the event window
+// The lobby, main menu and point windows and the event window
 // on the first entry join here as their components arrive; their slots are empty until then.
 void LobbyManager::EnterLobby() {
     if (Main::m_LoginWindow) Main::m_LoginWindow->CloseWindow();
+    if (Main::m_StageManager) Main::m_StageManager->SetState(STAGESTATE::NONE);
     if (m_FirstLobbyOpen) {
         m_FirstLobbyOpen = false;
         // Main::m_EventWindow->OpenWindow() once the event window exists.
     }
 }
 
-// Closes the lobby window and sets the stage state machine to LOADING once both exist.
-void LobbyManager::EnterStage() {}
+// Hands over to the stage state machine; the lobby window is closed here once it exists.
+void LobbyManager::EnterStage() {
+    if (Main::m_StageManager) Main::m_StageManager->SetState(STAGESTATE::LOADING);
+}

@@ -13,6 +13,14 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
 #include "game/core/WindowRegistry.h"
+#include "game/battle/BossStageRewardWindow.h"
+#include "game/battle/CharTalkWindow.h"
+#include "game/battle/GameOverWindow.h"
+#include "game/battle/NormalStageClearWindow.h"
+#include "game/battle/ResultWindowPreview.h"
+#include "game/battle/SpecialBossGameOverWindow.h"
+#include "game/story/TalkWindowManager.h"
+#include "game/story/TalkWindowPreview.h"
 #include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
 
@@ -46,6 +54,16 @@ void SceneBuilder::RegisterWindows() {
     WindowRegistry::add({"OptionWindow", &OptionWindow::Build, &openForPreview<OptionWindow>});
     WindowRegistry::add({"LanguageSelectWindow", &LanguageSelectWindow::Build,
                          &openForPreview<LanguageSelectWindow>});
+    WindowRegistry::add({"CharTalkWindow", &CharTalkWindow::Build, &ResultWindowPreview::ShowCharTalk});
+    WindowRegistry::add({"NormalStageClearWindow", &NormalStageClearWindow::Build,
+                         &openForPreview<NormalStageClearWindow>});
+    WindowRegistry::add({"BossStageRewardWindow", &BossStageRewardWindow::Build,
+                         &ResultWindowPreview::ShowBossReward});
+    WindowRegistry::add({"GameOverWindow", &GameOverWindow::Build, &openForPreview<GameOverWindow>});
+    WindowRegistry::add({"SpecialBossGameOverWindow", &SpecialBossGameOverWindow::Build,
+                         &openForPreview<SpecialBossGameOverWindow>});
+    WindowRegistry::add({"TalkWindow", &TalkWindowManager::Build,
+                         [](engine::GameObject& r) { TalkWindowPreview::Show(r); }});
     WindowRegistry::add({"LoadingWindow", &LoadingWindow::Build, &openForPreview<LoadingWindow>});
     WindowRegistry::add({"MessageBox", &MessageBoxManager::Build, &previewMessageBox});
 }

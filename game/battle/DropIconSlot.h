@@ -26,5 +26,6 @@ class DropIconSlot {
     bool IsVisible() const;
 
     // Creates the icon's objects under parent at the position.
-    static DropIconSlot Build(engine::GameObject& parent, Kind kind, const std::string& name, float x, float y);
+    static DropIconSlot Build(engine::GameObject& parent, Kind kind, const std::string& name, float x,
+                              float y);
 };

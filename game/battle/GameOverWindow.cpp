@@ -1,20 +1,56 @@
 #include "game/battle/GameOverWindow.h"
 
 #include "engine/core/GameObject.h"
+#include "game/battle/MyCharManager.h"
+#include "game/battle/StageManager.h"
+#include "game/core/ErrorList.h"
 #include "game/core/Main.h"
+#include "game/core/MessageBoxManager.h"
+#include "game/profile/UserData.h"
+#include "game/ui/PanelShowManager_Up.h"
 
-// Not built yet: the window's parts come in the next commit.
-engine::GameObject& GameOverWindow::Build(engine::GameObject& uiRoot) {
-    engine::GameObject& root = uiRoot.createChild("GameOverWindow");
-    Main::m_GameOverWindow = &root.addComponent<GameOverWindow>();
-    return root;
+void GameOverWindow::OpenWindow() {
+    // The jewel display (JewelWindow) opens here once it exists; its slot stays empty until then.
+    if (m_PanelShowManager_Up)
+        m_PanelShowManager_Up->Show();
+    else if (m_MainPanel)
+        m_MainPanel->setActive(true);
+    m_isVisible = true;
+}
+
+void GameOverWindow::ClickContinue() {
+    UserData* profile = Main::m_UserData;
+    if (!profile) return;
+    if (profile->m_HaveJewel < kContinueJewels) {
+        if (Main::m_MessageBoxManager)
+            Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage,
+                                                   ErrorList::GetErrorText(kNotEnoughJewelsText));
+        return;
+    }
+    profile->AddJewel(-kContinueJewels);
+    if (Main::m_MyCharManager) Main::m_MyCharManager->Revival();
+    CloseWindow();
+    // The boss keeps its HP and its attack timer.
+    if (Main::m_StageManager) Main::m_StageManager->SetState(STAGESTATE::PLAYING);
+}
+
+void GameOverWindow::ClickEnd() {
+    CloseWindow();
+    if (Main::m_MyCharManager) Main::m_MyCharManager->Revival();
+    if (!Main::m_StageManager) return;
+    Main::m_StageManager->SetStageType(StageType::Normal);
+    Main::m_StageManager->SetState(STAGESTATE::LOADING);
+}
+
+void GameOverWindow::CloseWindow() {
+    if (!m_isVisible) return;
+    if (m_PanelShowManager_Up)
+        m_PanelShowManager_Up->Hide();
+    else if (m_MainPanel)
+        m_MainPanel->setActive(false);
+    m_isVisible = false;
 }
 
 void GameOverWindow::OnDestroy() {
     if (Main::m_GameOverWindow == this) Main::m_GameOverWindow = nullptr;
 }
-
-void GameOverWindow::OpenWindow() {}
-void GameOverWindow::ClickContinue() {}
-void GameOverWindow::ClickEnd() {}
-void GameOverWindow::CloseWindow() {}

@@ -1,19 +1,32 @@
 #include "game/battle/SpecialBossGameOverWindow.h"
 
 #include "engine/core/GameObject.h"
+#include "game/battle/StageManager.h"
 #include "game/core/Main.h"
+#include "game/ui/PanelShowManager_Up.h"
 
-// Not built yet: the window's parts come in the next commit.
-engine::GameObject& SpecialBossGameOverWindow::Build(engine::GameObject& uiRoot) {
-    engine::GameObject& root = uiRoot.createChild("SpecialBossGameOverWindow");
-    Main::m_SpecialBossGameOverWindow = &root.addComponent<SpecialBossGameOverWindow>();
-    return root;
+void SpecialBossGameOverWindow::OpenWindow() {
+    if (m_PanelShowManager_Up)
+        m_PanelShowManager_Up->Show();
+    else if (m_MainPanel)
+        m_MainPanel->setActive(true);
+    m_isVisible = true;
+}
+
+void SpecialBossGameOverWindow::ClickEnd() {
+    CloseWindow();
+    if (Main::m_StageManager) Main::m_StageManager->SetState(STAGESTATE::LOADINGLOBBY);
+}
+
+void SpecialBossGameOverWindow::CloseWindow() {
+    if (!m_isVisible) return;
+    if (m_PanelShowManager_Up)
+        m_PanelShowManager_Up->Hide();
+    else if (m_MainPanel)
+        m_MainPanel->setActive(false);
+    m_isVisible = false;
 }
 
 void SpecialBossGameOverWindow::OnDestroy() {
     if (Main::m_SpecialBossGameOverWindow == this) Main::m_SpecialBossGameOverWindow = nullptr;
 }
-
-void SpecialBossGameOverWindow::OpenWindow() {}
-void SpecialBossGameOverWindow::ClickEnd() {}
-void SpecialBossGameOverWindow::CloseWindow() {}

@@ -34,7 +34,7 @@ class TalkWindowManager : public engine::Component {
 
     engine::GameObject* m_MainPanel = nullptr;    // the dialogue panel
     engine::GameObject* m_SpeechFrame = nullptr;  // the frame behind the speech text
-    engine::Sprite* m_BgSprite = nullptr;          // shows "bg{m_BgIndex}"
+    engine::Sprite* m_BgSprite = nullptr;         // shows "bg{m_BgIndex}"
 
     // Starts a dialogue with the lines of a talk list; an empty list does nothing.
     void OpenWindow(const std::vector<std::string>& _CurTalkList, int _BgIndex = 1);

@@ -1,3 +1,5 @@
 #include "game/story/TalkWindowState.h"
 
-void TalkWindowState::Reset() { *this = TalkWindowState{}; }
+void TalkWindowState::Reset() {
+    *this = TalkWindowState{};
+}

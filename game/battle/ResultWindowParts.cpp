@@ -1,0 +1,49 @@
+#include "game/battle/ResultWindowParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/BattleCaptions.h"
+#include "game/core/WindowParts.h"
+
+engine::GameObject& ResultWindowParts::AddCardPanel(engine::GameObject& root, int panelDepth,
+                                                    float backdropOpacity, engine::Vec2 cardSize, float cardY,
+                                                    engine::GameObject*& panel) {
+    engine::GameObject& main = root.createChild("Panel");
+    main.addComponent<engine::Panel>().setDepth(panelDepth);
+    panel = &main;
+    WindowParts::AddBlockingBackdrop(main, backdropOpacity, panelDepth - 1);
+    engine::GameObject& card = main.createChild("Card");
+    card.setLocalPosition({0, cardY, 0});
+    WindowParts::AddSlicedSprite(card, "Frame", "ui_card", cardSize, {0, 0, 0}, 0);
+    return card;
+}
+
+engine::Label& ResultWindowParts::AddRibbon(engine::GameObject& card, const std::string& ribbonSprite,
+                                            int captionId, float y, float width) {
+    engine::Sprite& ribbon =
+        WindowParts::AddSprite(card, "Ribbon", ribbonSprite, {width, width * 0.28f}, {0, y, 0}, 3);
+    engine::Label& title =
+        WindowParts::AddLabel(ribbon.gameObject(), "Title", "", 40, {0, 8, 0}, 4, {width - 120, 0});
+    title.setBold(true);
+    title.setShadow(true);
+    title.setColor(engine::Color::rgb255(255, 246, 214));
+    return BattleCaptions::Attach(title, captionId);
+}
+
+engine::GameObject& ResultWindowParts::AddCaptionButton(engine::GameObject& parent, const std::string& name,
+                                                        bool primary, int captionId, engine::Vec2 size,
+                                                        engine::Vec3 position,
+                                                        std::function<void()> onClick) {
+    engine::GameObject& button = WindowParts::AddButton(
+        parent, name, primary ? WindowParts::ButtonStyle::Primary : WindowParts::ButtonStyle::Secondary, size,
+        position, 4);
+    if (engine::Label* caption = WindowParts::CaptionOf(button)) {
+        BattleCaptions::Attach(*caption, captionId);
+        caption->setFontSize(32);
+    }
+    button.getComponent<engine::Button>()->addOnClick(std::move(onClick));
+    return button;
+}

@@ -1,0 +1,83 @@
+// The dialogue's objects: a full-screen tap area over the background picture, the two speaker panels
+// (portrait, name plate and speech text) and the speech frame they share.
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/Main.h"
+#include "game/core/WindowParts.h"
+#include "game/story/TalkWindowManager.h"
+#include "game/story/TalkWindowRightFace.h"
+
+namespace {
+
+constexpr int kPanelDepth = 650;
+constexpr float kFrameY = -392;
+constexpr float kPortraitY = -262;
+constexpr float kPortraitScale = 1.7f;
+const engine::Color kCream = engine::Color::rgb255(255, 236, 170);
+
+TalkWindowRightFace& BuildSpeakerPanel(engine::GameObject& panel, int side) {
+    const bool right = side == 1;
+    const float sign = right ? 1.f : -1.f;
+    engine::GameObject& root = panel.createChild(right ? "RightFace" : "LeftFace");
+    auto& face = root.addComponent<TalkWindowRightFace>();
+
+    // Portraits face the middle of the screen: the models look to the right, so the right one is mirrored.
+    engine::GameObject& faceRoot = root.createChild("FaceRoot");
+    faceRoot.setLocalPosition({150 * sign, kPortraitY, 0});
+    faceRoot.setLocalScale({-kPortraitScale * sign, kPortraitScale, 1});
+    face.m_FaceRoot = &faceRoot;
+
+    engine::Sprite& plate = WindowParts::AddSlicedSprite(root, "NamePlate", "button_violet", {250, 64},
+                                                         {150 * sign, kFrameY + 128, 0}, 31);
+    face.m_NameLabel = &WindowParts::AddLabel(plate.gameObject(), "Name", "", 28, {0, 2, 0}, 32, {230, 0});
+    face.m_NameLabel->setBold(true);
+    face.m_NameLabel->setColor(kCream);
+    face.m_NameLabel->setShadow(true);
+
+    face.m_SpeechLabel = &WindowParts::AddLabel(root, "Speech", "", 28, {0, kFrameY - 16, 0}, 32, {540, 170});
+    face.m_SpeechLabel->setMultiLine(true);
+    face.m_SpeechLabel->setAlignment(engine::HAlign::Left, engine::VAlign::Top);
+    face.m_SpeechLabel->setColor(engine::Color::rgb255(244, 240, 255));
+    root.setActive(false);
+    return face;
+}
+
+}  // namespace
+
+engine::GameObject& TalkWindowManager::Build(engine::GameObject& uiRoot) {
+    engine::GameObject& root = uiRoot.createChild("TalkWindowManager");
+    auto& window = root.addComponent<TalkWindowManager>();
+    Main::m_TalkWindowManager = &window;
+
+    engine::GameObject& panel = root.createChild("Panel");
+    panel.addComponent<engine::Panel>().setDepth(kPanelDepth);
+    window.m_MainPanel = &panel;
+    engine::GameObject& tapArea = WindowParts::AddBlockingBackdrop(panel, 1, kPanelDepth - 1);
+    tapArea.find("Shade")->getComponent<engine::Button>()->addOnClick([&window] { window.ClickBtn(); });
+
+    window.m_BgSprite = &WindowParts::AddSprite(panel, "Background", "bg1", {720, 1316}, {0, 0, 0}, 0);
+    window.m_BgSprite->gameObject().setActive(false);
+    // Darkens the lower part of the picture behind the speech so the text stays readable.
+    WindowParts::AddSprite(panel, "Shade", "talk_shade", {720, 620}, {0, -258, 0}, 1);
+
+    engine::GameObject& frame = panel.createChild("SpeechFrame");
+    WindowParts::AddSlicedSprite(frame, "Frame", "ui_card", {600, 236}, {0, kFrameY, 0}, 30);
+    engine::Sprite& next =
+        WindowParts::AddSprite(frame, "NextMark", "talk_next", {34, 26}, {262, kFrameY - 94, 0}, 33);
+    engine::Engine::current()
+        .tweens()
+        .moveLocalY(next.gameObject(), kFrameY - 86, 0.45f)
+        .loop(engine::LoopType::PingPong)
+        .ease(engine::Ease::InOutSine);
+    window.m_SpeechFrame = &frame;
+    frame.setActive(false);
+
+    for (int side = 0; side < 2; ++side)
+        window.m_TalkWindowRightFace[static_cast<size_t>(side)] = &BuildSpeakerPanel(panel, side);
+    panel.setActive(false);
+    return root;
+}

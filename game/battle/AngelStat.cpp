@@ -1,0 +1,14 @@
+#include "game/battle/AngelStat.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/Main.h"
+
+AngelStat& AngelStat::Build(engine::GameObject& parent) {
+    AngelStat& stat = parent.createChild("AngelStat").addComponent<AngelStat>();
+    Main::m_AngelStat = &stat;
+    return stat;
+}
+
+void AngelStat::OnDestroy() {
+    if (Main::m_AngelStat == this) Main::m_AngelStat = nullptr;
+}

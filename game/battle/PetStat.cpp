@@ -1,0 +1,90 @@
+#include "game/battle/PetStat.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/battle/MyStat.h"
+#include "game/core/Main.h"
+#include "game/tables/GameTableManager.h"
+
+// Quests come with the quest window; until it exists its slot stays empty and the pet totals are
+// not recorded as quest progress.
+#if __has_include("game/lobby/QuestWindow.h")
+#include "game/lobby/QuestWindow.h"
+#define PB_HAS_QUEST_WINDOW 1
+#endif
+
+namespace {
+constexpr int kIntervalRuneSkill = 3;
+constexpr int kIntervalRune = 1;
+constexpr std::array<int, PetStat::kPassiveSlots> kUnlockRank{1, 2, 4, 10, 12};
+
+template <typename Fn>
+void ForEachOwnedPet(Fn&& fn) {
+    if (!Main::m_GameTableManager) return;
+    for (const auto& row : Main::m_GameTableManager->m_PET)
+        if (row && row->m_CurRank > 0) fn(*row);
+}
+}  // namespace
+
+PetStat& PetStat::Build(engine::GameObject& parent) {
+    PetStat& stat = parent.createChild("PetStat").addComponent<PetStat>();
+    Main::m_PetStat = &stat;
+    return stat;
+}
+
+int PetStat::UnlockRankOfSlot(int slot) {
+    return slot >= 0 && slot < kPassiveSlots ? kUnlockRank[static_cast<size_t>(slot)] : 0;
+}
+
+void PetStat::Init(const PetTable* row) {
+    m_CurPetPassiveIndex.fill(-1);
+    if (!row) {
+        m_iCurPetIndex = -1;
+        if (Main::m_MyStat) Main::m_MyStat->ResetStat();
+        return;
+    }
+    m_iCurPetIndex = row->m_Index;
+    UpdateTotalATK();
+    UpdateTotalCnt();
+    m_CurAttackInterval = row->m_fATKInterval;
+    m_AttackCnt = row->m_ATKCnt;
+    const int rank = row->m_CurRank;
+    for (size_t slot = 0; slot < m_CurPetPassiveIndex.size(); ++slot)
+        if (rank >= kUnlockRank[slot]) m_CurPetPassiveIndex[slot] = row->m_PassiveIndex[slot];
+    if (Main::m_MyStat) Main::m_MyStat->ResetStat();
+}
+
+bool PetStat::isExistPassive(int passive) const {
+    return std::find(m_CurPetPassiveIndex.begin(), m_CurPetPassiveIndex.end(), passive) !=
+           m_CurPetPassiveIndex.end();
+}
+
+float PetStat::GetAttackInterval() const {
+    float interval = m_CurAttackInterval;
+    if (MyStat::IsRuneChosen(kIntervalRuneSkill, kIntervalRune)) interval -= 1.f;
+    if (isExistPassive(kIntervalPassive)) interval -= 1.f;
+    return interval;
+}
+
+void PetStat::UpdateTotalATK() {
+    float total = 0.f;
+    ForEachOwnedPet([&](const PetTable& pet) { total += pet.GetATK(); });
+    m_TotalAttackStr = total;
+#ifdef PB_HAS_QUEST_WINDOW
+    if (Main::m_QuestWindow) Main::m_QuestWindow->UpdateQuest(kPetAttackQuest, static_cast<int>(total));
+#endif
+}
+
+void PetStat::UpdateTotalCnt() {
+    int count = 0;
+    ForEachOwnedPet([&](const PetTable&) { ++count; });
+    m_iPetTotalCnt = count;
+#ifdef PB_HAS_QUEST_WINDOW
+    if (Main::m_QuestWindow) Main::m_QuestWindow->UpdateQuest(kOwnedPetQuest, count);
+#endif
+}
+
+void PetStat::OnDestroy() {
+    if (Main::m_PetStat == this) Main::m_PetStat = nullptr;
+}

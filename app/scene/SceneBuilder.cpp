@@ -13,6 +13,7 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
 #include "game/core/WindowRegistry.h"
+#include "game/battle/BattleStats.h"
 #include "game/battle/BossStageRewardWindow.h"
 #include "game/battle/CharTalkWindow.h"
 #include "game/battle/GameOverWindow.h"
@@ -42,6 +43,7 @@ void buildManagers(engine::Engine& engine, int language) {
     Main::m_UserData = &managers.createChild("UserData").addComponent<UserData>();
     if (language >= 0 && language <= 5) Main::m_UserData->m_SelectedLanguageIndex = language;
     CoreManagers::Build(managers);
+    BattleStats::Build(managers);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 python3 tools/gentables/gentables.py "$out" > /dev/null
 python3 tools/gentexts/gentexts.py --check
+python3 tools/genart/genart.py --check
 status=0
 for f in "$out"/*; do
   name=$(basename "$f")

@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "game/battle/MyStat.h"
 #include "game/battle/StageManager.h"
 #include "game/core/DesktopGameServices.h"
 #include "game/core/LoginWindow.h"
@@ -151,9 +152,13 @@ engine::Routine LobbyManager::EnterLogin() {
     co_await Main::m_PHPServerLayer->REQ_Login();
 }
 
-// The stats (Main::m_MyStat->ResetStat, ResetHP) are recomputed here once the stat holder exists.
+// Opens the title and recomputes the character's stats from the freshly loaded profile.
 void LobbyManager::EnterTitle() {
     if (Main::m_LoginWindow) Main::m_LoginWindow->OpenWindow();
+    if (Main::m_MyStat) {
+        Main::m_MyStat->ResetStat();
+        Main::m_MyStat->ResetHP();
+    }
 }
 
 // The lobby, main menu and point windows and the event window

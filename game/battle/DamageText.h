@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
@@ -17,10 +18,15 @@ class DamageText : public engine::Component {
 
     std::vector<engine::Sprite*> m_NumPlaces;
     engine::GameObject* m_CriImgObj = nullptr;
+    engine::GameObject* m_Body = nullptr;  // holds the digits; rises and fades while shown
     bool m_Enable = false;
 
     // Writes the number (clamped to 0..999999) with the ten digit sprite names, shows or hides the
     // critical mark, right-aligns it by moving local x, and shows it.
-    void initialize(int value, bool isCritical, const std::vector<std::string>& digitSprites);
+    void initialize(int value, bool isCritical, const std::vector<std::string>& digitSprites,
+                    engine::Color tint);
     void Disable();
+
+  protected:
+    void OnDestroy() override;
 };

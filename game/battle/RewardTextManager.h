@@ -1,6 +1,7 @@
 #pragma once
 // The reward lines of a battle ("x{0}" for points, any text otherwise), pooled: the newest line slides
 // in at the bottom and pushes the others up by one line each.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ class RewardText;
 class RewardTextManager : public engine::Component {
   public:
     engine::GameObject* m_ShowRoot = nullptr;
-    engine::GameObject* m_Template = nullptr;  // an inactive object with a RewardText
+    // Makes a new line under the show root (the scene's template); the default makes the game's.
+    std::function<RewardText&(engine::GameObject& showRoot)> m_Template;
     std::vector<RewardText*> m_RewardTextList;
 
     // Adds the line "x{value}" when value > 0.
@@ -25,7 +27,9 @@ class RewardTextManager : public engine::Component {
     void AddMITItem(int index, int count);
     RewardText* GetEmptyRewardText();
 
-    static RewardTextManager& Build(engine::GameObject& parent);
+    static RewardText& MakeDefaultLine(engine::GameObject& showRoot);
+    // Builds the manager on the show root where lines appear.
+    static RewardTextManager& Build(engine::GameObject& showRoot);
 
   protected:
     void OnDestroy() override;

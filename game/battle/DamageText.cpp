@@ -1,0 +1,54 @@
+#include "game/battle/DamageText.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
+
+void DamageText::initialize(int value, bool isCritical, const std::vector<std::string>& digitSprites,
+                            engine::Color tint) {
+    const std::string digits = std::to_string(std::clamp(value, 0, kMaxValue));
+    for (engine::Sprite* place : m_NumPlaces)
+        if (place) place->gameObject().setActive(false);
+    if (m_CriImgObj) m_CriImgObj->setActive(isCritical);
+    const size_t shown = std::min(digits.size(), m_NumPlaces.size());
+    for (size_t i = 0; i < shown; ++i) {
+        engine::Sprite* place = m_NumPlaces[i];
+        if (!place) continue;
+        const size_t digit = static_cast<size_t>(digits[i] - '0');
+        if (digit < digitSprites.size()) place->setSpriteName(digitSprites[digit]);
+        place->setColor(tint);
+        place->gameObject().setActive(true);
+    }
+    engine::GameObject& self = gameObject();
+    engine::Vec3 position = self.localPosition();
+    position.x = static_cast<float>(m_NumPlaces.size() - shown) * kDigitStep;
+    self.setLocalPosition(position);
+    m_Enable = true;
+    self.setActive(true);
+    if (!m_Body) return;
+    // The rise and fade of the digits; the number's own position stays where the rule puts it.
+    auto& tweens = engine::Engine::current().tweens();
+    tweens.cancelAll(*m_Body);
+    m_Body->setLocalPosition({0, 0, 0});
+    m_Body->setLocalScale({1.35f, 1.35f, 1});
+    tweens.scale(*m_Body, {1, 1, 1}, 0.15f).ease(engine::Ease::OutQuad);
+    tweens.moveLocalY(*m_Body, 0.45f, 0.8f).ease(engine::Ease::OutCubic);
+}
+
+void DamageText::Disable() {
+    m_Enable = false;
+    if (engine::Engine::hasCurrent()) {
+        engine::Engine::current().tweens().cancelAll(gameObject());
+        if (m_Body) engine::Engine::current().tweens().cancelAll(*m_Body);
+    }
+    gameObject().setActive(false);
+}
+
+void DamageText::OnDestroy() {
+    if (!engine::Engine::hasCurrent()) return;
+    engine::Engine::current().tweens().cancelAll(gameObject());
+    if (m_Body) engine::Engine::current().tweens().cancelAll(*m_Body);
+}

@@ -42,7 +42,7 @@ MONSTERS = {
 }
 
 BOSSES = {
-    "tortoise": ("quadruped", "shell snout brows", None),
+    "tortoise": ("quadruped", "shell snout brows thintail", None),
     "naga": ("serpent", "crown fins tail_fin", None),
     "colossus": ("golem", "horns", None),
     "elk": ("quadruped", "antlers hooves snout glow_eyes", None),

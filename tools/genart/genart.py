@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bodies  # noqa: E402
 import motions  # noqa: E402
 import portrait  # noqa: E402
+import shapes  # noqa: E402
 from creatures import CREATURES, PET_ROWS  # noqa: E402
 from shapes import PALETTES  # noqa: E402
 
@@ -27,7 +28,14 @@ def build_parts(c, element):
     P = PALETTES[element]
     f = set(c["features"])
     s = c["scale"]
-    return bodies.ARCHETYPES[c["kind"]](P, f, s)
+    parts = bodies.ARCHETYPES[c["kind"]](P, f, s)
+    if c["boss"]:
+        x0, y0, x1, y1 = portrait.extent(parts)
+        w, h = (x1 - x0) * 1.25, (y1 - y0) * 1.15
+        parts.append(dict(name="aura", box=shapes.aura(P, w, h), role="aura", x=round((x0 + x1) / 2),
+                          y=round((y0 + y1) / 2), w=w, h=h, px=0.5, py=0.5, depth=-1, parent="root", rot=0,
+                          color=None, sprite=None))
+    return parts
 
 
 def sprite_name(c, p):
@@ -89,7 +97,7 @@ def outputs():
     for index, element, path in PET_ROWS:
         c = by_path[path]
         parts = build_parts(c, element)
-        files[f"sprites/face_pet_{index:02d}.svg"] = portrait.face(parts, element)
+        files[f"sprites/face_pet_{index:02d}.svg"] = portrait.face(parts, element, c["boss"])
     return files
 
 

@@ -98,6 +98,10 @@ def idle(parts, s, boss, kind, hover):
         tr.keys(n, "rot", T, (0, 8 if i % 2 else -8, 0), sine)
     for n in names(parts, "armF", "armB", "arm"):
         tr.keys(n, "rot", T, (0, 4, 0), sine)
+    for n in names(parts, "aura"):
+        tr.keys(n, "sx", T, (1, 1.06, 1), sine)
+        tr.keys(n, "sy", T, (1, 1.06, 1), sine)
+        tr.keys(n, "alpha", T, (1, 0.75, 1), sine)
     return state(d, tr, loop=True)
 
 

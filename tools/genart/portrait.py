@@ -6,6 +6,7 @@ from shapes import PALETTES
 from svg import OUTLINE, fmt
 
 SIZE = 160
+RING_BOSS = "#F2C94C"
 
 
 def mul(m, n):
@@ -46,8 +47,8 @@ def apply(m, x, y):
     return a * x + c * y + e, b * x + d * y + f
 
 
-def face(parts, element):
-    P = PALETTES[element]
+def placed_sprites(parts):
+    """(depth, list order, sprite-to-model matrix, box) of every drawn part but the shadow and the aura."""
     boxes = {}
     for p in parts:
         if p["box"] is not None:
@@ -56,11 +57,28 @@ def face(parts, element):
     drawn = []
     for order, p in enumerate(parts):
         key = p["sprite"] or p["name"]
-        if p["role"] == "shadow" or key not in boxes or (p["box"] is None and not p["sprite"]):
+        if p["role"] in ("shadow", "aura") or key not in boxes or (p["box"] is None and not p["sprite"]):
             continue
         box = boxes[key]
         drawn.append((p["depth"], order, mul(world[p["name"]], sprite_map(p, box)), box))
-    corners = [apply(m, x, y) for _, _, m, box in drawn for x, y in ((0, 0), (box.W, 0), (0, box.H), (box.W, box.H))]
+    return drawn
+
+
+def corners_of(drawn):
+    return [apply(m, x, y) for _, _, m, box in drawn for x, y in ((0, 0), (box.W, 0), (0, box.H), (box.W, box.H))]
+
+
+def extent(parts):
+    """The box (x0, y0, x1, y1) the figure covers at rest, in model units."""
+    corners = corners_of(placed_sprites(parts))
+    xs, ys = [c[0] for c in corners], [c[1] for c in corners]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def face(parts, element, boss):
+    P = PALETTES[element]
+    drawn = placed_sprites(parts)
+    corners = corners_of(drawn)
     xs, ys = [c[0] for c in corners], [c[1] for c in corners]
     cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
     reach = max(math.hypot(x - cx, y - cy) for x, y in corners)
@@ -76,7 +94,8 @@ def face(parts, element):
            "    </radialGradient>",
            "  </defs>",
            f'  <circle cx="{R}" cy="{R}" r="{R - 3}" fill="url(#disc)" stroke="{OUTLINE}" stroke-width="4"/>',
-           f'  <circle cx="{R}" cy="{R}" r="{R - 9}" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.5"/>',
+           f'  <circle cx="{R}" cy="{R}" r="{R - 9}" fill="none" stroke="{RING_BOSS if boss else "#FFFFFF"}" '
+           f'stroke-width="{5 if boss else 3}" opacity="{0.9 if boss else 0.5}"/>',
            f'  <ellipse cx="{R}" cy="{fmt(SIZE * 0.86)}" rx="{fmt(R * 0.6)}" ry="{fmt(R * 0.1)}" fill="#000000" '
            'opacity="0.15"/>']
     for _, _, m, box in sorted(drawn, key=lambda d: (d[0], d[1])):

@@ -401,3 +401,15 @@ def crown(w, h):
     b.path("M .5 .2 L .68 .56 L .86 .3 L .86 .9 L .6 .9 Z", GOLD_SHADE, False, 0.5)
     b.circle(0.5, 0.72, 0.08, "#E0533A", False)
     return b
+
+
+def aura(P, w, h):
+    """A soft glow behind a boss, in its element's accent colour."""
+    b = Box(w, h)
+    b.items.append('<defs><radialGradient id="glow" cx="50%" cy="50%" r="50%">'
+                   f'<stop offset="0" stop-color="{P["accent"]}" stop-opacity="0.55"/>'
+                   f'<stop offset="0.6" stop-color="{P["main"]}" stop-opacity="0.25"/>'
+                   f'<stop offset="1" stop-color="{P["main"]}" stop-opacity="0"/>'
+                   '</radialGradient></defs>')
+    b.ellipse(0.5, 0.5, 0.5, 0.5, "url(#glow)", stroke=False)
+    return b

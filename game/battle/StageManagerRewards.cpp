@@ -111,7 +111,7 @@ int StageManager::GetSpecialBossStagetDropItemIndex() const {
 int StageManager::GetSpecialBossStagetDropWeaponIndex() const {
     if (!Main::m_GameTableManager || !Main::m_UserData) return -1;
     BossStageTable* row = Main::m_GameTableManager->Find_BST_Table(Main::m_UserData->m_CurBossStageIndex);
-    if (!row) return -1;
+    if (!row || row->m_iDropWeaponIndex < 0) return -1;  // a stage without a weapon
     WeaponTable* weapon = Main::m_GameTableManager->Find_WPT_Table(row->m_iDropWeaponIndex);
     if (!weapon) return -1;
     const Odds& odds = HasPetPassive(kPassiveWeaponDrop) ? kSpecialBossOddsPassive : kSpecialBossOdds;

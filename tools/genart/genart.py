@@ -101,13 +101,30 @@ def outputs():
     return files
 
 
+def owned_files(out):
+    """The files under `out` this generator owns: the parts of its creatures and the pet portraits. Other
+    model_* sprites (the hero, story characters) belong to others and are never touched."""
+    prefixes = tuple(f"model_{c['name']}_" for c in CREATURES) + ("face_pet_",)
+    sprites = os.path.join(out, "sprites")
+    if not os.path.isdir(sprites):
+        return set()
+    return {f"sprites/{n}" for n in os.listdir(sprites) if n.endswith(".svg") and n.startswith(prefixes)}
+
+
 def main(argv):
     out = os.path.join(ROOT, "assets")
     check = "--check" in argv
     if "--out" in argv:
         out = argv[argv.index("--out") + 1]
     status = 0
-    for rel, text in sorted(outputs().items()):
+    files = outputs()
+    for rel in sorted(owned_files(out) - set(files)):
+        if check:
+            print(f"assets/{rel} is not written by tools/genart any more: run python3 tools/genart/genart.py")
+            status = 1
+        else:
+            os.remove(os.path.join(out, rel))
+    for rel, text in sorted(files.items()):
         target = os.path.join(out, rel)
         if check:
             try:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The generated game data must be what its generators write today: regenerates the tables and the
-# numbered texts into a temporary folder and compares them with the shipped files.
+# The generated game data must be what its generators write today: regenerates the tables, the
+# numbered texts, the effect and icon sprites and the sounds into a temporary folder and compares them
+# with the shipped files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(mktemp -d)
@@ -13,6 +14,18 @@ for f in "$out"/*; do
   name=$(basename "$f")
   if ! cmp -s "$f" "data/GameTable/$name"; then
     echo "data/GameTable/$name differs from what tools/gentables writes: run python3 tools/gentables/gentables.py data/GameTable"
+    status=1
+  fi
+done
+python3 tools/genfx/genfx.py --check || status=1
+# The synthesiser is deterministic (its own noise source, no clock): a fresh build writes the same bytes.
+c++ -std=c++20 -O2 tools/synth/*.cpp -o "$out/pb_synth"
+mkdir "$out/sounds"
+"$out/pb_synth" "$out/sounds" > /dev/null
+for f in "$out"/sounds/*.wav; do
+  name=$(basename "$f")
+  if ! cmp -s "$f" "assets/sounds/$name"; then
+    echo "assets/sounds/$name differs from what tools/synth writes: run pb_synth assets/sounds"
     status=1
   fi
 done

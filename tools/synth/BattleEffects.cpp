@@ -118,11 +118,15 @@ Buffer fireMagic() {
     return out;
 }
 
-// Picking up an item: two bright rising blips.
+// A reward revealed (an upgrade result, a summoned card, a package): a rising sparkle of three chimes
+// over a short shimmer.
 Buffer pickItem() {
-    Buffer out = silence(0.3);
-    addChime(out, 0, noteHz(88), 0.04, 0.6);
-    addChime(out, 0.06, noteHz(95), 0.07, 0.6);
+    Buffer out = silence(0.75);
+    addChime(out, 0, noteHz(84), 0.05, 0.5);
+    addChime(out, 0.07, noteHz(88), 0.06, 0.5);
+    addChime(out, 0.14, noteHz(91), 0.16, 0.6);
+    addShimmer(out, 0.1, 0.6, noteHz(96), 3, 0, 0.18);
+    addRing(out, 0.14, noteHz(103), {1.0, 1.5}, 0.08, 0.1);
     return out;
 }
 

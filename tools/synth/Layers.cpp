@@ -112,6 +112,11 @@ void addChime(Buffer& out, double start, double hz, double decay, double gain) {
     });
 }
 
+void fadeOut(Buffer& out, double seconds) {
+    size_t n = std::min(out.size(), samplesFor(seconds));
+    for (size_t i = 0; i < n; ++i) out[out.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(n);
+}
+
 void softClip(Buffer& out, double drive) {
     for (double& s : out) s = std::tanh(s * drive) / std::tanh(drive);
 }

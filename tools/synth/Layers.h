@@ -39,6 +39,9 @@ void addShimmer(Buffer& out, double start, double length, double rootHz, int har
 // A soft square-ish tone with a quick fall: coins and chimes.
 void addChime(Buffer& out, double start, double hz, double decay, double gain);
 
+// Fades the last `seconds` of the buffer to silence, so a tail cut by the buffer's end never clicks.
+void fadeOut(Buffer& out, double seconds);
+
 // Gentle saturation that rounds peaks instead of clipping them.
 void softClip(Buffer& out, double drive);
 

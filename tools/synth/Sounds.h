@@ -23,7 +23,7 @@ Buffer blastExplosion();
 Buffer auraShimmer();
 Buffer chargeRise();
 Buffer fireMagic();
-// Pick-ups and dialogue.
+// Rewards, pick-ups and dialogue.
 Buffer pickItem();
 Buffer collectStar();
 Buffer talkNext();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "Layers.h"
 #include "Sounds.h"
 #include "Wav.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     std::string dir = argv[1];
     for (const Output& o : outputs()) {
         Buffer raw = o.make();
+        if (o.level == Level::Loudness) synth::fadeOut(raw, 0.01);
         Buffer samples = o.level == Level::Peak      ? synth::peakNormalised(raw, o.value)
                          : o.level == Level::Loudness ? synth::loudnessNormalised(raw, o.value, 0.95)
                                                       : synth::rmsNormalised(raw, o.value, 0.95);

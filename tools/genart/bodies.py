@@ -56,7 +56,7 @@ def quadruped(P, f, s):
                50, 26, 54, s, py=0.95)
     ps += pair("leg_hind", lambda w, h: sh.leg(P, w, h, hoof="hooves" in f, claw="claws" in f), "legH", legs[1],
                50, 28, 54, s, py=0.95)
-    body = sh.round_body(P, bw * s, 80 * s, spots="spots" in f, shell="shell" in f)
+    body = sh.round_body(P, bw * s, 80 * s, spots="spots" in f, shell="shell" in f, wool="wool" in f)
     ps.append(part("body", body, "body", 4, 70, bw, 80, s, depth=3))
     neck_y = 56 if "longneck" in f else 34
     if "dragonhead" in f:

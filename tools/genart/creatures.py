@@ -18,7 +18,7 @@ MONSTERS = {
     "scorpion": ("crawler", "stinger", None),
     "owl": ("bird", "ears_point brows", None),
     "moth": ("bird", "moth antennae blush", None),
-    "kestrel": ("bird", "brows", None),
+    "kestrel": ("bird", "mask", None),
     "crab": ("crawler", "eyestalks", None),
     "imp": ("humanoid", "horns fangs wings batwings brows", None),
     "wisp": ("floater", "flame glow_eyes", None),
@@ -28,7 +28,7 @@ MONSTERS = {
     "golem": ("golem", "", None),
     "toad": ("critter", "frog_eyes mouth spots", None),
     "stag": ("quadruped", "antlers hooves snout", None),
-    "roc": ("bird", "brows crown_feather", None),
+    "roc": ("bird", "brows crest", None),
     "seal": ("critter", "whiskers snout blush", None),
     "hound": ("quadruped", "ears_point snout fangs flametail claws", None),
     "knight": ("humanoid", "helmet armour sword", None),
@@ -38,7 +38,7 @@ MONSTERS = {
     "drake": ("quadruped", "dragonhead horns wings batwings spikes claws longneck", None),
     "wraith": ("floater", "hood arms", None),
     "griffin": ("quadruped", "ears_point beak wings claws", None),
-    "ram": ("quadruped", "curl_horns snout hooves", None),
+    "ram": ("quadruped", "curl_horns snout hooves wool", None),
 }
 
 BOSSES = {
@@ -60,6 +60,15 @@ BOSSES = {
     "wyrm": ("serpent", "horns fins tail_fin", None),
     "leviathan": ("serpent", "fins horns glow_eyes tail_fin", None),
     "eclipse": ("quadruped", "dragonhead horns wings batwings spikes claws longneck crown glow_eyes", None),
+}
+
+
+# Size relative to the others of its kind (monsters or bosses); 1 when not listed.
+SIZES = {
+    "hare": 0.85, "frog": 0.85, "moth": 0.9, "kestrel": 0.85, "wisp": 0.9, "sprite": 0.9, "toad": 0.95,
+    "golem": 1.1, "stag": 1.1, "roc": 1.25, "seal": 1.1, "lion": 1.1, "bear": 1.2, "drake": 1.15,
+    "griffin": 1.15, "kraken": 0.9, "colossus": 1.1, "titan": 1.1, "dragon": 1.1, "eclipse": 1.15,
+    "tortoise": 1.05, "lich": 0.95,
 }
 
 
@@ -87,7 +96,7 @@ def _creatures():
     for folder, table, scale in (("monster", MONSTERS, MONSTER), ("boss", BOSSES, BOSS)):
         for name, (kind, features, element) in table.items():
             path = f"{folder}/{name}"
-            out.append(dict(name=name, path=path, kind=kind, features=features.split(), scale=scale,
+            out.append(dict(name=name, path=path, kind=kind, features=features.split(), scale=round(scale * SIZES.get(name, 1), 3),
                             boss=folder == "boss", element=element or first_element.get(path, "water")))
     return out
 

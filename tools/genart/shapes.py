@@ -48,9 +48,18 @@ def blob_eyes(P, w, h):
     return b
 
 
-def round_body(P, w, h, belly=True, spots=False, shell=False):
+def round_body(P, w, h, belly=True, spots=False, shell=False, wool=False):
     """A roundish torso seen from the side, head end on the left."""
     b = Box(w, h)
+    if wool:
+        b.path("M .1 .5 Q .0 .3 .16 .2 Q .2 .04 .36 .1 Q .46 -.0 .58 .08 Q .72 .0 .8 .14 Q .98 .16 .94 .36 "
+               "Q 1 .54 .92 .66 Q .96 .86 .78 .88 Q .68 1 .52 .92 Q .36 1 .24 .9 Q .04 .9 .08 .7 Q -.0 .6 .1 .5 Z",
+               P["belly"])
+        b.path("M .7 .14 Q .98 .16 .94 .36 Q 1 .54 .92 .66 Q .96 .86 .78 .88 Q .68 1 .52 .92 Q .86 .6 .7 .14 Z",
+               P["light"], False, 0.6)
+        for cx, cy in ((0.3, 0.4), (0.5, 0.3), (0.66, 0.5), (0.42, 0.62)):
+            b.line(f"M {cx} {cy} Q {cx + 0.05} {cy - 0.06} {cx + 0.1} {cy}", P["light"], 3, 0.9)
+        return b
     b.path("M .08 .5 Q .08 .1 .5 .08 Q .92 .1 .93 .5 Q .92 .92 .5 .93 Q .08 .92 .08 .5 Z", P["main"])
     b.path("M .62 .12 Q .95 .25 .92 .55 Q .88 .9 .5 .93 Q .86 .7 .62 .12 Z", P["shade"], False, 0.45)
     if belly:
@@ -113,6 +122,8 @@ def head(P, w, h, f):
                "L .74 .9 L .64 1 L .52 .92 L .38 .99 L .3 .88 L .14 .9 L .14 .76 L .04 .66 L .12 .54 L .06 .4 "
                "L .2 .34 L .22 .18 L .38 .2 Z", P["shade"])
         b.line("M .62 .24 Q .8 .3 .86 .46 M .8 .62 Q .86 .72 .8 .82", P["accent"], 4, 0.7)
+    if "crest" in f:
+        b.path("M .5 .32 Q .56 .02 .76 .04 Q .66 .14 .7 .2 Q .86 .14 .96 .24 Q .8 .3 .66 .38 Z", P["shade"])
     if "hood" in f:
         b.path("M .12 .8 Q .06 .12 .52 .08 Q .96 .12 .92 .86 Q .5 1 .12 .8 Z", P["shade"])
     if "frog_eyes" in f:
@@ -149,6 +160,10 @@ def head(P, w, h, f):
         eye = P["accent"] if "glow_eyes" in f else OUTLINE
         b.eye(0.3, 0.55, 0.055, eye, WHITE if eye == OUTLINE else OUTLINE)
         b.eye(0.48, 0.55, 0.05, eye, WHITE if eye == OUTLINE else OUTLINE)
+        if "mask" in f:
+            b.path("M .2 .5 Q .4 .44 .6 .5 L .58 .62 Q .46 .58 .36 .64 L .3 .8 L .24 .64 Z", P["shade"], False, 0.8)
+            b.eye(0.3, 0.55, 0.05)
+            b.eye(0.48, 0.55, 0.045)
         if "brows" in f:
             b.line("M .22 .45 L .36 .49 M .42 .48 L .55 .44", OUTLINE, 4)
         if "blush" in f:

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kPassiveAutoAttack = 1;
 constexpr int kSwingCount = 3;
+constexpr float kTimeRounding = 1e-4f;
 
 struct Swing {
     const char* animation;
@@ -79,7 +80,9 @@ void MyCharManager::NormalAttack() {
     MyStat* stat = Main::m_MyStat;
     if (!isPlaying() || !stat || stat->m_isAttacking) return;
     float now = AppTime();
-    if (now - m_fLastAttackTime < kTapInterval) return;
+    // The app time is read in single precision: a tap 0.1 s after the last one must not fall short by
+    // its rounding.
+    if (now - m_fLastAttackTime < kTapInterval - kTimeRounding) return;
     m_fLastAttackTime = now;
     if (!Main::m_MonsterCharManager || !Main::m_MonsterCharManager->isEnemyAlive()) return;
 

@@ -56,6 +56,7 @@ void PetStat::Init(const PetTable* row) {
 }
 
 bool PetStat::isExistPassive(int passive) const {
+    if (passive < 0) return false;  // -1 marks an empty slot, never a passive
     return std::find(m_CurPetPassiveIndex.begin(), m_CurPetPassiveIndex.end(), passive) !=
            m_CurPetPassiveIndex.end();
 }

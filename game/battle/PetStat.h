@@ -33,7 +33,7 @@ class PetStat : public engine::Component {
     // Clears the passives; with a row makes it the active pet (totals, interval, hits, the passives
     // its rank unlocks); without one there is no active pet. Recomputes the player's stats either way.
     void Init(const PetTable* row);
-    // True when one of the five slots holds the passive.
+    // True when one of the five slots holds the passive; false for negative numbers (empty slots).
     bool isExistPassive(int passive) const;
     // Base interval, -1 s with rune 1 of skill 3, -1 s more with passive 3.
     float GetAttackInterval() const;

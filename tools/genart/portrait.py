@@ -7,6 +7,8 @@ from svg import OUTLINE, fmt
 
 SIZE = 160
 RING_BOSS = "#F2C94C"
+# Long or tall figures show their head; compact ones show whole.
+HEAD_PORTRAITS = ("quadruped", "bird", "critter", "serpent", "humanoid")
 
 
 def mul(m, n):
@@ -48,7 +50,8 @@ def apply(m, x, y):
 
 
 def placed_sprites(parts):
-    """(depth, list order, sprite-to-model matrix, box) of every drawn part but the shadow and the aura."""
+    """(depth, list order, sprite-to-model matrix, box, part name) of every drawn part but the shadow and the
+    aura."""
     boxes = {}
     for p in parts:
         if p["box"] is not None:
@@ -60,12 +63,12 @@ def placed_sprites(parts):
         if p["role"] in ("shadow", "aura") or key not in boxes or (p["box"] is None and not p["sprite"]):
             continue
         box = boxes[key]
-        drawn.append((p["depth"], order, mul(world[p["name"]], sprite_map(p, box)), box))
+        drawn.append((p["depth"], order, mul(world[p["name"]], sprite_map(p, box)), box, p["name"]))
     return drawn
 
 
 def corners_of(drawn):
-    return [apply(m, x, y) for _, _, m, box in drawn for x, y in ((0, 0), (box.W, 0), (0, box.H), (box.W, box.H))]
+    return [apply(m, x, y) for _, _, m, box, _ in drawn for x, y in ((0, 0), (box.W, 0), (0, box.H), (box.W, box.H))]
 
 
 def extent(parts):
@@ -75,9 +78,26 @@ def extent(parts):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def face(parts, element, boss):
+def head_parts(parts):
+    """The heads of a figure and what hangs from them."""
+    by_name = {p["name"]: p for p in parts}
+
+    def on_head(p):
+        while p:
+            if p["role"] in ("head", "head2"):
+                return True
+            p = by_name.get(p["parent"])
+        return False
+
+    return [p for p in parts if on_head(p)]
+
+
+def face(parts, element, boss, kind):
     P = PALETTES[element]
     drawn = placed_sprites(parts)
+    if kind in HEAD_PORTRAITS:
+        heads = {p["name"] for p in head_parts(parts)}
+        drawn = [d for d in drawn if d[4] in heads]
     corners = corners_of(drawn)
     xs, ys = [c[0] for c in corners], [c[1] for c in corners]
     cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
@@ -96,9 +116,11 @@ def face(parts, element, boss):
            f'  <circle cx="{R}" cy="{R}" r="{R - 3}" fill="url(#disc)" stroke="{OUTLINE}" stroke-width="4"/>',
            f'  <circle cx="{R}" cy="{R}" r="{R - 9}" fill="none" stroke="{RING_BOSS if boss else "#FFFFFF"}" '
            f'stroke-width="{5 if boss else 3}" opacity="{0.9 if boss else 0.5}"/>',
-           f'  <ellipse cx="{R}" cy="{fmt(SIZE * 0.86)}" rx="{fmt(R * 0.6)}" ry="{fmt(R * 0.1)}" fill="#000000" '
-           'opacity="0.15"/>']
-    for _, _, m, box in sorted(drawn, key=lambda d: (d[0], d[1])):
+           ]
+    if kind not in HEAD_PORTRAITS:
+        out.append(f'  <ellipse cx="{R}" cy="{fmt(SIZE * 0.86)}" rx="{fmt(R * 0.6)}" ry="{fmt(R * 0.1)}" '
+                   'fill="#000000" opacity="0.15"/>')
+    for _, _, m, box, _ in sorted(drawn, key=lambda d: (d[0], d[1])):
         mm = mul(view, m)
         out.append(f'  <g transform="matrix({" ".join(f"{v:.4f}" for v in mm)})">')
         out.append(box.inner().replace("\n  ", "\n    ").replace("  <", "    <", 1))

@@ -64,7 +64,7 @@ void SceneBuilder::RegisterWindows() {
     WindowRegistry::add({"GameOverWindow", &GameOverWindow::Build, &openForPreview<GameOverWindow>});
     WindowRegistry::add({"SpecialBossGameOverWindow", &SpecialBossGameOverWindow::Build,
                          &openForPreview<SpecialBossGameOverWindow>});
-    WindowRegistry::add({"TalkWindow", &TalkWindowManager::Build,
+    WindowRegistry::add({"TalkWindowManager", &TalkWindowManager::Build,
                          [](engine::GameObject& r) { TalkWindowPreview::Show(r); }});
     WindowRegistry::add({"LoadingWindow", &LoadingWindow::Build, &openForPreview<LoadingWindow>});
     WindowRegistry::add({"MessageBox", &MessageBoxManager::Build, &previewMessageBox});

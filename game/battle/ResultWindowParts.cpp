@@ -17,7 +17,7 @@ engine::GameObject& ResultWindowParts::AddCardPanel(engine::GameObject& root, in
     WindowParts::AddBlockingBackdrop(main, backdropOpacity, panelDepth - 1);
     engine::GameObject& card = main.createChild("Card");
     card.setLocalPosition({0, cardY, 0});
-    WindowParts::AddSlicedSprite(card, "Frame", "ui_card", cardSize, {0, 0, 0}, 0);
+    WindowParts::AddSlicedSprite(card, "Frame", "ui_card_solid", cardSize, {0, 0, 0}, 0);
     return card;
 }
 

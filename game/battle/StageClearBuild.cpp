@@ -33,7 +33,7 @@ engine::GameObject& BossStageRewardWindow::Build(engine::GameObject& uiRoot) {
     Main::m_BossStageRewardWindow = &window;
     engine::GameObject& card =
         ResultWindowParts::AddCardPanel(root, kPanelDepth, 0.6f, {540, 520}, 40, window.m_MainPanel);
-    WindowParts::AddSprite(card, "Stars", "result_stars", {300, 110}, {0, 320, 0}, 5);
+    WindowParts::AddSprite(card, "Stars", "result_stars", {300, 110}, {0, 334, 0}, 5);
     ResultWindowParts::AddRibbon(card, "result_ribbon_gold", BattleCaptions::kBossDefeated, 260, 520);
 
     engine::Label& heading = WindowParts::AddLabel(card, "Rewards", "", 30, {0, 140, 0}, 3, {440, 0});

@@ -169,10 +169,13 @@ def serpent(P, f, s):
     ps.append(part("head", sh.serpent_head(P, 96 * s, 72 * s, f), "head", -52, 4, 96, 72, s, px=0.82, py=0.35,
                    parent="coil_top", rot=132, depth=5))
     if "hydra" in f:
-        ps.append(part("head_left", None, "head2", -40, 20, 96, 72, s, px=0.82, py=0.35, parent="coil_mid",
-                       rot=50, depth=0, color=DIM, sprite="head"))
-        ps.append(part("head_right", None, "head2", -64, 10, 96, 72, s, px=0.82, py=0.35, parent="coil_top",
-                       rot=100, depth=0, color=DIM, sprite="head"))
+        # two more necks fanning out from the same point as the top coil, each with its own head
+        for side, turn, length, depth in (("left", 44, 96, 6), ("mid", -34, 120, 2)):
+            total = -62 + turn
+            ps.append(part(f"neck_{side}", None, "seg", -56, 0, length, 40, s, px=0.92, parent="coil_mid",
+                           rot=turn, depth=depth, sprite="segment"))
+            ps.append(part(f"head_{side}", None, "head2", -length * 0.84, 4, 88, 66, s, px=0.82, py=0.35,
+                           parent=f"neck_{side}", rot=-total, depth=depth + 1, sprite="head"))
     if "tail_fin" in f:
         ps.append(part("tail", sh.tail(P, 50 * s, 40 * s, "feather"), "tail", -8, 4, 50, 40, s, px=0.05,
                        parent="coil", depth=2, rot=20))

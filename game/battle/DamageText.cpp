@@ -35,7 +35,12 @@ void DamageText::initialize(int value, bool isCritical, const std::vector<std::s
     m_Body->setLocalPosition({0, 0, 0});
     m_Body->setLocalScale({1.35f, 1.35f, 1});
     tweens.scale(*m_Body, {1, 1, 1}, 0.15f).ease(engine::Ease::OutQuad);
-    tweens.moveLocalY(*m_Body, 0.45f, 0.8f).ease(engine::Ease::OutCubic);
+}
+
+void DamageText::Rise(float fromY) {
+    if (!m_Body) return;
+    m_Body->setLocalPosition({0, fromY, 0});
+    engine::Engine::current().tweens().moveLocalY(*m_Body, fromY + 0.45f, 0.8f).ease(engine::Ease::OutCubic);
 }
 
 void DamageText::Disable() {

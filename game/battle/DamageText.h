@@ -25,6 +25,8 @@ class DamageText : public engine::Component {
     // critical mark, right-aligns it by moving local x, and shows it.
     void initialize(int value, bool isCritical, const std::vector<std::string>& digitSprites,
                     engine::Color tint);
+    // The digits float up from the given height (in the number's own units) while shown.
+    void Rise(float fromY);
     void Disable();
 
   protected:

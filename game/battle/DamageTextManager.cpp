@@ -35,11 +35,11 @@ DamageText& DamageTextManager::MakeDefaultNumber(engine::GameObject& showRoot) {
         number.m_NumPlaces.push_back(&sprite);
     }
     engine::GameObject& mark = body.createChild("Critical");
-    mark.setLocalPosition({0, 0.55f, 0});
+    mark.setLocalPosition({0, 0.04f, 0});
     auto& markSprite = mark.addComponent<engine::Sprite>();
     markSprite.setSpriteName("dmg_critical");
-    markSprite.setSize({1.9f, 0.62f});
-    markSprite.setDepth(3);
+    markSprite.setSize({3.1f, 1.9f});
+    markSprite.setDepth(1);
     number.m_CriImgObj = &mark;
     return number;
 }
@@ -67,6 +67,10 @@ void DamageTextManager::AddDamageText(int _Damage, bool _isCritical) {
     DamageText* number = GetEmptyDamageText();
     if (!number) return;
     number->initialize(_Damage, _isCritical, DigitSprites(), _isCritical ? m_CriticalColor : m_NumberColor);
+    // Numbers shown close together start at slightly different heights so they do not cover each
+    // other completely.
+    static constexpr float kStagger[4] = {0.f, 0.42f, -0.3f, 0.72f};
+    number->Rise(kStagger[m_ShowCount++ % 4]);
     engine::Engine::current()
         .tweens()
         .delayedCall(kShowSeconds, [number] { number->Disable(); }, &number->gameObject())

@@ -45,4 +45,6 @@ class DamageTextManager : public engine::Component {
 
   private:
     const std::vector<std::string>& DigitSprites() const;
+
+    unsigned m_ShowCount = 0;
 };

@@ -32,6 +32,19 @@ int KindTextFor(StageType type) {
 void SetSlider(engine::Slider* slider, float value) {
     if (slider) slider->setValue(value);
 }
+
+// A font size at which the name fits the plate: wide (CJK) glyphs count double.
+float NameFontSize(const std::string& name) {
+    constexpr float kFullSize = 22, kSmallest = 15, kFitsAtFullSize = 24;
+    float width = 0;
+    for (unsigned char c : name) {
+        if (c < 0x80) width += 1;
+        else if (c >= 0xE0) width += 2;  // lead byte of a three- or four-byte character
+    }
+    if (width <= kFitsAtFullSize) return kFullSize;
+    const float size = kFullSize * kFitsAtFullSize / width;
+    return size < kSmallest ? kSmallest : size;
+}
 }  // namespace
 
 MonsterHPBar::Stack MonsterHPBar::ComputeStack(float curHP, float maxHP, int maxBarCnt) {
@@ -72,6 +85,7 @@ void MonsterHPBar::Init(const PetTable* _pPET) {
             if (const int kind = KindTextFor(stage ? stage->m_StageType : StageType::Normal))
                 name += "(" + ErrorList::GetErrorText(kind) + ")";
         }
+        m_MonsterNameLabel->setFontSize(NameFontSize(name));
         m_MonsterNameLabel->setText(name);
     }
     SetColorTables();

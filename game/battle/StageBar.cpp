@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -32,6 +33,7 @@ void StageBar::Reset() {
     m_fValue = 0;
     m_fLerpValue = 0;
     if (m_ProgressBar) m_ProgressBar->setValue(0);
+    if (m_Frame) m_Frame->setActive(false);
 }
 
 void StageBar::UpdateStageProgressBar() {
@@ -49,6 +51,7 @@ void StageBar::UpdateStageProgressBar() {
         Reset();
         return;
     }
+    if (m_Frame) m_Frame->setActive(true);
     if (m_StageNameLabel)
         m_StageNameLabel->setText(row->m_Name[static_cast<size_t>(ErrorList::CurrentLanguageIndex())] + "(" +
                                   std::to_string(int{user->m_CurSubStageIndex}) + "/" +

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class GameObject;
 class Label;
 class Slider;
 }  // namespace engine
@@ -17,6 +18,8 @@ class StageBar : public engine::Component {
     engine::Label* m_ProgressLabel = nullptr;
     float m_fValue = 0;
     float m_fLerpValue = 0;
+    // The plate and slider; hidden while the bar is reset (stages without sub-stages).
+    engine::GameObject* m_Frame = nullptr;
 
     // Empty labels, slider at 0.
     void Reset();

@@ -91,7 +91,7 @@ GameObject& AddPopUp(GameObject& parent, const std::string& name, Vec3 position,
     GameObject& panel = parent.createChild(name);
     panel.setLocalPosition(position);
     panel.addComponent<engine::Panel>().setDepth(kPopUpPanelDepth);
-    label = &AddHudLabel(panel, name + "Label", 30, {0, 0, 0}, color, engine::HAlign::Left, 140);
+    label = &AddHudLabel(panel, name + "Label", 26, {0, 0, 0}, color, engine::HAlign::Left, 140);
     panel.getComponent<engine::Panel>()->setAlpha(0);
     return panel;
 }
@@ -114,13 +114,13 @@ void BuildMyHPBar(GameObject& hud) {
                           Color::rgb255(196, 226, 255), false);
     bar.m_MPBar = mp.front;
     bar.m_MPBarLerp = mp.trail;
-    bar.m_AddHPPanel = &AddPopUp(root, "AddHP", {120, 34, 0}, Color::rgb255(120, 255, 140), bar.m_AddHPLabel);
-    bar.m_MinHPPanel = &AddPopUp(root, "MinHP", {120, 34, 0}, Color::rgb255(255, 96, 96), bar.m_MinHPLabel);
+    bar.m_AddHPPanel = &AddPopUp(root, "AddHP", {128, 16, 0}, Color::rgb255(120, 255, 140), bar.m_AddHPLabel);
+    bar.m_MinHPPanel = &AddPopUp(root, "MinHP", {128, 16, 0}, Color::rgb255(255, 96, 96), bar.m_MinHPLabel);
 }
 
 void BuildMonsterHPBar(GameObject& hud) {
     GameObject& root = hud.createChild("MonsterHPBar");
-    root.setLocalPosition({150, 506, 0});
+    root.setLocalPosition({140, 506, 0});
     auto& bar = root.addComponent<MonsterHPBar>();
     Main::m_MonsterHPBar = &bar;
     WindowParts::AddSprite(root, "NamePlate", "hud_name_plate", {300, 38}, {22, 36, 0}, 1);
@@ -145,22 +145,25 @@ StageBar& BuildStageBar(GameObject& hud) {
     GameObject& root = hud.createChild("StageBar");
     root.setLocalPosition({0, 424, 0});
     auto& bar = root.addComponent<StageBar>();
-    WindowParts::AddSprite(root, "Plate", "hud_stage_plate", {340, 70}, {0, 4, 0}, 1);
+    GameObject& frame = root.createChild("Frame");
+    bar.m_Frame = &frame;
+    WindowParts::AddSprite(frame, "Plate", "hud_stage_plate", {300, 70}, {0, 4, 0}, 1);
     bar.m_StageNameLabel = &AddHudLabel(root, "StageName", 22, {0, 20, 0}, Color::rgb255(255, 240, 200),
-                                        engine::HAlign::Center, 320);
-    const Bar progress = AddBar(root, "Progress", {240, 14}, {-14, -10, 0}, Color::rgb255(120, 220, 110),
+                                        engine::HAlign::Center, 286);
+    const Bar progress = AddBar(frame, "Progress", {200, 14}, {-20, -10, 0}, Color::rgb255(120, 220, 110),
                                 Color::rgb255(60, 110, 60), false);
     progress.trail->gameObject().setActive(false);
     bar.m_ProgressBar = progress.front;
     bar.m_ProgressBar->setValue(0);
+    frame.setActive(false);
     bar.m_ProgressLabel =
-        &AddHudLabel(root, "Progress%", 18, {116, -10, 0}, Color::white(), engine::HAlign::Left, 60);
+        &AddHudLabel(root, "Progress%", 18, {88, -10, 0}, Color::white(), engine::HAlign::Left, 60);
     return bar;
 }
 
 void BuildBPBar(GameObject& hud) {
     GameObject& root = hud.createChild("BPBar");
-    root.setLocalPosition({-296, 426, 0});
+    root.setLocalPosition({-262, 426, 0});
     root.setLocalScale({1.6f, 1.6f, 1});
     auto& bar = root.addComponent<BPBar>();
     Main::m_BPBar = &bar;
@@ -185,7 +188,10 @@ void BuildTimeAndScore(GameObject& hud, StageWindow& window) {
     const Bar bar = AddBar(timeBar, "Time", {340, 20}, {10, 0, 0}, Color::rgb255(255, 196, 40),
                            Color::rgb255(120, 60, 20), false);
     bar.trail->gameObject().setActive(false);
-    window.m_LeftTimeBar = bar.front;
+    // The slider sits on the bar's own object, so showing and hiding it shows the whole bar.
+    window.m_LeftTimeBar = &timeBar.addComponent<engine::Slider>();
+    window.m_LeftTimeBar->setForeground(bar.frontSprite, 340);
+    window.m_LeftTimeBar->setValue(1);
     timeBar.setActive(false);
     window.m_PlayTimeLabel = &AddHudLabel(hud, "PlayTime", 40, {0, 350, 0}, Color::rgb255(255, 250, 230));
     window.m_PlayTimeLabel->gameObject().setActive(false);

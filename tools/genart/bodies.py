@@ -134,7 +134,8 @@ def humanoid(P, f, s):
     ps.append(part("arm_back", sh.arm(P, 40 * s, 100 * s, "hand"), "armB", 24, top - 14, 40, 100, s, py=0.92,
                    parent="body", depth=1, rot=20, color=DIM))
     ah = 150 if weapon != "claw" else 96
-    ps.append(part("arm_front", sh.arm(P, 50 * s, ah * s, weapon), "armF", -12, top - 14, 50, ah, s, py=0.92,
+    ps.append(part("arm_front", sh.arm(P, 50 * s, ah * s, weapon), "armF" if weapon == "claw" else "weapon", -12,
+                   top - 14, 50, ah, s, py=0.92,
                    parent="body", depth=6, rot=-40))
     if "wings" in f:
         wk = "bat" if "batwings" in f else "angel"

@@ -96,7 +96,7 @@ def idle(parts, s, boss, kind, hover):
         tr.keys(n, "rot", T, (0, 8, 0), sine)
     for i, n in enumerate(names(parts, "tentacle")):
         tr.keys(n, "rot", T, (0, 8 if i % 2 else -8, 0), sine)
-    for n in names(parts, "armF", "armB", "arm"):
+    for n in names(parts, "armF", "armB", "arm", "weapon"):
         tr.keys(n, "rot", T, (0, 4, 0), sine)
     for n in names(parts, "aura"):
         tr.keys(n, "sx", T, (1, 1.06, 1), sine)
@@ -133,8 +133,10 @@ def run(parts, s, boss, kind):
 
 def attack(parts, s, boss, kind):
     tr = Tracks(parts)
-    d = 0.8 if boss else 0.6
-    w, hit, back = d * 0.33, d * 0.5, d
+    # Pets strike every 0.5 s and a boss's blow lands 0.5 s after its attack starts: the swing connects at
+    # 0.36 s and is back at rest by 0.5 s, so a burst of attacks loops without a jump.
+    d = 0.5
+    w, hit, back = 0.18, 0.36, d
     reach = (70 if boss else 44) * s / (2 if boss else 1)
     tr.key("root", 0, "easeOutQuad", x=0)
     tr.key("root", w, "easeInQuad", x=12 * s)
@@ -148,12 +150,15 @@ def attack(parts, s, boss, kind):
             tr.keys(n, "sy", (0, w, hit, back), (1, 0.8, 1.15, 1))
     for n in names(parts, "head", "head2"):
         tr.keys(n, "rot", (0, w, hit, back), (0, -14, 20, 0), "easeInOutQuad")
+    # A weapon is raised behind the head and brought over the top down in front; a bare arm punches.
+    for n in names(parts, "weapon"):
+        tr.keys(n, "rot", (0, w, hit, back), (0, 190, 330, 360), "easeInOutQuad")
     for n in names(parts, "armF", "arm"):
-        tr.keys(n, "rot", (0, w, hit, back), (0, -110, 40, 0), "easeInOutQuad")
+        tr.keys(n, "rot", (0, w, hit, back), (0, 60, -50, 0), "easeInOutQuad")
     for n in names(parts, "armB"):
-        tr.keys(n, "rot", (0, w, hit, back), (0, -40, 30, 0), "easeInOutQuad")
-    for n in names(parts, "wing"):
-        tr.keys(n, "rot", (0, w, hit, back), (0, -40, 20, 0), "easeInOutQuad")
+        tr.keys(n, "rot", (0, w, hit, back), (0, 30, -30, 0), "easeInOutQuad")
+    for n in names(parts, "wing"):  # flared up in the wind-up, beaten down on the blow
+        tr.keys(n, "rot", (0, w, hit, back), (0, 14, -26, 0), "easeInOutQuad")
     for n in names(parts, "tail"):
         tr.keys(n, "rot", (0, w, hit, back), (0, 20, -30, 0), "easeInOutQuad")
     for n in names(parts, "seg"):
@@ -178,7 +183,7 @@ def attacked(parts, s, boss, kind):
             tr.keys(n, "sy", (0, 0.08, d), (1, 0.8, 1), "easeOutBack")
     for n in names(parts, "head", "head2"):
         tr.keys(n, "rot", (0, 0.08, d), (0, -12, 0), "easeOutQuad")
-    for n in names(parts, "wing", "tail", "armF", "armB", "arm"):
+    for n in names(parts, "wing", "tail", "armF", "armB", "arm", "weapon"):
         tr.keys(n, "rot", (0, 0.08, d), (0, 14, 0), "easeOutQuad")
     for n in names(parts, "head", "eyes"):
         if kind == "blob":
@@ -204,7 +209,7 @@ def die(parts, s, boss, kind, hover):
             tr.keys(n, "rot", (0, d * 0.5, d * 0.6), (0, -28, -24), "easeInQuad")
     for n in names(parts, "head", "head2"):
         tr.keys(n, "rot", (0, d * 0.5), (0, -24), "easeInQuad")
-    for n in names(parts, "wing", "tail", "seg", "armF", "armB", "arm", "tentacle"):
+    for n in names(parts, "wing", "tail", "seg", "armF", "armB", "arm", "weapon", "tentacle"):
         tr.keys(n, "rot", (0, d * 0.5), (0, 20), "easeInQuad")
     for n in visible(parts):
         tr.key(n, fade0, alpha=1)

@@ -13,13 +13,16 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
 #include "game/core/WindowRegistry.h"
+#include "game/battle/BattleField.h"
 #include "game/battle/BattleStats.h"
+#include "game/battle/StageManager.h"
 #include "game/battle/BossStageRewardWindow.h"
 #include "game/battle/CharTalkWindow.h"
 #include "game/battle/GameOverWindow.h"
 #include "game/battle/NormalStageClearWindow.h"
 #include "game/battle/ResultWindowPreview.h"
 #include "game/battle/SpecialBossGameOverWindow.h"
+#include "game/battle/StageWindow.h"
 #include "game/story/TalkWindowManager.h"
 #include "game/story/TalkWindowPreview.h"
 #include "game/profile/UserData.h"
@@ -44,6 +47,7 @@ void buildManagers(engine::Engine& engine, int language) {
     if (language >= 0 && language <= 5) Main::m_UserData->m_SelectedLanguageIndex = language;
     CoreManagers::Build(managers);
     BattleStats::Build(managers);
+    Main::m_StageManager = &managers.createChild("StageManager").addComponent<StageManager>();
 }
 
 }  // namespace
@@ -52,6 +56,7 @@ void SceneBuilder::RegisterWindows() {
     if (WindowRegistry::find("LoginWindow")) return;
     // In drawing order: later windows cover earlier ones; the message box covers everything.
     WindowRegistry::add({"LoginWindow", &LoginWindow::Build, &openForPreview<LoginWindow>});
+    WindowRegistry::add({"StageWindow", &StageWindow::Build, &openForPreview<StageWindow>});
     WindowRegistry::add({"IntroWindow", &IntroWindow::Build, &openForPreview<IntroWindow>});
     WindowRegistry::add({"OptionWindow", &OptionWindow::Build, &openForPreview<OptionWindow>});
     WindowRegistry::add({"LanguageSelectWindow", &LanguageSelectWindow::Build,
@@ -82,6 +87,7 @@ engine::GameObject& SceneBuilder::BuildScene(engine::Engine& engine, const Scene
     engine::GameObject& uiRoot = BuildUiRoot(engine);
     StartupSplash::Build(uiRoot);
     for (const WindowEntry& entry : WindowRegistry::all()) entry.build(uiRoot);
+    BattleField::Build(uiRoot);  // inside the battle screen, so after the windows
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();
     // Its loading panel covers every window while a request is in flight.
     if (!options.server.server.empty()) PHPServerLayer::Build(uiRoot, options.server);

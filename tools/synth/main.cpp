@@ -13,7 +13,8 @@ namespace {
 using synth::Buffer;
 
 // How a sound's level is set: menu sounds keep their peak levels; battle effects share one loudness
-// of their loudest moment; battle music shares one average loudness, that of the lobby theme.
+// of their loudest moment; battle music shares one average loudness, kept under the effects because
+// the game plays effects at volume 0.1 and music at 0.6.
 enum class Level { Peak, Loudness, Average };
 
 struct Output {
@@ -24,7 +25,7 @@ struct Output {
 };
 
 std::vector<Output> outputs() {
-    constexpr double kEffectRms = 0.28;
+    constexpr double kEffectRms = 0.36;
     std::vector<Output> list = {
         {"ui_click", synth::click, Level::Peak, 0.5},
         {"DM-CGS-01", synth::startJingle, Level::Peak, 0.8},
@@ -45,7 +46,7 @@ std::vector<Output> outputs() {
         {"talknext_touch", synth::talkNext, Level::Loudness, kEffectRms * 0.7},
     };
     for (int n = 1; n <= 5; ++n)
-        list.push_back({"Battle0" + std::to_string(n), [n] { return synth::battleMusic(n); }, Level::Average, 0.18});
+        list.push_back({"Battle0" + std::to_string(n), [n] { return synth::battleMusic(n); }, Level::Average, 0.1});
     return list;
 }
 

@@ -23,6 +23,7 @@
 #include "game/battle/ResultWindowPreview.h"
 #include "game/battle/SpecialBossGameOverWindow.h"
 #include "game/battle/StageWindow.h"
+#include "game/battle/StageWindow.h"
 #include "game/story/TalkWindowManager.h"
 #include "game/story/TalkWindowPreview.h"
 #include "game/profile/UserData.h"
@@ -56,6 +57,7 @@ void SceneBuilder::RegisterWindows() {
     if (WindowRegistry::find("LoginWindow")) return;
     // In drawing order: later windows cover earlier ones; the message box covers everything.
     WindowRegistry::add({"LoginWindow", &LoginWindow::Build, &openForPreview<LoginWindow>});
+    WindowRegistry::add({"StageWindow", &StageWindow::Build, &openForPreview<StageWindow>});
     WindowRegistry::add({"StageWindow", &StageWindow::Build, &openForPreview<StageWindow>});
     WindowRegistry::add({"IntroWindow", &IntroWindow::Build, &openForPreview<IntroWindow>});
     WindowRegistry::add({"OptionWindow", &OptionWindow::Build, &openForPreview<OptionWindow>});

@@ -5,7 +5,7 @@
 // The one source of random draws in a battle. Every draw goes through here so that a seed
 // reproduces a whole fight (tests, autoplay).
 class BattleRandom {
-public:
+  public:
     // A whole number in [min, maxExclusive); returns min when the range is empty.
     static int Range(int min, int maxExclusive);
     // A number in [min, max], both bounds included; returns min when max < min.

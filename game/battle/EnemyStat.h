@@ -16,15 +16,15 @@ class EnemyStat : public engine::Component {
     static constexpr float kBossAttackInterval = 3.5f;
 
     engine::GuardedInt m_iLevel = 0;
-    const LevelTable* m_pLVT = nullptr;             // row of the level; null with no level table
-    engine::GuardedFloat m_CurHP = 0.f;             // 0 means dead
+    const LevelTable* m_pLVT = nullptr;  // row of the level; null with no level table
+    engine::GuardedFloat m_CurHP = 0.f;  // 0 means dead
     engine::GuardedFloat m_MaxHP = 0.f;
-    engine::GuardedFloat m_CurAttackStr = 0.f;      // damage of one enemy attack
-    engine::GuardedFloat m_CurAttackInterval = 0.f; // seconds between attacks; 0 never attacks
-    engine::GuardedFloat m_LastAttackTime = 0.f;    // app time of the last attack or of the spawn
-    engine::GuardedInt m_CurElement = 0;            // element 0..4
-    engine::GuardedInt m_GodMode = false;           // guarded flag: while set the enemy takes no damage
-    engine::GuardedInt m_Stun = false;              // guarded flag: the stun mark of skill 2 shows
+    engine::GuardedFloat m_CurAttackStr = 0.f;       // damage of one enemy attack
+    engine::GuardedFloat m_CurAttackInterval = 0.f;  // seconds between attacks; 0 never attacks
+    engine::GuardedFloat m_LastAttackTime = 0.f;     // app time of the last attack or of the spawn
+    engine::GuardedInt m_CurElement = 0;             // element 0..4
+    engine::GuardedInt m_GodMode = false;            // guarded flag: while set the enemy takes no damage
+    engine::GuardedInt m_Stun = false;               // guarded flag: the stun mark of skill 2 shows
 
     // Creates the object "EnemyStat" under parent with this component and fills Main::m_EnemyStat.
     static EnemyStat& Build(engine::GameObject& parent);

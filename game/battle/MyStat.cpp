@@ -19,11 +19,11 @@
 #endif
 
 namespace {
-constexpr int kRunePassiveSkill = 3;    // skill whose runes act as passives of the character
-constexpr int kRuneAttack = 0;          // skill 3 rune 0: attack +20 %
-constexpr int kRuneDamageCut = 2;       // skill 3 rune 2: damage -20 %
-constexpr int kRuneDoubleMP = 3;        // skill 3 rune 3: 2 MP per normal attack
-constexpr int kImmuneSkill = 0;         // skill 0 with rune 2: immune while it runs
+constexpr int kRunePassiveSkill = 3;  // skill whose runes act as passives of the character
+constexpr int kRuneAttack = 0;        // skill 3 rune 0: attack +20 %
+constexpr int kRuneDamageCut = 2;     // skill 3 rune 2: damage -20 %
+constexpr int kRuneDoubleMP = 3;      // skill 3 rune 3: 2 MP per normal attack
+constexpr int kImmuneSkill = 0;       // skill 0 with rune 2: immune while it runs
 constexpr int kImmuneRune = 2;
 constexpr int kMPRegenPassive = 2;
 constexpr int kHPPassive = 6;

@@ -19,16 +19,16 @@ class MyStat : public engine::Component {
     static constexpr int kCriticalPercent = 7;
     static constexpr float kAutoMPInterval = 1.f;
 
-    engine::GuardedInt m_iLevel = 1;        // level last computed by ResetStat
-    engine::GuardedFloat m_CurHP = 0.f;     // 0 means dead
+    engine::GuardedInt m_iLevel = 1;     // level last computed by ResetStat
+    engine::GuardedFloat m_CurHP = 0.f;  // 0 means dead
     engine::GuardedFloat m_MaxHP = 0.f;
     engine::GuardedFloat m_CurMP = kStartMP;
     engine::GuardedFloat m_MaxMP = kStartMP;
-    engine::GuardedFloat m_CurAttackStr = 0.f;   // own attack with pet passive 7; no weapons
-    engine::GuardedFloat m_LastAttackTime = 0.f; // app time of the last normal attack
-    bool m_isAttacking = false;                  // a skill is running
-    int m_UseSkillIndex = 0;                     // the last skill fired (0..3)
-    float m_AutoAddMPTime = 0.f;                 // accumulator of the once-per-second MP gain
+    engine::GuardedFloat m_CurAttackStr = 0.f;    // own attack with pet passive 7; no weapons
+    engine::GuardedFloat m_LastAttackTime = 0.f;  // app time of the last normal attack
+    bool m_isAttacking = false;                   // a skill is running
+    int m_UseSkillIndex = 0;                      // the last skill fired (0..3)
+    float m_AutoAddMPTime = 0.f;                  // accumulator of the once-per-second MP gain
 
     // Creates the object "MyStat" under parent with this component and fills Main::m_MyStat.
     static MyStat& Build(engine::GameObject& parent);

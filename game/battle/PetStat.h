@@ -16,13 +16,13 @@ class PetStat : public engine::Component {
     static constexpr int kOwnedPetQuest = 4;
     static constexpr int kPetAttackQuest = 5;
 
-    int m_iCurPetIndex = -1;                          // pet table index of the active pet; -1 none
+    int m_iCurPetIndex = -1;  // pet table index of the active pet; -1 none
     std::array<int, kPassiveSlots> m_CurPetPassiveIndex{-1, -1, -1, -1, -1};  // -1 empty slot
-    engine::GuardedFloat m_TotalAttackStr = 0.f;      // one full pet attack: all owned pets summed
-    engine::GuardedFloat m_CurAttackInterval = 0.f;   // base seconds between pet attacks
-    engine::GuardedInt m_AttackCnt = 0;               // hits per pet attack
-    engine::GuardedFloat m_LastAttackTime = 0.f;      // app time of the last pet attack
-    int m_iPetTotalCnt = 0;                           // owned pets (rank > 0)
+    engine::GuardedFloat m_TotalAttackStr = 0.f;     // one full pet attack: all owned pets summed
+    engine::GuardedFloat m_CurAttackInterval = 0.f;  // base seconds between pet attacks
+    engine::GuardedInt m_AttackCnt = 0;              // hits per pet attack
+    engine::GuardedFloat m_LastAttackTime = 0.f;     // app time of the last pet attack
+    int m_iPetTotalCnt = 0;                          // owned pets (rank > 0)
 
     // Creates the object "PetStat" under parent with this component and fills Main::m_PetStat.
     static PetStat& Build(engine::GameObject& parent);

@@ -1,30 +1,26 @@
-#include "game/battle/BattleRandom.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "game/battle/BattleRandom.h"
+
 namespace {
 
-std::vector<int> drawInts(uint64_t seed, int count)
-{
+std::vector<int> drawInts(uint64_t seed, int count) {
     BattleRandom::Seed(seed);
     std::vector<int> out;
-    for (int i = 0; i < count; ++i)
-        out.push_back(BattleRandom::Range(0, 1000));
+    for (int i = 0; i < count; ++i) out.push_back(BattleRandom::Range(0, 1000));
     return out;
 }
 
-} // namespace
+}  // namespace
 
-TEST(BattleRandom, SameSeedRepeatsTheSequence)
-{
+TEST(BattleRandom, SameSeedRepeatsTheSequence) {
     EXPECT_EQ(drawInts(42, 20), drawInts(42, 20));
     EXPECT_NE(drawInts(42, 20), drawInts(43, 20));
 }
 
-TEST(BattleRandom, IntRangeExcludesTheUpperBound)
-{
+TEST(BattleRandom, IntRangeExcludesTheUpperBound) {
     BattleRandom::Seed(7);
     bool sawMin = false;
     for (int i = 0; i < 500; ++i) {
@@ -38,8 +34,7 @@ TEST(BattleRandom, IntRangeExcludesTheUpperBound)
     EXPECT_EQ(BattleRandom::Range(5, 2), 5);
 }
 
-TEST(BattleRandom, FloatRangeStaysInsideBothBounds)
-{
+TEST(BattleRandom, FloatRangeStaysInsideBothBounds) {
     BattleRandom::Seed(9);
     for (int i = 0; i < 500; ++i) {
         const float v = BattleRandom::Range(-1.5f, 2.5f);

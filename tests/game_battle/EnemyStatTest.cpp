@@ -1,5 +1,4 @@
 #include "StatsTestFixture.h"
-
 #include "game/battle/StageState.h"
 
 namespace statstest {
@@ -15,10 +14,8 @@ struct KindCase {
 // Level 3 of the fixture: normal HP 90, boss HP 3000, boss attack 21.
 TEST_F(StatsTest, EnemyNumbersFollowTheStageKind) {
     const KindCase cases[] = {
-        {StageType::Normal, 90.f, 0.f, 0.f},
-        {StageType::Normal_Boss, 3000.f, 21.f, 3.5f},
-        {StageType::SpecialBoss, 3000.f, 21.f, 3.5f},
-        {StageType::RankingBoss, 3000.f, 0.f, 0.f},
+        {StageType::Normal, 90.f, 0.f, 0.f},           {StageType::Normal_Boss, 3000.f, 21.f, 3.5f},
+        {StageType::SpecialBoss, 3000.f, 21.f, 3.5f},  {StageType::RankingBoss, 3000.f, 0.f, 0.f},
         {StageType::RankingBoss2, 3000.f, 21.f, 3.5f},
     };
     for (const KindCase& c : cases) {

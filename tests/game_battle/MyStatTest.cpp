@@ -1,7 +1,7 @@
-#include "StatsTestFixture.h"
-
 #include <cstdint>
 #include <limits>
+
+#include "StatsTestFixture.h"
 
 namespace statstest {
 namespace {
@@ -16,13 +16,13 @@ struct ExpCase {
 TEST_F(StatsTest, LevelRuleAndExperienceInsideTheLevel) {
     // Levels start at 50, 150, 400 and 1000.
     const ExpCase cases[] = {
-        {0, 1, -50, 100},            // below the first row: level 1, counted from that row's minimum
-        {50, 1, 0, 100},             // exactly a row's minimum gives that row
+        {0, 1, -50, 100},  // below the first row: level 1, counted from that row's minimum
+        {50, 1, 0, 100},   // exactly a row's minimum gives that row
         {149, 1, 99, 100},
         {150, 2, 0, 250},
         {399, 2, 249, 250},
-        {1000, 4, 0, 900},           // the last row
-        {5000, 4, 4000, 900},        // beyond the last row: the last row's level, experience keeps counting
+        {1000, 4, 0, 900},     // the last row
+        {5000, 4, 4000, 900},  // beyond the last row: the last row's level, experience keeps counting
         {int64_t{1} << 40, 4, (int64_t{1} << 40) - 1000, 900},  // far past 32 bits: no wrap
     };
     for (const ExpCase& c : cases) {
@@ -59,10 +59,9 @@ struct PassiveCase {
 
 TEST_F(StatsTest, ResetStatAppliesPassivesSixAndSevenTruncated) {
     const PassiveCase cases[] = {
-        {150, {}, 19.f, 101.f},
-        {150, {7}, 19.f, 101.f},     // 19 / 100 x 5 = 0.95 adds nothing
-        {400, {7}, 105.f, 1000.f},   // 100 -> 105
-        {150, {6}, 19.f, 131.f},     // 101 / 100 x 30 = 30.3 adds 30
+        {150, {}, 19.f, 101.f},       {150, {7}, 19.f, 101.f},  // 19 / 100 x 5 = 0.95 adds nothing
+        {400, {7}, 105.f, 1000.f},                              // 100 -> 105
+        {150, {6}, 19.f, 131.f},                                // 101 / 100 x 30 = 30.3 adds 30
         {400, {6, 7}, 105.f, 1300.f},
     };
     for (const PassiveCase& c : cases) {
@@ -113,11 +112,9 @@ TEST_F(StatsTest, AddHPClampsAndLeavesTheDeadAlone) {
     user->m_CurExp = 150;  // maximum 101
     myStat->ResetStat();
     const HPCase cases[] = {
-        {50.f, -20.5f, 29.5f},
-        {50.f, -80.f, 0.f},
-        {50.f, 500.f, 101.f},
-        {0.f, 30.f, 0.f},   // a dead character is not healed
-        {0.f, -30.f, 0.f},  // nor damaged
+        {50.f, -20.5f, 29.5f}, {50.f, -80.f, 0.f},
+        {50.f, 500.f, 101.f},  {0.f, 30.f, 0.f},  // a dead character is not healed
+        {0.f, -30.f, 0.f},                        // nor damaged
     };
     for (const HPCase& c : cases) {
         SCOPED_TRACE(c.amount);
@@ -161,13 +158,11 @@ struct DamageCase {
 
 TEST_F(StatsTest, ReduceDamageByRunes) {
     const DamageCase cases[] = {
-        {-1, -1, false, 0, 150.f},
-        {2, -1, false, 0, 120.f},   // -20 %, not rounded
-        {-1, 2, true, 0, 0.f},      // skill 0 with rune 2 running: immune
-        {2, 2, true, 0, 0.f},
-        {-1, 2, false, 0, 150.f},   // rune chosen but the skill is not running
-        {-1, 2, true, 1, 150.f},    // another skill is running
-        {-1, 1, true, 0, 150.f},    // skill 0 runs with another rune
+        {-1, -1, false, 0, 150.f}, {2, -1, false, 0, 120.f},  // -20 %, not rounded
+        {-1, 2, true, 0, 0.f},                                // skill 0 with rune 2 running: immune
+        {2, 2, true, 0, 0.f},      {-1, 2, false, 0, 150.f},  // rune chosen but the skill is not running
+        {-1, 2, true, 1, 150.f},                              // another skill is running
+        {-1, 1, true, 0, 150.f},                              // skill 0 runs with another rune
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.skill3Rune << "/" << c.skill0Rune << "/" << c.skillRunning);

@@ -1,6 +1,6 @@
-#include "StatsTestFixture.h"
-
 #include <vector>
+
+#include "StatsTestFixture.h"
 
 namespace statstest {
 namespace {
@@ -54,10 +54,10 @@ TEST_F(StatsTest, InitWithNoPetClearsEveryPassiveAndTheirBonuses) {
 }
 
 TEST_F(StatsTest, TotalsCountEveryOwnedPetNotOnlyTheActiveOne) {
-    PetTable& active = AddPet(1, 2);  // 100 + 2 x 10
-    AddPet(3, 0);                     // not owned
-    AddPet(5, 1);                     // 1600 + 160
-    tables->m_PET.push_back(nullptr); // an empty slot is skipped
+    PetTable& active = AddPet(1, 2);   // 100 + 2 x 10
+    AddPet(3, 0);                      // not owned
+    AddPet(5, 1);                      // 1600 + 160
+    tables->m_PET.push_back(nullptr);  // an empty slot is skipped
     petStat->Init(&active);
     EXPECT_EQ(float{petStat->m_TotalAttackStr}, 1880.f);
     EXPECT_EQ(petStat->m_iPetTotalCnt, 2);

@@ -145,7 +145,9 @@ class StatsTest : public ::testing::Test {
         return *tables->m_PET.back();
     }
 
-    void ChooseRune(int skill, int rune) { tables->m_SKT[static_cast<size_t>(skill)]->m_UseRuneArrayIndex = rune; }
+    void ChooseRune(int skill, int rune) {
+        tables->m_SKT[static_cast<size_t>(skill)]->m_UseRuneArrayIndex = rune;
+    }
     void GivePassives(std::initializer_list<int> passives) {
         petStat->m_CurPetPassiveIndex.fill(-1);
         size_t slot = 0;

@@ -8,9 +8,9 @@ TEST_F(StatsTest, WeaponAttackReadsTheRowOfLevelPlusUpgradesPlusGrade) {
     const int kind = AddWeaponKind(2, 0, 10.f, 5, 1, 20.f, 10);
     WeaponData& weapon = AddWeapon(kind, 3, 1);
     EXPECT_EQ(weaponStat->GetLevel(weapon.m_iCurExp), 3);
-    EXPECT_EQ(weaponStat->GetATK(weapon), 60);      // row 3 + 1 + 2
-    EXPECT_EQ(weaponStat->GetATK(weapon, 2), 80);   // the upgrade preview asks two rows further
-    EXPECT_EQ(weaponStat->GetMaxLevel(weapon), 30); // (1 + 2) x 10
+    EXPECT_EQ(weaponStat->GetATK(weapon), 60);       // row 3 + 1 + 2
+    EXPECT_EQ(weaponStat->GetATK(weapon, 2), 80);    // the upgrade preview asks two rows further
+    EXPECT_EQ(weaponStat->GetMaxLevel(weapon), 30);  // (1 + 2) x 10
     EXPECT_EQ(weaponStat->GetCurLevelExpValue(250), 50);
     EXPECT_EQ(weaponStat->GetCurLevelMaxExpValue(250), 100);
 }
@@ -27,8 +27,8 @@ TEST_F(StatsTest, WeaponLevelsPastTheTableUseTheLastRow) {
 
 TEST_F(StatsTest, DeckTotalSkipsEmptySlotsDestroyedAndUnknownWeapons) {
     const int kind = AddWeaponKind(1, 0, 10.f, 5, 1, 20.f, 10);
-    const int32_t a = AddWeapon(kind, 1).m_id;   // 20
-    const int32_t b = AddWeapon(kind, 4).m_id;   // 50
+    const int32_t a = AddWeapon(kind, 1).m_id;  // 20
+    const int32_t b = AddWeapon(kind, 4).m_id;  // 50
     const int32_t gone = AddWeapon(kind, 9).m_id;
     const int32_t strange = AddWeapon(77, 9).m_id;  // a kind the table lacks
     user->RemoveWeapon(gone);
@@ -54,12 +54,12 @@ TEST_F(StatsTest, ElementBonusesNeedTheUnlockLevelAndTheEnemysElement) {
     // Entry 0: +10 % against element 1 from level 5; entry 1: +15 % against element 3 from level 10.
     const int kind = AddWeaponKind(1, 1, 10.f, 5, 3, 15.f, 10);
     const ElementCase cases[] = {
-        {4, 1, 50},     // entry 0 still locked
-        {5, 1, 66},     // 60 + 6
-        {9, 3, 100},    // entry 1 still locked
-        {10, 3, 126},   // 110 + 16.5 truncated
-        {10, 1, 121},   // 110 + 11
-        {10, 2, 110},   // no entry against element 2
+        {4, 1, 50},    // entry 0 still locked
+        {5, 1, 66},    // 60 + 6
+        {9, 3, 100},   // entry 1 still locked
+        {10, 3, 126},  // 110 + 16.5 truncated
+        {10, 1, 121},  // 110 + 11
+        {10, 2, 110},  // no entry against element 2
     };
     for (const ElementCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.weaponLevel << " vs " << c.enemyElement);

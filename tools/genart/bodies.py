@@ -69,7 +69,8 @@ def quadruped(P, f, s):
         ps.append(part("head", sh.head(P, hs * s, hs * s, f), "head", -bw * 0.4, neck_y, hs, hs, s, px=0.62,
                        py=0.3, parent="body", depth=6))
     kind = "spiky" if "spikes" in f else ("flame" if "flametail" in f else ("thin" if "thintail" in f else "bushy"))
-    ps.append(part("tail", sh.tail(P, 70 * s, 48 * s, kind), "tail", bw * 0.45, 8, 70, 48, s, px=0.05,
+    tw, th = (38, 28) if "shorttail" in f else (70, 48)
+    ps.append(part("tail", sh.tail(P, tw * s, th * s, kind), "tail", bw * 0.45, 8, tw, th, s, px=0.05,
                    parent="body", depth=2, rot=0 if kind == "spiky" else 24))
     if "wings" in f:
         wk = "bat" if "batwings" in f else "feather"
@@ -167,8 +168,23 @@ def serpent(P, f, s):
                    sprite="segment"))
     ps.append(part("coil_top", None, "seg", -56, 0, 76, 42, s, px=0.92, parent="coil_mid", rot=-70, depth=1,
                    sprite="segment"))
-    ps.append(part("head", sh.serpent_head(P, 96 * s, 72 * s, f), "head", -52, 4, 96, 72, s, px=0.82, py=0.35,
-                   parent="coil_top", rot=132, depth=5))
+    if "naga" in f:
+        # a robed upper body rising from the coil, with a crowned head and a staff
+        ps.append(part("torso", sh.humanoid_body(P, 76 * s, 84 * s, armour=True), "torso", -60, 0, 76, 84, s,
+                       py=0.04, parent="coil_top", rot=132, depth=5))
+        ps.append(part("head", sh.head(P, 84 * s, 84 * s, f | {"skin"}), "head", -4, 74, 84, 84, s, py=0.1,
+                       parent="torso", depth=6))
+        ps.append(part("arm_front", sh.arm(P, 44 * s, 130 * s, "staff"), "weapon", -12, 64, 44, 130, s, py=0.92,
+                       parent="torso", depth=7, rot=-40))
+    else:
+        ps.append(part("head", sh.serpent_head(P, 96 * s, 72 * s, f), "head", -52, 4, 96, 72, s, px=0.82,
+                       py=0.35, parent="coil_top", rot=132, depth=5))
+    if "wings" in f:
+        box = sh.wing(P, 96 * s, 84 * s, "feather")
+        ps.append(part("wing_back", box, "wing", -26, 8, 96, 84, s, px=0.1, py=0.06, parent="coil_top",
+                       depth=0, rot=150, color=DIM, sprite="wing"))
+        ps.append(part("wing_front", None, "wing", -20, -4, 96, 84, s, px=0.1, py=0.06, parent="coil_top",
+                       depth=4, rot=138, sprite="wing"))
     if "hydra" in f:
         # two more necks fanning out from the same point as the top coil, each with its own head
         for side, turn, length, depth in (("left", 44, 96, 6), ("mid", -34, 120, 2)):

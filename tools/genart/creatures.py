@@ -27,25 +27,25 @@ MONSTERS = {
     "eel": ("serpent", "fins", None),
     "golem": ("golem", "", None),
     "toad": ("critter", "frog_eyes mouth spots", None),
-    "stag": ("quadruped", "antlers hooves snout", None),
+    "stag": ("quadruped", "antlers hooves snout shorttail", None),
     "roc": ("bird", "brows crest", None),
     "seal": ("critter", "whiskers snout blush", None),
     "hound": ("quadruped", "ears_point snout fangs flametail claws", None),
     "knight": ("humanoid", "helmet armour sword", None),
     "lion": ("quadruped", "mane snout brows claws thintail", None),
     "serpent": ("serpent", "horns", None),
-    "bear": ("quadruped", "ears_round snout claws", None),
+    "bear": ("quadruped", "ears_round snout claws shorttail", None),
     "drake": ("quadruped", "dragonhead horns wings batwings spikes claws longneck", None),
     "wraith": ("floater", "hood arms", None),
     "griffin": ("quadruped", "ears_point beak wings claws", None),
-    "ram": ("quadruped", "curl_horns snout hooves wool", None),
+    "ram": ("quadruped", "curl_horns snout hooves wool shorttail", None),
 }
 
 BOSSES = {
     "tortoise": ("quadruped", "shell snout brows thintail", None),
-    "naga": ("serpent", "crown fins tail_fin", None),
+    "naga": ("serpent", "naga crown blush mouth tail_fin", None),
     "colossus": ("golem", "horns", None),
-    "elk": ("quadruped", "antlers hooves snout glow_eyes", None),
+    "elk": ("quadruped", "antlers hooves snout glow_eyes shorttail", None),
     "sentinel": ("golem", "crown", None),
     "harpy": ("bird", "crown skin mouth blush", None),
     "kraken": ("cephalopod", "glow_eyes", None),
@@ -57,7 +57,7 @@ BOSSES = {
     "dragon": ("quadruped", "dragonhead horns wings batwings spikes claws longneck", None),
     "lich": ("humanoid", "hood crown robe staff", None),
     "seraph": ("humanoid", "halo wings skin robe sword mouth", None),
-    "wyrm": ("serpent", "horns fins tail_fin", None),
+    "wyrm": ("serpent", "horns wings tail_fin", None),
     "leviathan": ("serpent", "fins horns glow_eyes tail_fin", None),
     "eclipse": ("quadruped", "dragonhead horns wings batwings spikes claws longneck crown glow_eyes", None),
 }
@@ -68,7 +68,7 @@ SIZES = {
     "hare": 0.85, "frog": 0.85, "moth": 0.9, "kestrel": 0.85, "wisp": 0.9, "sprite": 0.9, "toad": 0.95,
     "golem": 1.1, "stag": 1.1, "roc": 1.25, "seal": 1.1, "lion": 1.1, "bear": 1.2, "drake": 1.15,
     "griffin": 1.15, "kraken": 0.9, "colossus": 1.1, "titan": 1.1, "dragon": 1.1, "eclipse": 1.15,
-    "tortoise": 1.05, "lich": 0.95,
+    "tortoise": 1.05, "lich": 0.95, "naga": 1.2, "wyrm": 1.3, "leviathan": 1.4, "hydra": 1.15,
 }
 
 

@@ -163,6 +163,8 @@ def attack(parts, s, boss, kind):
         tr.keys(n, "rot", (0, w, hit, back), (0, 20, -30, 0), "easeInOutQuad")
     for n in names(parts, "seg"):
         tr.keys(n, "rot", (0, w, hit, back), (0, -10, 14, 0), "easeInOutQuad")
+    for n in names(parts, "torso"):  # stays nearly upright on a coil that bends under it
+        tr.keys(n, "rot", (0, w, hit, back), (0, 20, -20, 0), "easeInOutQuad")
     for i, n in enumerate(names(parts, "tentacle")):
         tr.keys(n, "rot", (0, w, hit, back), (0, 20, -40 + 10 * i, 0), "easeInOutQuad")
     for n in names(parts, "legF", "legHF"):

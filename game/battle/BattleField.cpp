@@ -48,10 +48,10 @@ void BuildMonsterSide(GameObject& field) {
     manager.m_ModelingRoot = &root.createChild("ModelingRoot");
 
     GameObject& hits = root.createChild("HitEffectPack");
-    hits.setLocalPosition({0, 110, 0});
+    hits.setLocalPosition({-20, 80, 0});
     const auto burst = EffectFlash::Style::Burst;
     AddEffect(hits, "hit-line-2", "hit-line-2", {240, 240}, {0, 0, 0}, burst, 0.25f);
-    AddEffect(hits, "hit-yellow-1", "hit-yellow-1", {300, 300}, {0, 0, 0}, burst, 0.3f);
+    AddEffect(hits, "hit-yellow-1", "hit-yellow-1", {250, 250}, {0, 0, 0}, burst, 0.3f);
     AddEffect(hits, "hit-outer-1", "hit-outer-1", {280, 280}, {0, 0, 0}, burst, 0.3f);
     AddEffect(hits, "hit-outer-2", "hit-outer-2", {220, 220}, {0, 0, 0}, burst, 0.25f);
     manager.m_HitEffectPack = &hits.addComponent<EffectPack>();

@@ -85,7 +85,8 @@ def quadruped(P, f, s):
 def bird(P, f, s):
     hover = 50
     ps = ground(s, 90)
-    ps.append(part("body", sh.round_body(P, 80 * s, 90 * s), "body", 0, 44 + hover, 80, 90, s, depth=3))
+    ps.append(part("body", sh.round_body(P, 80 * s, 90 * s, bolt="bolts" in f), "body", 0, 44 + hover, 80, 90, s,
+                   depth=3))
     hf = f if "moth" in f or "skin" in f else f | {"beak"}
     ps.append(part("head", sh.head(P, 76 * s, 76 * s, hf), "head", -22, 30, 76, 76, s, py=0.3, parent="body",
                    depth=6))

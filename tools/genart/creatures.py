@@ -52,7 +52,7 @@ BOSSES = {
     "titan": ("humanoid", "helmet armour sword horns crown giant", None),
     "hydra": ("serpent", "hydra horns glow_eyes", None),
     "unicorn": ("quadruped", "horn_single hooves snout", None),
-    "thunderbird": ("bird", "brows crown angelwings", None),
+    "thunderbird": ("bird", "brows crest bolts glow_eyes", None),
     "empress": ("humanoid", "crown skin robe staff wings", None),
     "dragon": ("quadruped", "dragonhead horns wings batwings spikes claws longneck", None),
     "lich": ("humanoid", "hood crown robe staff", None),

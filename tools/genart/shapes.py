@@ -48,7 +48,7 @@ def blob_eyes(P, w, h):
     return b
 
 
-def round_body(P, w, h, belly=True, spots=False, shell=False, wool=False):
+def round_body(P, w, h, belly=True, spots=False, shell=False, wool=False, bolt=False):
     """A roundish torso seen from the side, head end on the left."""
     b = Box(w, h)
     if wool:
@@ -73,6 +73,8 @@ def round_body(P, w, h, belly=True, spots=False, shell=False, wool=False):
         for x0, x1 in ((0.22, 0.4), (0.42, 0.62), (0.64, 0.84)):
             b.path(f"M {x0} .55 Q {(x0 + x1) / 2} .2 {x1} .55 Z", P["main"], True)
         b.line("M .18 .62 L .9 .62", OUTLINE, 3)
+    if bolt:
+        b.path("M .56 .16 L .36 .5 L .5 .5 L .34 .86 L .68 .42 L .54 .42 L .7 .16 Z", GOLD)
     highlight(b, "M .2 .35 Q .28 .18 .45 .15")
     return b
 
@@ -230,12 +232,13 @@ def wing(P, w, h, kind):
         b.path("M .1 .95 Q .0 .3 .5 .04 Q 1 .0 .96 .2 Q .9 .3 .8 .3 Q .9 .4 .8 .5 Q .72 .5 .7 .52 "
                "Q .72 .66 .6 .66 Q .5 .86 .1 .95 Z", WHITE)
         b.line("M .2 .8 Q .4 .4 .8 .2 M .3 .84 Q .5 .6 .7 .52", "#C4C0D4", 4)
-    else:  # feathered
-        b.path("M .1 .95 Q .0 .3 .5 .06 Q .9 -.02 .96 .16 Q .86 .3 .74 .3 Q .86 .44 .72 .5 Q .62 .5 .6 .54 "
-               "Q .64 .7 .48 .7 Q .4 .86 .1 .95 Z", P["main"])
-        b.path("M .5 .1 Q .9 .0 .96 .16 Q .86 .3 .74 .3 Q .86 .44 .72 .5 Q .62 .5 .6 .54 Q .64 .7 .48 .7 "
-               "Q .6 .4 .5 .1 Z", P["shade"], False, 0.5)
-        b.line("M .2 .8 Q .4 .4 .8 .16", P["light"], 4, 0.8)
+    else:  # feathered: a lighter covert over three layered flight feathers
+        b.path("M .08 .94 Q .02 .4 .5 .1 Q .8 -.02 .97 .06 Q .98 .2 .84 .28 Q .94 .36 .84 .46 Q .74 .52 .68 .54 "
+               "Q .74 .66 .6 .7 Q .5 .72 .46 .74 Q .44 .9 .28 .88 Q .18 .94 .08 .94 Z", P["main"])
+        b.path("M .5 .1 Q .8 -.02 .97 .06 Q .98 .2 .84 .28 Q .94 .36 .84 .46 Q .74 .52 .68 .54 Q .74 .66 .6 .7 "
+               "Q .5 .72 .46 .74 Q .7 .4 .5 .1 Z", P["shade"], False, 0.45)
+        b.path("M .08 .94 Q .04 .5 .36 .24 Q .52 .34 .44 .5 Q .34 .76 .08 .94 Z", P["light"], False, 0.85)
+        b.line("M .4 .5 L .84 .28 M .42 .58 L .7 .54 M .4 .66 L .48 .74", OUTLINE, 2.5, 0.5)
     return b
 
 
@@ -246,8 +249,9 @@ def tail(P, w, h, kind):
                P["main"])
         b.path("M .8 .15 L .92 .0 L .98 .16 Z", P["accent"])
     elif kind == "feather":
-        b.path("M .05 .3 Q .5 .1 .95 .0 Q .8 .4 .95 .6 Q .6 .6 .95 .95 Q .4 .9 .05 .7 Z", P["shade"])
-        b.line("M .1 .5 L .8 .3 M .1 .6 L .8 .75", P["light"], 3, 0.7)
+        b.path("M .02 .46 Q .5 .3 .86 .04 Q 1 .08 .94 .26 Q 1 .4 .9 .52 Q 1 .66 .9 .78 Q .94 .96 .8 .94 "
+               "Q .5 .74 .02 .62 Z", P["shade"])
+        b.line("M .1 .52 L .9 .26 M .1 .55 L .9 .52 M .1 .58 L .84 .8", P["light"], 2.5, 0.7)
     elif kind == "flame":
         b.path("M .05 .7 Q .3 .3 .6 .4 Q .7 .1 .95 .0 Q .85 .3 .98 .5 Q .8 .6 .9 .8 Q .5 1 .05 .9 Z",
                P["accent"])

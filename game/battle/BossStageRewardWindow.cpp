@@ -15,7 +15,7 @@ void BossStageRewardWindow::OpenWindow() {
     m_pBST = nullptr;
     if (Main::m_GameTableManager && Main::m_UserData)
         m_pBST = Main::m_GameTableManager->Find_BST_Table(Main::m_UserData->m_CurBossStageIndex);
-    if (!m_pBST) engine::Log::warning("BossStageRewardWindow: no boss stage row to show");
+    if (!m_pBST) engine::Log::info("BossStageRewardWindow: no boss stage row; the window shows no drops");
     UpdateWindow();
     if (m_MainPanel) m_MainPanel->setActive(true);
     m_isVisible = true;

@@ -1,6 +1,8 @@
 #include "game/battle/ResultWindowPreview.h"
 
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/model/Model.h"
 #include "game/battle/BossStageRewardWindow.h"
 #include "game/battle/CharTalkWindow.h"
 #include "game/core/ErrorList.h"
@@ -10,6 +12,7 @@
 
 namespace {
 constexpr int kFullHealthTalk = 171;
+constexpr float kPreviewDelay = 1.f;
 }
 
 void ResultWindowPreview::ShowBossReward(engine::GameObject& windowRoot) {
@@ -28,6 +31,14 @@ void ResultWindowPreview::ShowBossReward(engine::GameObject& windowRoot) {
 void ResultWindowPreview::ShowCharTalk(engine::GameObject& windowRoot) {
     auto* window = windowRoot.getComponent<CharTalkWindow>();
     if (!window) return;
-    const std::string text = ErrorList::GetErrorText(kFullHealthTalk);
-    window->ShowTalk(text.empty() ? "Not a scratch on me!" : text);
+    // The character the bubble speaks for stands below it, as on the stage.
+    engine::Model::instantiate(windowRoot, "char/hero").gameObject().setLocalPosition({-160, -225, 0});
+    // Opened a second late so that the bubble is fully up (it lasts 3 s) when a preview is taken at 1-3 s.
+    engine::Engine::current().tweens().delayedCall(
+        kPreviewDelay,
+        [window] {
+            const std::string text = ErrorList::GetErrorText(kFullHealthTalk);
+            window->ShowTalk(text.empty() ? "Not a scratch on me!" : text);
+        },
+        &windowRoot);
 }

@@ -35,7 +35,8 @@ std::string readFile(const std::filesystem::path& path) {
 
 template <typename Record>
 TableArray<Record> loadTable(const char* code) {
-    return GameTableManager::ParseTable<Record>(code, readFile(std::string(PB_TEST_DATA_DIR) + "/GameTable/" + code));
+    return GameTableManager::ParseTable<Record>(
+        code, readFile(std::string(PB_TEST_DATA_DIR) + "/GameTable/" + code));
 }
 
 // What a 16-bit mono PCM WAV file holds, or ok = false with the reason.
@@ -53,7 +54,8 @@ uint32_t le32(const std::string& s, size_t at) {
 }
 
 uint16_t le16(const std::string& s, size_t at) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(s[at]) | static_cast<unsigned char>(s[at + 1]) << 8);
+    return static_cast<uint16_t>(static_cast<unsigned char>(s[at]) | static_cast<unsigned char>(s[at + 1])
+                                                                         << 8);
 }
 
 WavSummary summarise(const std::string& bytes) {
@@ -122,7 +124,8 @@ CodeReferences scanSourceText(const std::string& text) {
     static const std::regex namedEffect(R"(\w*EffectName\w*\s*=\s*"([^"]+)\")");
     CodeReferences refs;
     auto collect = [&](const std::regex& re, std::set<std::string>& into) {
-        for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) into.insert((*it)[1]);
+        for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it)
+            into.insert((*it)[1]);
     };
     // Only a literal first argument names a sound: PlaySound("name", ...).
     static const std::regex literalFirst(R"(PlaySound\(\s*"([^"]+)\")");
@@ -172,15 +175,21 @@ TEST(FxSourceScan, FindsSoundsAndEffectsInCallsConstantsAndDefaults) {
         std::set<std::string> effects;
     };
     const Case cases[] = {
-        {R"(sfx->PlaySound("SFX_Aura_01"); PlaySound( "SFX_Charge_01", true);)", {"SFX_Aura_01", "SFX_Charge_01"}, {}},
+        {R"(sfx->PlaySound("SFX_Aura_01"); PlaySound( "SFX_Charge_01", true);)",
+         {"SFX_Aura_01", "SFX_Charge_01"},
+         {}},
         {R"(PlaySound(name); PlaySound(alive ? a : b);)", {}, {}},
-        {R"(m->AddDamage(2 * d, "hit-yellow-1", "SwordHitCritical_4", true);)", {"SwordHitCritical_4"},
+        {R"(m->AddDamage(2 * d, "hit-yellow-1", "SwordHitCritical_4", true);)",
+         {"SwordHitCritical_4"},
          {"hit-yellow-1"}},
         {R"(m->AddDamage(d);)", {}, {}},
         {R"(void AddDamage(float d, std::string_view _HitEffectName = "hit-line-2",
                    std::string_view _HitSound = "SwordHit_1", bool c = false);)",
-         {"SwordHit_1"}, {"hit-line-2"}},
-        {R"(constexpr const char* kDeathSound = "Poisonball_MissleExplosion";)", {"Poisonball_MissleExplosion"}, {}},
+         {"SwordHit_1"},
+         {"hit-line-2"}},
+        {R"(constexpr const char* kDeathSound = "Poisonball_MissleExplosion";)",
+         {"Poisonball_MissleExplosion"},
+         {}},
         {R"(void X::AddDamage(float d) { Log::info("not a sound"); })", {}, {}},
     };
     for (const Case& c : cases) {
@@ -242,9 +251,11 @@ TEST_F(FxAssets, EveryIconAndEffectTheTablesNameHasArt) {
     for (const auto& weapon : loadTable<WeaponTable>("WPT"))
         if (weapon) expectSprite(weapon->IconFileName, "weapon " + std::to_string(weapon->index));
     for (const auto& pet : loadTable<PetTable>("PET"))
-        if (pet) expectSprite(pet->m_AtkEfffectFileName, "pet " + std::to_string(pet->m_Index) + " attack effect");
+        if (pet)
+            expectSprite(pet->m_AtkEfffectFileName, "pet " + std::to_string(pet->m_Index) + " attack effect");
     for (const auto& skill : loadTable<SkillTable>("SKT"))
-        if (skill) expectSprite(skill->m_HitEffectName, "skill " + std::to_string(skill->m_Index) + " effect");
+        if (skill)
+            expectSprite(skill->m_HitEffectName, "skill " + std::to_string(skill->m_Index) + " effect");
     for (int element = 0; element < 5; ++element)
         expectSprite(CommonFuctions::GetElementSpriteFileName(element), "element " + std::to_string(element));
 }

@@ -14,9 +14,9 @@ namespace {
 
 struct Piece {
     double bpm;
-    int root;                 // midi note of the key's tonic, bass octave
-    std::vector<int> scale;   // semitone steps of the mode
-    std::vector<int> chords;  // scale degree of each bar's chord, repeated
+    int root;                      // midi note of the key's tonic, bass octave
+    std::vector<int> scale;        // semitone steps of the mode
+    std::vector<int> chords;       // scale degree of each bar's chord, repeated
     std::string kick, snare, hat;  // sixteen steps per bar: 'x' hit, 'o' open hat, '.' rest
     std::string bassRhythm;        // sixteen steps: 'x' root, '5' fifth, '8' octave, '.' rest
     bool arpeggio;
@@ -28,7 +28,9 @@ const std::vector<int> kHarmonicMinor = {0, 2, 3, 5, 7, 8, 11};
 const std::vector<int> kDorian = {0, 2, 3, 5, 7, 9, 10};
 const std::vector<int> kPhrygian = {0, 1, 3, 5, 7, 8, 10};
 
+// clang-format off
 const Piece kPieces[5] = {
+    // bpm, root, mode, chords, kick, snare, hat, bass, arpeggio, melody seed
     {140, 45, kMinor, {0, 5, 2, 6}, "x.......x.x.....", "....x.......x...", "x.x.x.x.x.x.x.xo",
      "x.x.x.x.x.x.x.8.", false, 1001},
     {128, 50, kDorian, {0, 3, 0, 6}, "x..x..x...x.....", "....x.......x..x", "xxx.xxx.xxx.xxxo",
@@ -40,6 +42,7 @@ const Piece kPieces[5] = {
     {136, 43, kPhrygian, {0, 1, 0, 6}, "x..x....x..x..x.", "....x.......x...", ".x.x.x.x.x.x.x.x",
      "x.x..x.x.x..x.8.", true, 5005},
 };
+// clang-format on
 
 // Midi note of scale degree `degree` (any integer) above the piece's root.
 int degreeNote(const Piece& p, int degree) {
@@ -64,8 +67,8 @@ struct MelodyNote {
 // at the start of each bar; the last bar ends on the tonic when `cadence` is set.
 std::vector<MelodyNote> phrase(const Piece& p, Noise& noise, int lowest, bool cadence) {
     static const std::vector<std::vector<double>> rhythms = {
-        {1, 0.5, 0.5, 1, 1}, {0.5, 0.5, 0.5, 0.5, 1, 1}, {1.5, 0.5, 2}, {0.75, 0.75, 0.5, 1, 1},
-        {0.5, 0.5, 1, 0.5, 0.5, 1}, {2, 1, 1},
+        {1, 0.5, 0.5, 1, 1},     {0.5, 0.5, 0.5, 0.5, 1, 1}, {1.5, 0.5, 2},
+        {0.75, 0.75, 0.5, 1, 1}, {0.5, 0.5, 1, 0.5, 0.5, 1}, {2, 1, 1},
     };
     std::vector<MelodyNote> notes;
     int degree = lowest + 4;
@@ -134,7 +137,8 @@ class Arranger {
     double stepTime(int bar, int step) const { return (bar * 4 + step / 4.0) * beat_; }
 
     void drums(int bar, bool busy, bool fill) {
-        if (bar % 8 == 0) mixInto(mix_, crashCymbal(900 + static_cast<uint64_t>(bar)), stepTime(bar, 0), 0.16, true);
+        if (bar % 8 == 0)
+            mixInto(mix_, crashCymbal(900 + static_cast<uint64_t>(bar)), stepTime(bar, 0), 0.16, true);
         for (int step = 0; step < 16; ++step) {
             double t = stepTime(bar, step);
             uint64_t seed = static_cast<uint64_t>(bar * 16 + step + 1);
@@ -157,7 +161,8 @@ class Arranger {
             if (midi > p_.root + 14) midi -= 12;
             int len = 1;
             while (step + len < 16 && p_.bassRhythm[static_cast<size_t>(step + len)] == '.') ++len;
-            mixInto(mix_, bassNote(midi, std::min(len, 2) * beat_ / 4 * 0.9), stepTime(bar, step), 0.45, true);
+            mixInto(mix_, bassNote(midi, std::min(len, 2) * beat_ / 4 * 0.9), stepTime(bar, step), 0.45,
+                    true);
         }
         if (p_.arpeggio || lifted) {
             std::vector<int> tones = triad(p_, chord, 2);

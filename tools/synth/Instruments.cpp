@@ -35,7 +35,8 @@ Buffer snareDrum(uint64_t seed) {
 Buffer hiHat(bool open, uint64_t seed) {
     double length = open ? 0.22 : 0.06;
     Buffer out = silence(length);
-    addNoiseSweep(out, {0, length, 8000, 7000, Filter::Mode::HighPass, 0.3, 0.001, open ? 0.07 : 0.015, 1.0, seed});
+    addNoiseSweep(
+        out, {0, length, 8000, 7000, Filter::Mode::HighPass, 0.3, 0.001, open ? 0.07 : 0.015, 1.0, seed});
     return out;
 }
 

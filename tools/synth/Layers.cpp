@@ -29,7 +29,8 @@ void addNoiseSweep(Buffer& out, const NoiseSweep& s) {
     });
 }
 
-void addThump(Buffer& out, double start, double fromHz, double toHz, double sweep, double decay, double gain) {
+void addThump(Buffer& out, double start, double fromHz, double toHz, double sweep, double decay,
+              double gain) {
     double phase = 0;
     each(out, start, decay * 7, [&](double t) {
         phase += glide(fromHz, toHz, t, sweep) / kRate;

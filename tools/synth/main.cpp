@@ -46,7 +46,8 @@ std::vector<Output> outputs() {
         {"talknext_touch", synth::talkNext, Level::Loudness, kEffectRms * 0.7},
     };
     for (int n = 1; n <= 5; ++n)
-        list.push_back({"Battle0" + std::to_string(n), [n] { return synth::battleMusic(n); }, Level::Average, 0.1});
+        list.push_back(
+            {"Battle0" + std::to_string(n), [n] { return synth::battleMusic(n); }, Level::Average, 0.1});
     return list;
 }
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     for (const Output& o : outputs()) {
         Buffer raw = o.make();
         if (o.level == Level::Loudness) synth::fadeOut(raw, 0.01);
-        Buffer samples = o.level == Level::Peak      ? synth::peakNormalised(raw, o.value)
+        Buffer samples = o.level == Level::Peak       ? synth::peakNormalised(raw, o.value)
                          : o.level == Level::Loudness ? synth::loudnessNormalised(raw, o.value, 0.95)
                                                       : synth::rmsNormalised(raw, o.value, 0.95);
         std::string path = dir + "/" + o.name + ".wav";

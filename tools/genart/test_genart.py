@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Checks of the creature art generator: it replaces only its own files, and --check notices a stale,
-edited or missing file."""
+"""Checks of the creature art generator: it replaces only its own files, --check notices a stale, edited
+or missing file, and the motions it writes do not jump."""
 import contextlib
 import io
+import json
 import os
 import tempfile
 import unittest
@@ -62,6 +63,46 @@ class GeneratedFiles(unittest.TestCase):
                 status, report = run("--check", "--out", self.out)
                 self.assertEqual(status, 1)
                 self.assertIn(named, report)
+
+
+
+def channel_curves(track):
+    """channel -> [(t, value)] of one part's keyframes."""
+    curves = {}
+    for key in track:
+        for ch, v in key.items():
+            if ch not in ("t", "ease"):
+                curves.setdefault(ch, []).append((key["t"], v))
+    return curves
+
+
+def same_pose(ch, a, b):
+    if ch == "rot":
+        return abs((a - b + 180) % 360 - 180) < 0.05
+    return abs(a - b) < 0.005
+
+
+class Motions(unittest.TestCase):
+    """Loops must not jump when they wrap, and swings must start and end at rest so switching between
+    them and "idle" does not jump either."""
+
+    def test_loops_wrap_and_swings_start_and_end_at_rest(self):
+        for rel, text in genart.outputs().items():
+            if not rel.endswith(".json"):
+                continue
+            model = json.loads(text)
+            rest = {p["name"]: dict(x=p["x"], y=p["y"], rot=p.get("rot", 0), sx=1, sy=1, alpha=1)
+                    for p in model["parts"]}
+            for name, state in model["states"].items():
+                for part, track in state["tracks"].items():
+                    for ch, keys in channel_curves(track).items():
+                        first, last = keys[0][1], keys[-1][1]
+                        where = f"{rel} {name} {part}.{ch}"
+                        if name in ("idle", "run"):
+                            self.assertTrue(same_pose(ch, first, last), where)
+                        if name in ("attack", "attacked"):
+                            self.assertTrue(same_pose(ch, first, rest[part][ch]), where + " starts off rest")
+                            self.assertTrue(same_pose(ch, last, rest[part][ch]), where + " ends off rest")
 
 
 if __name__ == "__main__":

@@ -14,9 +14,9 @@
 
 namespace {
 constexpr int kPanelDepth = 420;
-// Above the character's head on the stage.
-constexpr float kBubbleX = -150;
-constexpr float kBubbleY = 40;
+// Above the head of the character, who stands at (-170, -170) on the battle field.
+constexpr float kBubbleX = -160;
+constexpr float kBubbleY = 95;
 }  // namespace
 
 void CharTalkWindow::ShowSpecialTalk(int n) {

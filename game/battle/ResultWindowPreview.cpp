@@ -32,7 +32,7 @@ void ResultWindowPreview::ShowCharTalk(engine::GameObject& windowRoot) {
     auto* window = windowRoot.getComponent<CharTalkWindow>();
     if (!window) return;
     // The character the bubble speaks for stands below it, as on the stage.
-    engine::Model::instantiate(windowRoot, "char/hero").gameObject().setLocalPosition({-160, -225, 0});
+    engine::Model::instantiate(windowRoot, "char/hero").gameObject().setLocalPosition({-170, -170, 0});
     // Opened a second late so that the bubble is fully up (it lasts 3 s) when a preview is taken at 1-3 s.
     engine::Engine::current().tweens().delayedCall(
         kPreviewDelay,

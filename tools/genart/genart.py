@@ -97,7 +97,7 @@ def outputs():
     for index, element, path in PET_ROWS:
         c = by_path[path]
         parts = build_parts(c, element)
-        files[f"sprites/face_pet_{index:02d}.svg"] = portrait.face(parts, element, c["boss"], c["kind"])
+        files[f"sprites/face_pet_{index:02d}.svg"] = portrait.face(parts, element, c["boss"], c["kind"], c["features"])
     return files
 
 

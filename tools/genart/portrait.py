@@ -92,10 +92,12 @@ def head_parts(parts):
     return [p for p in parts if on_head(p)]
 
 
-def face(parts, element, boss, kind):
+def face(parts, element, boss, kind, features=()):
     P = PALETTES[element]
     drawn = placed_sprites(parts)
-    if kind in HEAD_PORTRAITS:
+    # a hydra's three heads need their necks, a naga's face needs her coil to be told apart
+    head_only = kind in HEAD_PORTRAITS and not {"hydra", "naga"} & set(features)
+    if head_only:
         heads = {p["name"] for p in head_parts(parts)}
         drawn = [d for d in drawn if d[4] in heads]
     corners = corners_of(drawn)
@@ -117,7 +119,7 @@ def face(parts, element, boss, kind):
            f'  <circle cx="{R}" cy="{R}" r="{R - 9}" fill="none" stroke="{RING_BOSS if boss else "#FFFFFF"}" '
            f'stroke-width="{5 if boss else 3}" opacity="{0.9 if boss else 0.5}"/>',
            ]
-    if kind not in HEAD_PORTRAITS:
+    if not head_only:
         out.append(f'  <ellipse cx="{R}" cy="{fmt(SIZE * 0.86)}" rx="{fmt(R * 0.6)}" ry="{fmt(R * 0.1)}" '
                    'fill="#000000" opacity="0.15"/>')
     for _, _, m, box, _ in sorted(drawn, key=lambda d: (d[0], d[1])):

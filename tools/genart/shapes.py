@@ -126,6 +126,9 @@ def head(P, w, h, f):
         b.line("M .62 .24 Q .8 .3 .86 .46 M .8 .62 Q .86 .72 .8 .82", P["accent"], 4, 0.7)
     if "crest" in f:
         b.path("M .5 .32 Q .56 .02 .76 .04 Q .66 .14 .7 .2 Q .86 .14 .96 .24 Q .8 .3 .66 .38 Z", P["shade"])
+    if "longhair" in f:
+        b.path("M .2 .56 Q .18 .22 .5 .2 Q .84 .22 .84 .56 Q .9 .8 .98 .98 L .6 .98 Q .7 .8 .66 .6 Z",
+               P["shade"])
     if "hood" in f:
         b.path("M .12 .8 Q .06 .12 .52 .08 Q .96 .12 .92 .86 Q .5 1 .12 .8 Z", P["shade"])
     if "frog_eyes" in f:
@@ -162,6 +165,8 @@ def head(P, w, h, f):
         eye = P["accent"] if "glow_eyes" in f else OUTLINE
         b.eye(0.3, 0.55, 0.055, eye, WHITE if eye == OUTLINE else OUTLINE)
         b.eye(0.48, 0.55, 0.05, eye, WHITE if eye == OUTLINE else OUTLINE)
+        if "longhair" in f:
+            b.path("M .2 .5 Q .22 .26 .5 .26 Q .78 .26 .82 .5 Q .64 .4 .5 .44 Q .34 .36 .2 .5 Z", P["shade"])
         if "mask" in f:
             b.path("M .2 .5 Q .4 .44 .6 .5 L .58 .62 Q .46 .58 .36 .64 L .3 .8 L .24 .64 Z", P["shade"], False, 0.8)
             b.eye(0.3, 0.55, 0.05)

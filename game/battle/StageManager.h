@@ -79,6 +79,8 @@ class StageManager : public engine::Component {
     static int PetCardListGradeSort(const PetTable* p1, const PetTable* p2);
     static int ItemListGradeSort(const ItemTable* p1, const ItemTable* p2);
 
+    // The character's talk after a boss kill: 171 at full HP, up to 180 when nearly dead.
+    static int HPTalkNumber(float curHP, float maxHP);
     // The points of a kill raised by pet passive 10: p + trunc(p / 100 * 20).
     static int RaiseRewardByPassive(int point, bool hasPassive10);
 

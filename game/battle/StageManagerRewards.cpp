@@ -189,13 +189,13 @@ void StageManager::DropSpecialBossLoot() {
     }
 }
 
-// 171 at full HP, up to 180 when nearly dead.
+int StageManager::HPTalkNumber(float curHP, float maxHP) {
+    if (!(maxHP > 0)) return kHPTalkBase;
+    float steps = static_cast<float>(kHPTalkSteps);
+    int t = static_cast<int>(steps - steps * curHP / maxHP);
+    return kHPTalkBase + std::clamp(t, 0, kHPTalkSteps);
+}
+
 void StageManager::ShowHPTalk() {
-    MyStat* stat = Main::m_MyStat;
-    if (!stat) return;
-    float maxHP = stat->m_MaxHP;
-    if (!(maxHP > 0)) return;
-    float curHP = stat->m_CurHP;
-    int t = static_cast<int>(static_cast<float>(kHPTalkSteps) - static_cast<float>(kHPTalkSteps) * curHP / maxHP);
-    ShowSpecialTalk(kHPTalkBase + std::clamp(t, 0, kHPTalkSteps));
+    if (Main::m_MyStat) ShowSpecialTalk(HPTalkNumber(Main::m_MyStat->m_CurHP, Main::m_MyStat->m_MaxHP));
 }

@@ -52,6 +52,19 @@ TEST_P(TapGate, TapsCloserThanATenthOfASecondCountOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Gaps, TapGate, ::testing::Values(TapCase{0.05, 1}, TapCase{0.1, 2}, TapCase{0.3, 2}));
 
+TEST_F(Combat, PetPassiveOneAttacksOnItsOwnEverySecondBesideTheTaps) {
+    startToughFight(StageType::Normal);
+    petStat->m_CurPetPassiveIndex[0] = 1;
+    run(1.0);
+    EXPECT_EQ(attacksCounted(), 0) << "the accumulator must exceed 1 s";
+    step();
+    EXPECT_EQ(attacksCounted(), 1);
+    hero->NormalAttack();  // a tap right after the automatic attack is held by the tap gate
+    EXPECT_EQ(attacksCounted(), 1);
+    run(1.125);
+    EXPECT_EQ(attacksCounted(), 2);
+}
+
 TEST_F(Combat, ANormalAttackWhileASkillRunsDoesNothingNotEvenTheMPGain) {
     startToughFight(StageType::Normal);
     myStat->m_isAttacking = true;

@@ -24,6 +24,23 @@ INSTANTIATE_TEST_SUITE_P(Points, PassiveTenRaise,
                          ::testing::Values(RaiseCase{9, true, 10}, RaiseCase{4, true, 4}, RaiseCase{9, false, 9},
                                            RaiseCase{0, true, 0}, RaiseCase{100, true, 120}));
 
+struct HPTalkCase {
+    float curHP, maxHP;
+    int talk;
+};
+
+class HPTalk : public ::testing::TestWithParam<HPTalkCase> {};
+
+TEST_P(HPTalk, TheCloserToDeathTheHigherTheNumber) {
+    EXPECT_EQ(StageManager::HPTalkNumber(GetParam().curHP, GetParam().maxHP), GetParam().talk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, HPTalk,
+                         ::testing::Values(HPTalkCase{500, 500, 171}, HPTalkCase{250, 500, 176},
+                                           HPTalkCase{249, 500, 176}, HPTalkCase{1, 500, 180},
+                                           HPTalkCase{0, 500, 181}, HPTalkCase{900, 500, 171},
+                                           HPTalkCase{10, 0, 171}));
+
 struct KillPayCase {
     StageType type;
     bool passive10;

@@ -1,6 +1,6 @@
 // The battle's sounds and effect art exist: every sound the sound table lists or the game code plays
 // is a playable WAV file of sensible length and level, and every sprite the item, weapon, pet and skill
-// tables name, the element badges and the hit effects of combat have art.
+// tables name, the element badges and frames, the grade marks and the hit effects of combat have art.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -256,8 +256,14 @@ TEST_F(FxAssets, EveryIconAndEffectTheTablesNameHasArt) {
     for (const auto& skill : loadTable<SkillTable>("SKT"))
         if (skill)
             expectSprite(skill->m_HitEffectName, "skill " + std::to_string(skill->m_Index) + " effect");
-    for (int element = 0; element < 5; ++element)
-        expectSprite(CommonFuctions::GetElementSpriteFileName(element), "element " + std::to_string(element));
+    for (int element = 0; element < 5; ++element) {
+        std::string e = "element " + std::to_string(element);
+        expectSprite(CommonFuctions::GetElementSpriteFileName(element), e);
+        expectSprite(CommonFuctions::GetElementPetFrameFileName(element), e + " card frame");
+        expectSprite(CommonFuctions::GetElementWeaponFrameFileName(element), e + " weapon frame");
+    }
+    for (int grade = 1; grade <= 5; ++grade)
+        expectSprite(CommonFuctions::GetGradeSpriteFileName(grade), "grade " + std::to_string(grade));
 }
 
 TEST_F(FxAssets, EveryHitEffectCombatNamesHasArtOfThatName) {

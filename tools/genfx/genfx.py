@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import effects  # noqa: E402
+import frames  # noqa: E402
 import icons  # noqa: E402
 import weapons  # noqa: E402
 
@@ -34,6 +35,7 @@ def all_sprites():
     out["drop_bp"] = icons.battle_point()
     for element in icons.ELEMENTS:
         out["rune_" + element] = icons.element_badge(element)
+    out.update(frames.sprites())
     out.update(icons.item_icons())
     out.update(weapons.weapon_icons(weapon_rows()))
     return out

@@ -110,7 +110,7 @@ class StageTest : public ::testing::Test {
         boss->m_SpawnBossIndex = 24;
         boss->m_iBossLevel = 20;
         boss->m_DropPoint = 7;
-        boss->m_iDropWeaponIndex = -1;
+        boss->m_iDropWeaponIndex = 0;
         boss->m_iDropItemIndex = {};
         tables->m_BST.push_back(std::move(boss));
         tables->m_LVT.clear();

@@ -9,17 +9,17 @@ using Mode = Filter::Mode;
 // A quick light swing: a narrow band of noise rising fast through the treble.
 Buffer swordSlashLight() {
     Buffer out = silence(0.26);
-    addNoiseSweep(out, {0, 0.24, 900, 7000, Mode::BandPass, 0.75, 0.03, 0.07, 1.0, 11});
-    addNoiseSweep(out, {0.02, 0.2, 3000, 9000, Mode::HighPass, 0.2, 0.02, 0.04, 0.25, 12});
+    addNoiseSweep(out, {0, 0.24, 900, 5200, Mode::BandPass, 0.9, 0.03, 0.07, 1.0, 11});
+    addNoiseSweep(out, {0.02, 0.2, 3000, 5200, Mode::HighPass, 0.2, 0.02, 0.04, 0.12, 12});
     return out;
 }
 
 // A heavy swing: a wider, lower sweep with a body of air under it.
 Buffer swordSlashHeavy() {
     Buffer out = silence(0.42);
-    addNoiseSweep(out, {0, 0.4, 350, 4200, Mode::BandPass, 0.7, 0.07, 0.12, 1.0, 21});
-    addNoiseSweep(out, {0, 0.36, 150, 900, Mode::LowPass, 0.4, 0.08, 0.1, 0.7, 22});
-    addNoiseSweep(out, {0.06, 0.28, 4000, 8000, Mode::HighPass, 0.2, 0.03, 0.05, 0.2, 23});
+    addNoiseSweep(out, {0, 0.4, 300, 3600, Mode::BandPass, 0.88, 0.07, 0.12, 1.0, 21});
+    addNoiseSweep(out, {0, 0.36, 150, 700, Mode::LowPass, 0.4, 0.08, 0.1, 0.35, 22});
+    addNoiseSweep(out, {0.06, 0.28, 4000, 5200, Mode::HighPass, 0.2, 0.03, 0.05, 0.1, 23});
     return out;
 }
 

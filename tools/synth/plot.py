@@ -37,6 +37,7 @@ def main(src, out, seconds=4.0):
     frames = max(1, (len(s) - size) // hop)
     width, wave_h, spec_h = frames, 120, 256
     rows = [[0] * (width * 3) for _ in range(wave_h + spec_h)]
+    spectra = []
     for x in range(width):
         chunk = s[x * hop:x * hop + hop]
         hi, lo = max(chunk, default=0), min(chunk, default=0)
@@ -45,9 +46,12 @@ def main(src, out, seconds=4.0):
                 rows[y][x * 3:x * 3 + 3] = [80, 200, 255]
         frame = s[x * hop:x * hop + size] + [0] * size
         spec = fft([frame[i] * (0.5 - 0.5 * math.cos(2 * math.pi * i / size)) for i in range(size)])
-        for b in range(spec_h):
-            mag = 20 * math.log10(abs(spec[b]) + 1e-9)
-            v = max(0, min(255, int((mag + 60) * 255 / 80)))
+        spectra.append([20 * math.log10(abs(spec[b]) + 1e-9) for b in range(spec_h)])
+    # 60 dB of range below the loudest bin of the file.
+    top = max(max(col) for col in spectra)
+    for x, col in enumerate(spectra):
+        for b, mag in enumerate(col):
+            v = max(0, min(255, int((mag - top + 60) * 255 / 60)))
             y = wave_h + spec_h - 1 - b
             rows[y][x * 3:x * 3 + 3] = [v, v // 2, 255 - v if v else 0]
     png(out, width, wave_h + spec_h, rows)

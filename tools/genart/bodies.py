@@ -1,11 +1,13 @@
 """Archetype layouts: the parts of each kind of creature, placed in model units (y up, origin between the
 feet), scaled by `s`. Every part carries a role the animation builder keys on."""
+import heads as hd
 import shapes as sh
 
 DIM = "C4C0D4"  # tint of the far-side limbs
 
 
-def part(name, box, role, x, y, w, h, s, px=0.5, py=0.5, depth=2, parent="root", rot=0, color=None, sprite=None):
+def part(name, box, role, x, y, w, h, s, px=0.5, py=0.5, depth=2, parent="root", rot=0, color=None,
+         sprite=None):
     return dict(name=name, box=box, role=role, x=x * s, y=y * s, w=w * s, h=h * s, px=px, py=py, depth=depth,
                 parent=parent, rot=rot, color=color, sprite=sprite)
 
@@ -40,7 +42,8 @@ def critter(P, f, s):
     ps += pair("foot", lambda w, h: sh.leg(P, w, h), "leg", (-22, 18), 22, 30, 22, s, px=0.5, py=0.9)
     ps += [
         part("body", sh.round_body(P, 100 * s, 80 * s, spots="spots" in f), "body", 0, 8, 100, 80, s, py=0.06),
-        part("head", sh.head(P, 84 * s, 84 * s, f), "head", -30, 54, 84, 84, s, py=0.22, parent="body", depth=5),
+        part("head", hd.head(P, 84 * s, 84 * s, f), "head", -30, 54, 84, 84, s, py=0.22, parent="body",
+             depth=5),
         part("tail", sh.tail(P, 40 * s, 32 * s, "bushy"), "tail", 44, 30, 40, 32, s, px=0.08, parent="body",
              depth=1),
     ]
@@ -62,13 +65,14 @@ def quadruped(P, f, s):
     if "dragonhead" in f:
         ps.append(part("neck", sh.segment(P, 76 * s, 36 * s), "seg", -bw * 0.3, 16, 76, 36, s, px=0.92,
                        parent="body", rot=-48, depth=5))
-        ps.append(part("head", sh.serpent_head(P, 104 * s, 78 * s, f), "head", -62, 4, 104, 78, s,
+        ps.append(part("head", hd.serpent_head(P, 104 * s, 78 * s, f), "head", -62, 4, 104, 78, s,
                        px=0.8, py=0.3, parent="neck", rot=48, depth=6))
     else:
         hs = 100 if "mane" in f else 84
-        ps.append(part("head", sh.head(P, hs * s, hs * s, f), "head", -bw * 0.4, neck_y, hs, hs, s, px=0.62,
+        ps.append(part("head", hd.head(P, hs * s, hs * s, f), "head", -bw * 0.4, neck_y, hs, hs, s, px=0.62,
                        py=0.3, parent="body", depth=6))
-    kind = "spiky" if "spikes" in f else ("flame" if "flametail" in f else ("thin" if "thintail" in f else "bushy"))
+    tails = {"spikes": "spiky", "flametail": "flame", "thintail": "thin"}
+    kind = next((k for feature, k in tails.items() if feature in f), "bushy")
     tw, th = (38, 28) if "shorttail" in f else (70, 48)
     ps.append(part("tail", sh.tail(P, tw * s, th * s, kind), "tail", bw * 0.45, 8, tw, th, s, px=0.05,
                    parent="body", depth=2, rot=0 if kind == "spiky" else 24))
@@ -88,7 +92,7 @@ def bird(P, f, s):
     ps.append(part("body", sh.round_body(P, 80 * s, 90 * s, bolt="bolts" in f), "body", 0, 44 + hover, 80, 90, s,
                    depth=3))
     hf = f if "moth" in f or "skin" in f else f | {"beak"}
-    ps.append(part("head", sh.head(P, 76 * s, 76 * s, hf), "head", -22, 30, 76, 76, s, py=0.3, parent="body",
+    ps.append(part("head", hd.head(P, 76 * s, 76 * s, hf), "head", -22, 30, 76, 76, s, py=0.3, parent="body",
                    depth=6))
     wk = "moth" if "moth" in f else ("angel" if "angelwings" in f else "feather")
     ww, wh = (110, 96) if "moth" in f else (92, 80)
@@ -108,12 +112,13 @@ def bird(P, f, s):
 def floater(P, f, s):
     hover = 36
     ps = ground(s, 90)
-    ps.append(part("body", sh.ghost_body(P, 96 * s, 116 * s, f), "body", 0, hover, 96, 116, s, py=0.02, depth=3))
+    ps.append(part("body", sh.ghost_body(P, 96 * s, 116 * s, f), "body", 0, hover, 96, 116, s, py=0.02,
+                   depth=3))
     if "arms" in f:
         ps += pair("arm", lambda w, h: sh.arm(P, w, h, "claw"), "arm", (-36, 32), 64, 24, 40, s, py=0.95,
                    parent="body", rot=-35)
     if "crown" in f:
-        ps.append(part("crown", sh.crown(60 * s, 60 * s), "head",
+        ps.append(part("crown", hd.crown(60 * s, 60 * s), "head",
                        -6, 108, 60, 60, s, py=0.3, parent="body", depth=6))
     return ps
 
@@ -131,7 +136,7 @@ def humanoid(P, f, s):
     ps.append(part("body", sh.humanoid_body(P, 90 * s, bh * s, robe="robe" in f, armour="armour" in f), "body",
                    0, body_y, 90, bh, s, py=0.04, depth=3))
     top = bh * 0.92
-    ps.append(part("head", sh.head(P, 96 * s, 96 * s, f | {"skin"} if "skin" in f else f), "head", -4, top, 96,
+    ps.append(part("head", hd.head(P, 96 * s, 96 * s, f | {"skin"} if "skin" in f else f), "head", -4, top, 96,
                    96, s, py=0.1, parent="body", depth=5))
     ps.append(part("arm_back", sh.arm(P, 40 * s, 100 * s, "hand"), "armB", 24, top - 14, 40, 100, s, py=0.92,
                    parent="body", depth=1, rot=20, color=DIM))
@@ -150,7 +155,7 @@ def golem(P, f, s):
     ps = ground(s, 150)
     ps += pair("leg", lambda w, h: sh.leg(P, w, h), "leg", (-28, 30), 50, 44, 54, s, py=0.94)
     ps.append(part("body", sh.golem_body(P, 140 * s, 130 * s), "body", 0, 40, 140, 130, s, py=0.04, depth=3))
-    ps.append(part("head", sh.golem_head(P, 70 * s, 66 * s, f), "head", -10, 118, 70, 66, s, py=0.1,
+    ps.append(part("head", hd.golem_head(P, 70 * s, 66 * s, f), "head", -10, 118, 70, 66, s, py=0.1,
                    parent="body", depth=5))
     box = sh.arm(P, 56 * s, 110 * s, "rock")
     ps.append(part("arm_back", box, "armB", 56, 104, 56, 110, s, py=0.96, parent="body", depth=1, color=DIM,
@@ -173,12 +178,12 @@ def serpent(P, f, s):
         # a robed upper body rising from the coil, with a crowned head and a staff
         ps.append(part("torso", sh.humanoid_body(P, 76 * s, 84 * s, armour=True), "torso", -60, 0, 76, 84, s,
                        py=0.04, parent="coil_top", rot=132, depth=5))
-        ps.append(part("head", sh.head(P, 84 * s, 84 * s, f | {"skin"}), "head", -4, 74, 84, 84, s, py=0.1,
+        ps.append(part("head", hd.head(P, 84 * s, 84 * s, f | {"skin"}), "head", -4, 74, 84, 84, s, py=0.1,
                        parent="torso", depth=6))
         ps.append(part("arm_front", sh.arm(P, 44 * s, 130 * s, "staff"), "weapon", -12, 64, 44, 130, s, py=0.92,
                        parent="torso", depth=7, rot=-40))
     else:
-        ps.append(part("head", sh.serpent_head(P, 96 * s, 72 * s, f), "head", -52, 4, 96, 72, s, px=0.82,
+        ps.append(part("head", hd.serpent_head(P, 96 * s, 72 * s, f), "head", -52, 4, 96, 72, s, px=0.82,
                        py=0.35, parent="coil_top", rot=132, depth=5))
     if "wings" in f:
         box = sh.wing(P, 96 * s, 84 * s, "feather")
@@ -225,5 +230,5 @@ def crawler(P, f, s):
     return ps
 
 
-ARCHETYPES = dict(blob=blob, critter=critter, quadruped=quadruped, bird=bird, floater=floater, humanoid=humanoid,
-                  golem=golem, serpent=serpent, cephalopod=cephalopod, crawler=crawler)
+ARCHETYPES = dict(blob=blob, critter=critter, quadruped=quadruped, bird=bird, floater=floater,
+                  humanoid=humanoid, golem=golem, serpent=serpent, cephalopod=cephalopod, crawler=crawler)

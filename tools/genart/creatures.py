@@ -96,7 +96,8 @@ def _creatures():
     for folder, table, scale in (("monster", MONSTERS, MONSTER), ("boss", BOSSES, BOSS)):
         for name, (kind, features, element) in table.items():
             path = f"{folder}/{name}"
-            out.append(dict(name=name, path=path, kind=kind, features=features.split(), scale=round(scale * SIZES.get(name, 1), 3),
+            size = round(scale * SIZES.get(name, 1), 3)
+            out.append(dict(name=name, path=path, kind=kind, features=features.split(), scale=size,
                             boss=folder == "boss", element=element or first_element.get(path, "water")))
     return out
 

@@ -97,7 +97,8 @@ def outputs():
     for index, element, path in PET_ROWS:
         c = by_path[path]
         parts = build_parts(c, element)
-        files[f"sprites/face_pet_{index:02d}.svg"] = portrait.face(parts, element, c["boss"], c["kind"], c["features"])
+        face = portrait.face(parts, element, c["boss"], c["kind"], c["features"])
+        files[f"sprites/face_pet_{index:02d}.svg"] = face
     return files
 
 

@@ -198,7 +198,8 @@ def die(parts, s, boss, kind, hover):
     d = 1.3 if boss else 0.8
     fade0, fade1 = d * 0.45, d
     if boss:
-        tr.keys("root", "x", (0, 0.08, 0.16, 0.24, 0.32, 0.4), (0, 5 * s / 2, -5 * s / 2, 5 * s / 2, -5 * s / 2, 0))
+        shake = 2.5 * s
+        tr.keys("root", "x", (0, 0.08, 0.16, 0.24, 0.32, 0.4), (0, shake, -shake, shake, -shake, 0))
     else:
         tr.keys("root", "x", (0, d * 0.5), (0, 16 * s), "easeOutQuad")
     if hover:

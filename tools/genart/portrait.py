@@ -68,7 +68,8 @@ def placed_sprites(parts):
 
 
 def corners_of(drawn):
-    return [apply(m, x, y) for _, _, m, box, _ in drawn for x, y in ((0, 0), (box.W, 0), (0, box.H), (box.W, box.H))]
+    return [apply(m, x, y) for _, _, m, box, _ in drawn
+            for x, y in ((0, 0), (box.W, 0), (0, box.H), (box.W, box.H))]
 
 
 def extent(parts):

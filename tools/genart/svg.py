@@ -62,6 +62,11 @@ class Box:
         self.items.append(f'<ellipse cx="{self.X(cx)}" cy="{self.Y(cy)}" rx="{self.X(rx)}" ry="{self.Y(ry)}" '
                           f'{self.style(fill, stroke, opacity)}/>')
 
+    def ring(self, cx, cy, rx, ry, color, width):
+        """An unfilled ellipse drawn with a coloured line."""
+        self.items.append(f'<ellipse cx="{self.X(cx)}" cy="{self.Y(cy)}" rx="{self.X(rx)}" ry="{self.Y(ry)}" '
+                          f'fill="none" stroke="{color}" stroke-width="{width}"/>')
+
     def circle(self, cx, cy, r, fill, stroke=True, opacity=None):
         """A circle of radius r measured across the box (stays round in a non-square box)."""
         rr = r * self.W

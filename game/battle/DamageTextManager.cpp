@@ -48,7 +48,8 @@ DamageText* DamageTextManager::GetEmptyDamageText() {
     for (DamageText* number : m_DamageTextList)
         if (number && !number->m_Enable) return number;
     if (!m_ShowRoot) {
-        engine::Log::warnOnce("DamageTextManager.root", "damage number not shown: the manager has no show root");
+        engine::Log::warnOnce("DamageTextManager.root",
+                              "damage number not shown: the manager has no show root");
         return nullptr;
     }
     DamageText& number = m_Template ? m_Template(*m_ShowRoot) : MakeDefaultNumber(*m_ShowRoot);
@@ -73,7 +74,8 @@ void DamageTextManager::AddDamageText(int _Damage, bool _isCritical) {
     number->Rise(kStagger[m_ShowCount++ % 4]);
     engine::Engine::current()
         .tweens()
-        .delayedCall(kShowSeconds, [number] { number->Disable(); }, &number->gameObject())
+        .delayedCall(
+            kShowSeconds, [number] { number->Disable(); }, &number->gameObject())
         .runWhileInactive();
 }
 

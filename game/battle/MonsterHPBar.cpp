@@ -21,11 +21,16 @@ namespace {
 // The kind shown after a boss's name, by stage type (none for normal monsters).
 int KindTextFor(StageType type) {
     switch (type) {
-        case StageType::Normal_Boss: return 120;
-        case StageType::SpecialBoss: return 121;
-        case StageType::RankingBoss: return 122;
-        case StageType::RankingBoss2: return 123;
-        default: return 0;
+        case StageType::Normal_Boss:
+            return 120;
+        case StageType::SpecialBoss:
+            return 121;
+        case StageType::RankingBoss:
+            return 122;
+        case StageType::RankingBoss2:
+            return 123;
+        default:
+            return 0;
     }
 }
 
@@ -38,8 +43,10 @@ float NameFontSize(const std::string& name) {
     constexpr float kFullSize = 22, kSmallest = 15, kFitsAtFullSize = 24;
     float width = 0;
     for (unsigned char c : name) {
-        if (c < 0x80) width += 1;
-        else if (c >= 0xE0) width += 2;  // lead byte of a three- or four-byte character
+        if (c < 0x80)
+            width += 1;
+        else if (c >= 0xE0)
+            width += 2;  // lead byte of a three- or four-byte character
     }
     if (width <= kFitsAtFullSize) return kFullSize;
     const float size = kFullSize * kFitsAtFullSize / width;
@@ -79,7 +86,8 @@ void MonsterHPBar::Init(const PetTable* _pPET) {
         std::string name;
         if (_pPET) {
             const int level = enemy ? int{enemy->m_iLevel} : 0;
-            const std::string& creature = _pPET->m_Name[static_cast<size_t>(ErrorList::CurrentLanguageIndex())];
+            const std::string& creature =
+                _pPET->m_Name[static_cast<size_t>(ErrorList::CurrentLanguageIndex())];
             name = "Lv." + std::to_string(level) + " " + creature;
             const StageManager* stage = Main::m_StageManager;
             if (const int kind = KindTextFor(stage ? stage->m_StageType : StageType::Normal))

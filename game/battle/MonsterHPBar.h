@@ -46,10 +46,10 @@ class MonsterHPBar : public engine::Component {
 
     // What the stack shows for an HP reading; kept apart from the widgets so the rule is testable.
     struct Stack {
-        int fullBars = 0;      // full 10000-HP bars left (the "x{n}" count)
-        float front = 0;       // the front slider
-        float remainder = 0;   // the remainder fraction before the full-HP rule
-        int colorIndex = 0;    // 0..3 into the colour tables
+        int fullBars = 0;     // full 10000-HP bars left (the "x{n}" count)
+        float front = 0;      // the front slider
+        float remainder = 0;  // the remainder fraction before the full-HP rule
+        int colorIndex = 0;   // 0..3 into the colour tables
     };
     static Stack ComputeStack(float curHP, float maxHP, int maxBarCnt);
 

@@ -17,7 +17,10 @@ void RewardText::initialize(const std::string& message) {
     tweens.moveLocalX(self, 0, kSlideSeconds).ease(engine::Ease::OutQuart);
     m_Enable = true;
     self.setActive(true);
-    tweens.delayedCall(kHoldSeconds, [this] { disapear(); }, &self).runWhileInactive();
+    tweens
+        .delayedCall(
+            kHoldSeconds, [this] { disapear(); }, &self)
+        .runWhileInactive();
 }
 
 void RewardText::UpYPreLine() {

@@ -38,7 +38,8 @@ RewardText* RewardTextManager::GetEmptyRewardText() {
     for (RewardText* line : m_RewardTextList)
         if (line && !line->m_Enable) return line;
     if (!m_ShowRoot) {
-        engine::Log::warnOnce("RewardTextManager.root", "reward line not shown: the manager has no show root");
+        engine::Log::warnOnce("RewardTextManager.root",
+                              "reward line not shown: the manager has no show root");
         return nullptr;
     }
     RewardText& line = m_Template ? m_Template(*m_ShowRoot) : MakeDefaultLine(*m_ShowRoot);

@@ -47,7 +47,8 @@ void StageBar::UpdateStageProgressBar() {
     const StageTable* row =
         Main::m_GameTableManager ? Main::m_GameTableManager->Find_SST_Table(user->m_CurStageIndex) : nullptr;
     if (!row || row->m_iMaxMonsterSpawnCnt <= 0) {
-        engine::Log::warnOnce("StageBar.row", "stage bar not updated: no usable stage row for the current stage");
+        engine::Log::warnOnce("StageBar.row",
+                              "stage bar not updated: no usable stage row for the current stage");
         Reset();
         return;
     }
@@ -60,8 +61,8 @@ void StageBar::UpdateStageProgressBar() {
                static_cast<float>(row->m_iMaxMonsterSpawnCnt);
     if (m_fLerpValue > m_fValue) m_fLerpValue = 0;
     if (m_ProgressLabel)
-        m_ProgressLabel->setText(CommonFuctions::FormatText(ErrorList::GetErrorText(kProgressText),
-                                                            Percent(m_fValue)));
+        m_ProgressLabel->setText(
+            CommonFuctions::FormatText(ErrorList::GetErrorText(kProgressText), Percent(m_fValue)));
 }
 
 void StageBar::Update() {

@@ -101,7 +101,8 @@ void StageWindow::ChangeSpecialBossStageBG() {
     const UserData* user = Main::m_UserData;
     const BossStageTable* row = tables && user ? tables->Find_BST_Table(user->m_CurBossStageIndex) : nullptr;
     if (!row) {
-        engine::Log::warnOnce("StageWindow.bg.boss", "background unchanged: no row for the current boss stage");
+        engine::Log::warnOnce("StageWindow.bg.boss",
+                              "background unchanged: no row for the current boss stage");
         return;
     }
     if (m_BackGroundSprite) m_BackGroundSprite->setSpriteName("bg" + row->m_bgFileName);
@@ -135,7 +136,8 @@ void StageWindow::ShowWarningEffect() {
         if (panel) panel->BringIn();
     engine::Engine::current()
         .tweens()
-        .delayedCall(kWarningSeconds, [this] { CloseBossWarning(); }, &gameObject())
+        .delayedCall(
+            kWarningSeconds, [this] { CloseBossWarning(); }, &gameObject())
         .runWhileInactive();
 }
 

@@ -33,8 +33,8 @@ constexpr int kHudPanelDepth = 50;
 constexpr int kWarningPanelDepth = 60;
 constexpr int kPopUpPanelDepth = 55;
 
-const Caption kBossWarningText = {"보스 출현!", "BOSS INCOMING!", "ボス出現！", "首领来袭！", "首領來襲！",
-                                  "¡LLEGA EL JEFE!"};
+const Caption kBossWarningText = {"보스 출현!", "BOSS INCOMING!", "ボス出現！",
+                                  "首领来袭！", "首領來襲！",     "¡LLEGA EL JEFE!"};
 const Caption kBossButtonText = {"보스", "BOSS", "ボス", "首领", "首領", "JEFE"};
 
 // A bar: a frame, an optional trailing fill and a front fill growing from the left edge.
@@ -64,8 +64,7 @@ Bar AddBar(GameObject& parent, const std::string& name, Vec2 size, Vec3 centre, 
     Bar made;
     WindowParts::AddSlicedSprite(bar, "Frame", "hud_bar_frame", {size.x + 10, size.y + 10}, {0, 0, 0}, 1);
     const Vec2 inner{size.x, size.y};
-    if (withBack)
-        made.back = &WindowParts::AddSlicedSprite(bar, "Back", "hud_bar_fill", inner, {0, 0, 0}, 2);
+    if (withBack) made.back = &WindowParts::AddSlicedSprite(bar, "Back", "hud_bar_fill", inner, {0, 0, 0}, 2);
     made.trail = &AddFill(bar, "Trail", inner, trail, 3);
     made.front = &AddFill(bar, "Front", inner, front, 4);
     made.trailSprite = made.trail->foreground();
@@ -124,8 +123,8 @@ void BuildMonsterHPBar(GameObject& hud) {
     auto& bar = root.addComponent<MonsterHPBar>();
     Main::m_MonsterHPBar = &bar;
     WindowParts::AddSprite(root, "NamePlate", "hud_name_plate", {300, 38}, {22, 36, 0}, 1);
-    bar.m_MonsterNameLabel =
-        &AddHudLabel(root, "Name", 22, {-118, 36, 0}, Color::rgb255(255, 240, 210), engine::HAlign::Left, 290);
+    bar.m_MonsterNameLabel = &AddHudLabel(root, "Name", 22, {-118, 36, 0}, Color::rgb255(255, 240, 210),
+                                          engine::HAlign::Left, 290);
     bar.m_ElementSprite = &WindowParts::AddSprite(root, "Element", "rune_fire", {44, 44}, {-108, 0, 0}, 6);
     const Bar hp = AddBar(root, "HP", {208, 26}, {20, 0, 0}, Color::rgb255(237, 28, 36),
                           Color::rgb255(246, 150, 121), true);
@@ -135,8 +134,8 @@ void BuildMonsterHPBar(GameObject& hud) {
     bar.m_FrontHPLerpBarSprite = hp.trailSprite;
     bar.m_BackHPBarSprite = hp.back;
     bar.m_LeftHPLabel = &AddHudLabel(root, "HPValue", 20, {20, 0, 0}, Color::white());
-    bar.m_LeftHPBarCntLabel =
-        &AddHudLabel(root, "BarCount", 26, {130, -2, 0}, Color::rgb255(255, 236, 120), engine::HAlign::Left, 60);
+    bar.m_LeftHPBarCntLabel = &AddHudLabel(root, "BarCount", 26, {130, -2, 0}, Color::rgb255(255, 236, 120),
+                                           engine::HAlign::Left, 60);
     bar.m_LeftHPBarCntLabel->setDepth(9);
     root.setActive(false);
 }
@@ -263,10 +262,10 @@ void BuildSkillFrames(GameObject& hud) {
 
 void BuildFloatingTexts(GameObject& hud) {
     GameObject& enemy = hud.createChild("EnemyDamageRoot");
-    enemy.setLocalPosition({120, 40, 0});
+    enemy.setLocalPosition({160, 60, 0});
     Main::m_EnemyDamageTextManager = &DamageTextManager::Build(enemy, Color::white());
     GameObject& mine = hud.createChild("MyDamageRoot");
-    mine.setLocalPosition({-200, 20, 0});
+    mine.setLocalPosition({-170, 40, 0});
     Main::m_MyDamageTextManager = &DamageTextManager::Build(mine, Color::rgb255(255, 78, 70));
     GameObject& rewards = hud.createChild("RewardRoot");
     rewards.setLocalPosition({110, 236, 0});
@@ -282,14 +281,14 @@ engine::GameObject& StageWindow::Build(engine::GameObject& uiRoot) {
     window.m_MainPanel = &mainPanel;
     GameObject& background = mainPanel.createChild("Background");
     background.addComponent<engine::Panel>().setDepth(kBackgroundPanelDepth);
-    engine::Sprite& bg = WindowParts::AddSprite(background, "BackGround", "bg1",
-                                                {window.m_fBackgroundWidth, kBackgroundHeight}, {320, 0, 0}, 0);
+    engine::Sprite& bg = WindowParts::AddSprite(
+        background, "BackGround", "bg1", {window.m_fBackgroundWidth, kBackgroundHeight}, {320, 0, 0}, 0);
     bg.setType(engine::SpriteType::Tiled);
     bg.setPivot({1, 0.5f});
     window.m_BackGroundSprite = &bg;
     GameObject& hud = mainPanel.createChild("Hud");
     hud.addComponent<engine::Panel>().setDepth(kHudPanelDepth);
-    WindowParts::AddSprite(hud, "TopShade", "hud_top_shade", {760, 230}, {0, 470, 0}, 0);
+    WindowParts::AddSprite(hud, "TopShade", "hud_top_shade", {760, 300}, {0, 520, 0}, 0);
     BuildMyHPBar(hud);
     BuildMonsterHPBar(hud);
     window.m_StageBar = &BuildStageBar(hud);

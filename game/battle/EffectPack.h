@@ -12,6 +12,8 @@ class GameObject;
 
 class EffectPack : public engine::Component {
   public:
+    // The volume of sounds under an effect pack. Our effects carry no sound sources of their own
+    // (combat sounds play through SFXManager), so there is nothing to set it on yet.
     static constexpr float kEffectVolume = 0.6f;
 
     // The effects, collected from the direct children when the component wakes (and again by

@@ -68,7 +68,8 @@ def hit_outer(color, core, seed):
                             (128 + r2 * math.cos(a), 128 + r2 * math.sin(a)),
                             (128 + r1 * math.cos(a + w), 128 + r1 * math.sin(a + w))], color, False, 0.9))
     return document(256, [circle(128, 128, 110, "url(#h)", False)] + shards +
-                    [ring(128, 128, 64, color, 16, 0.9), ring(128, 128, 64, core, 6), circle(128, 128, 26, core,
+                    [ring(128, 128, 64, color, 16, 0.9), ring(128, 128, 64, core, 6), circle(128, 128, 26,
+                                                                                             core,
                                                                                          False, 0.9)],
                     [halo("h", color, 0.6)])
 
@@ -114,8 +115,8 @@ def casting():
     # Casting: a gold and violet magic circle with a hexagram and rune ticks.
     items = [circle(128, 128, 124, "url(#h)", False), ring(128, 128, 112, "#F2C94C", 6),
              ring(128, 128, 96, "#C3A2F2", 3, 0.9), ring(128, 128, 52, "#F2C94C", 4)]
-    tri1 = [(128 + 92 * math.cos(math.pi * 2 * k / 3 - math.pi / 2), 128 + 92 * math.sin(math.pi * 2 * k / 3 -
-                                                                                        math.pi / 2)) for k in range(3)]
+    angles = [math.pi * 2 * k / 3 - math.pi / 2 for k in range(3)]
+    tri1 = [(128 + 92 * math.cos(a), 128 + 92 * math.sin(a)) for a in angles]
     tri2 = [(256 - x, 256 - y) for x, y in tri1]
     for tri in (tri1, tri2):
         items.append(f'<polygon points="{pts(tri)}" fill="none" stroke="#FFE58A" stroke-width="4" '
@@ -170,7 +171,8 @@ def skill3():
         r2 = 126 if k % 2 == 0 else 96
         items.append(poly([(128 + 20 * math.cos(a - 0.2), 128 + 20 * math.sin(a - 0.2)),
                            (128 + r2 * math.cos(a), 128 + r2 * math.sin(a)),
-                           (128 + 20 * math.cos(a + 0.2), 128 + 20 * math.sin(a + 0.2))], "#D7B8FF", False, 0.85))
+                           (128 + 20 * math.cos(a + 0.2),
+                            128 + 20 * math.sin(a + 0.2))], "#D7B8FF", False, 0.85))
     items += [circle(128, 128, 58, "#B58CE8", False, 0.9), circle(128, 128, 40, "#F3E9FF", False),
               circle(128, 128, 22, "#FFFFFF", False), ring(128, 128, 80, "#E7D9FF", 5, 0.7)]
     return document(256, items, [halo("h", "#9B6BE0", 0.8)])
@@ -179,11 +181,13 @@ def skill3():
 def blood():
     # The bleed tick: a red splash with droplets.
     rnd = random.Random(31)
-    items = [poly(star(128, 128, 70, 40, 9, 0.3), "#C0182C", False, 0.95), circle(128, 128, 38, "#E0303F", False)]
+    items = [poly(star(128, 128, 70, 40, 9, 0.3), "#C0182C", False, 0.95), circle(128, 128, 38, "#E0303F",
+                                                                                  False)]
     for k in range(9):
         a = 2 * math.pi * k / 9 + rnd.uniform(-0.2, 0.2)
         r = rnd.uniform(80, 112)
-        items.append(circle(128 + r * math.cos(a), 128 + r * math.sin(a), rnd.uniform(6, 13), "#C0182C", False))
+        items.append(circle(128 + r * math.cos(a), 128 + r * math.sin(a), rnd.uniform(6, 13), "#C0182C",
+                            False))
     return document(256, items)
 
 
@@ -218,6 +222,11 @@ def player_hit():
                           circle(128, 128, 18, "#FFFFFF", False)], [halo("h", "#FF3030", 0.6)])
 
 
+def polar(r, a):
+    """The point at radius r and angle a around the centre of a 256 box, as "x y"."""
+    return f"{fmt(128 + r * math.cos(a))} {fmt(128 + r * math.sin(a))}"
+
+
 def pet_attack(element):
     deep, main, light, glow = PALETTE[element]
     defs = [halo("h", main, 0.7)]
@@ -226,11 +235,10 @@ def pet_attack(element):
         # A swirling void orb.
         for k in range(4):
             a = math.pi / 2 * k
-            items.append(line(f"M{fmt(128 + 30 * math.cos(a))} {fmt(128 + 30 * math.sin(a))} "
-                              f"Q{fmt(128 + 110 * math.cos(a + 0.9))} {fmt(128 + 110 * math.sin(a + 0.9))} "
-                              f"{fmt(128 + 96 * math.cos(a + 1.8))} {fmt(128 + 96 * math.sin(a + 1.8))}", light, 10,
-                              0.85))
-        items += [circle(128, 128, 44, deep, False), circle(128, 128, 30, main, False), ring(128, 128, 44, glow, 4)]
+            p0, p1, p2 = polar(30, a), polar(110, a + 0.9), polar(96, a + 1.8)
+            items.append(line(f"M{p0} Q{p1} {p2}", light, 10, 0.85))
+        items += [circle(128, 128, 44, deep, False), circle(128, 128, 30, main, False),
+                  ring(128, 128, 44, glow, 4)]
     elif element == "fire":
         # A rising flame.
         items += [path("M128 20 C170 70 206 110 190 170 C178 214 150 232 128 232 C100 232 70 214 62 172 "
@@ -242,13 +250,15 @@ def pet_attack(element):
     elif element == "light":
         # A radiant star.
         items += [poly(star(128, 128, 118, 30, 4), light, False, 0.9),
-                  poly(star(128, 128, 80, 24, 4, math.pi / 4), glow, False, 0.9), circle(128, 128, 24, "#FFFFFF",
+                  poly(star(128, 128, 80, 24, 4, math.pi / 4), glow, False, 0.9), circle(128, 128, 24,
+                                                                                         "#FFFFFF",
                                                                                          False)]
     elif element == "water":
         # A splash: a crown of droplets around a burst wave.
         items += [path("M40 170 Q70 110 92 150 Q110 80 128 140 Q146 80 164 150 Q186 110 216 170 "
                        "Q128 210 40 170 Z", main, False, 0.9),
-                  path("M70 168 Q98 140 110 160 Q128 120 146 160 Q158 140 186 168 Q128 190 70 168 Z", light, False)]
+                  path("M70 168 Q98 140 110 160 Q128 120 146 160 Q158 140 186 168 Q128 190 70 168 Z", light,
+                       False)]
         for x, y, r in [(60, 96, 10), (100, 56, 13), (156, 52, 12), (196, 92, 10), (128, 86, 9)]:
             items.append(path(f"M{x} {y - r * 1.8} C{x + r} {y - r * 0.4} {x + r} {y + r} {x} {y + r} "
                               f"C{x - r} {y + r} {x - r} {y - r * 0.4} {x} {y - r * 1.8} Z", light, False))
@@ -256,9 +266,8 @@ def pet_attack(element):
         # Wind: three crescent gusts.
         for k, (r, w) in enumerate([(96, 14), (70, 11), (44, 9)]):
             a0 = 0.5 + k * 1.9
-            items.append(line(f"M{fmt(128 + r * math.cos(a0))} {fmt(128 + r * math.sin(a0))} "
-                              f"A{r} {r} 0 0 1 {fmt(128 + r * math.cos(a0 + 2.6))} {fmt(128 + r * math.sin(a0 + 2.6))}",
-                              light if k else main, w, 0.95))
+            items.append(line(f"M{polar(r, a0)} A{r} {r} 0 0 1 {polar(r, a0 + 2.6)}", light if k else main, w,
+                              0.95))
         items.append(circle(128, 128, 14, glow, False))
     return document(256, items, defs)
 

@@ -24,8 +24,8 @@ def weapon_tile(element):
     # The tile behind a weapon icon: an element gradient under a gold rim.
     deep, main, light, glow = PALETTE[element]
     return document(128, [path(rounded_square(4, 22), "url(#t)"),
-                          f'<path d="{rounded_square(12, 15)}" fill="none" stroke="{GOLD[1]}" stroke-width="3" '
-                          f'opacity="0.8"/>',
+                          f'<path d="{rounded_square(12, 15)}" fill="none" stroke="{GOLD[1]}" '
+                          f'stroke-width="3" opacity="0.8"/>',
                           circle(64, 60, 40, light, False, 0.18)],
                     [linear("t", [(0, main), (1, deep)])])
 

@@ -17,6 +17,7 @@ import effects  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
 import weapons  # noqa: E402
+from svg import ELEMENTS  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -33,7 +34,7 @@ def all_sprites():
     out = dict(effects.sprites())
     out["drop_coin"] = icons.coin()
     out["drop_bp"] = icons.battle_point()
-    for element in icons.ELEMENTS:
+    for element in ELEMENTS:
         out["rune_" + element] = icons.element_badge(element)
     out.update(frames.sprites())
     out.update(icons.item_icons())

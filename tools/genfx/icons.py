@@ -3,23 +3,22 @@
 Icons are solid objects in the flat outlined style of the creature parts: one outline colour, flat fills,
 a light rim for the highlight and a darker shade for the body.
 """
-import math
-
-from svg import (ELEMENTS, GOLD, OUTLINE, PALETTE, STEEL, circle, document, ellipse, fmt, group, line, linear,
-                 path, poly, radial, ring, star)
+from svg import GOLD, PALETTE, STEEL, circle, document, ellipse, group, line, path, poly, radial, ring, star
 
 
 def coin():
     # The point coin: a thick gold coin with a star stamped in it.
     return document(64, [ellipse(32, 35, 27, 26, GOLD[0]), circle(32, 31, 26, GOLD[1]),
-                         ring(32, 31, 19, GOLD[0], 3, 0.5), poly(star(32, 31, 12, 5.5, 5), GOLD[2], True, None, 2),
+                         ring(32, 31, 19, GOLD[0], 3, 0.5), poly(star(32, 31, 12, 5.5, 5), GOLD[2], True,
+                                                                 None, 2),
                          line("M16 22 Q22 12 32 10", GOLD[3], 4, 0.8)])
 
 
 def battle_point():
     # A battle point: a blue orb with a lightning bolt.
     return document(64, [circle(32, 32, 27, "#2F6FD0"), circle(32, 32, 20, "#5EA8FF", False),
-                         poly([(36, 10), (20, 36), (31, 36), (27, 54), (44, 26), (33, 26)], "#FFE58A", True, None, 2),
+                         poly([(36, 10), (20, 36), (31, 36), (27, 54), (44, 26), (33, 26)], "#FFE58A", True,
+                              None, 2),
                          line("M14 24 Q20 12 32 9", "#E3F4FF", 4, 0.7)])
 
 
@@ -29,15 +28,16 @@ def element_badge(element):
     if element == "dark":
         items.append(path("M38 14 A18 18 0 1 0 50 40 A14 14 0 1 1 38 14 Z", glow, True, None, 2))
     elif element == "fire":
-        items.append(path("M32 10 C42 22 48 30 46 40 C44 48 38 52 32 52 C24 52 18 46 18 38 C18 30 24 26 26 20 "
-                          "C28 26 30 28 32 10 Z", light, True, None, 2))
-        items.append(path("M32 30 C37 36 40 40 38 45 C36 49 34 50 32 50 C28 50 26 47 26 44 C26 40 30 36 32 30 Z",
-                          glow, False))
+        items.append(path("M32 10 C42 22 48 30 46 40 C44 48 38 52 32 52 C24 52 18 46 18 38 "
+                          "C18 30 24 26 26 20 C28 26 30 28 32 10 Z", light, True, None, 2))
+        items.append(path("M32 30 C37 36 40 40 38 45 C36 49 34 50 32 50 C28 50 26 47 26 44 "
+                          "C26 40 30 36 32 30 Z", glow, False))
     elif element == "light":
         items.append(poly(star(32, 32, 20, 8, 8), glow, True, None, 2))
         items.append(circle(32, 32, 7, "#FFFFFF", False))
     elif element == "water":
-        items.append(path("M32 10 C40 22 46 30 46 38 A14 14 0 0 1 18 38 C18 30 24 22 32 10 Z", light, True, None,
+        items.append(path("M32 10 C40 22 46 30 46 38 A14 14 0 0 1 18 38 C18 30 24 22 32 10 Z", light, True,
+                          None,
                           2))
         items.append(line("M25 38 Q25 31 30 26", "#FFFFFF", 3, 0.8))
     else:
@@ -57,15 +57,19 @@ def ticket(color, emblem):
 
 
 def paw(cx, cy, fill):
-    return [ellipse(cx, cy + 8, 13, 11, fill), circle(cx - 14, cy - 6, 5.5, fill), circle(cx - 5, cy - 13, 5.5, fill),
+    return [ellipse(cx, cy + 8, 13, 11, fill), circle(cx - 14, cy - 6, 5.5, fill), circle(cx - 5, cy - 13,
+                                                                                          5.5, fill),
             circle(cx + 5, cy - 13, 5.5, fill), circle(cx + 14, cy - 6, 5.5, fill)]
 
 
 def small_sword(cx, cy, fill):
-    return [poly([(cx - 3, cy + 8), (cx - 3, cy - 22), (cx, cy - 28), (cx + 3, cy - 22), (cx + 3, cy + 8)], STEEL[2],
+    return [poly([(cx - 3, cy + 8), (cx - 3, cy - 22), (cx, cy - 28), (cx + 3, cy - 22), (cx + 3, cy + 8)],
+                 STEEL[2],
                  True, None, 2.5),
-            poly([(cx - 11, cy + 8), (cx + 11, cy + 8), (cx + 11, cy + 13), (cx - 11, cy + 13)], fill, True, None, 2.5),
-            poly([(cx - 3, cy + 13), (cx + 3, cy + 13), (cx + 3, cy + 24), (cx - 3, cy + 24)], "#5A3A24", True, None,
+            poly([(cx - 11, cy + 8), (cx + 11, cy + 8), (cx + 11, cy + 13), (cx - 11, cy + 13)], fill, True,
+                 None, 2.5),
+            poly([(cx - 3, cy + 13), (cx + 3, cy + 13), (cx + 3, cy + 24), (cx - 3, cy + 24)], "#5A3A24",
+                 True, None,
                  2.5)]
 
 
@@ -73,7 +77,8 @@ def forge_stone():
     return document(128, [poly([(22, 74), (50, 40), (106, 48), (110, 78), (80, 104), (26, 96)], "#8C93A8"),
                           poly([(22, 74), (50, 40), (106, 48), (72, 70)], "#B9C0D2", True, None, 2.5),
                           poly([(72, 70), (106, 48), (110, 78), (80, 104)], "#6E7489", True, None, 2.5),
-                          poly(star(92, 32, 12, 4, 4), "#FFF3B0", False), poly(star(40, 30, 7, 2.5, 4), "#FFF3B0", False)])
+                          poly(star(92, 32, 12, 4, 4), "#FFF3B0", False), poly(star(40, 30, 7, 2.5, 4),
+                                                                               "#FFF3B0", False)])
 
 
 def crystal(element):
@@ -118,23 +123,26 @@ def fang():
 
 
 def tear():
-    return document(128, [path("M64 10 C86 42 98 60 98 80 A34 34 0 0 1 30 80 C30 60 42 42 64 10 Z", "#5AA8F0"),
-                          path("M64 30 C78 50 84 64 84 78 A20 20 0 0 1 44 78 C44 64 50 50 64 30 Z", "#9FD4FF", False),
+    return document(128, [path("M64 10 C86 42 98 60 98 80 A34 34 0 0 1 30 80 C30 60 42 42 64 10 Z",
+                               "#5AA8F0"),
+                          path("M64 30 C78 50 84 64 84 78 A20 20 0 0 1 44 78 C44 64 50 50 64 30 Z",
+                               "#9FD4FF", False),
                           ring(64, 82, 34, GOLD[1], 6), line("M48 70 Q48 56 58 44", "#FFFFFF", 4, 0.9)])
 
 
 def dragon_heart():
     return document(128, [circle(64, 66, 56, "url(#g)", False),
-                          path("M64 108 C20 78 14 52 26 36 C38 20 58 24 64 42 C70 24 90 20 102 36 C114 52 108 78 64 108 Z",
-                               "#D42A3A"),
-                          path("M64 92 C36 72 32 56 40 46 C48 38 58 42 64 54 C70 42 80 38 88 46 C96 56 92 72 64 92 Z",
-                               "#FF6B6B", False),
+                          path("M64 108 C20 78 14 52 26 36 C38 20 58 24 64 42 C70 24 90 20 102 36 "
+                               "C114 52 108 78 64 108 Z", "#D42A3A"),
+                          path("M64 92 C36 72 32 56 40 46 C48 38 58 42 64 54 C70 42 80 38 88 46 "
+                               "C96 56 92 72 64 92 Z", "#FF6B6B", False),
                           line("M36 48 Q40 36 50 34", "#FFD0D0", 4, 0.9)],
                     [radial("g", [(0, "#FF4A4A", 0.6), (1, "#FF4A4A", 0)])])
 
 
 def crown_shard():
-    return document(128, [poly([(16, 104), (22, 48), (42, 74), (58, 30), (74, 70), (86, 56), (92, 104)], "#7A4CC2"),
+    return document(128, [poly([(16, 104), (22, 48), (42, 74), (58, 30), (74, 70), (86, 56), (92, 104)],
+                               "#7A4CC2"),
                           poly([(16, 104), (92, 104), (92, 90), (16, 90)], "#3B2266", True, None, 2.5),
                           poly([(92, 104), (86, 56), (104, 40), (112, 100)], "#C3A2F2"),
                           circle(58, 30, 7, "#9FE8FF"), circle(42, 97, 5, "#9FE8FF", False),
@@ -142,7 +150,8 @@ def crown_shard():
 
 
 def feather():
-    return document(128, [path("M100 14 Q118 56 86 88 Q62 110 30 112 Q46 86 54 60 Q68 26 100 14 Z", "#FFF8E8"),
+    return document(128, [path("M100 14 Q118 56 86 88 Q62 110 30 112 Q46 86 54 60 Q68 26 100 14 Z",
+                               "#FFF8E8"),
                           path("M100 14 Q90 60 30 112", "none"),
                           line("M96 22 Q84 64 32 110", GOLD[0], 3),
                           line("M70 50 L58 44 M78 62 L64 58 M66 78 L52 74", "#E8D9B0", 3),

@@ -14,7 +14,8 @@ WOOD = "#8A5A34"
 
 
 def grip(y1, y2, half=5):
-    items = [poly([(64 - half, y1), (64 + half, y1), (64 + half, y2), (64 - half, y2)], GRIP, True, None, 2.5)]
+    items = [poly([(64 - half, y1), (64 + half, y1), (64 + half, y2), (64 - half, y2)], GRIP, True, None,
+                  2.5)]
     for y in range(int(y1) + 6, int(y2) - 2, 7):
         items.append(line(f"M{64 - half} {y + 3} L{64 + half} {y}", "#8C6A4A", 2))
     return items
@@ -28,8 +29,8 @@ def guard(y, half, color, height=8):
 def straight_blade(tip, base, half, fill, edge):
     return [poly([(64 - half, base), (64 - half, tip + half * 2.2), (64, tip), (64 + half, tip + half * 2.2),
                   (64 + half, base)], fill),
-            poly([(64, tip + 4), (64 + half - 2, tip + half * 2.2), (64 + half - 2, base - 1), (64, base - 1)], edge,
-                 False, 0.45),
+            poly([(64, tip + 4), (64 + half - 2, tip + half * 2.2), (64 + half - 2, base - 1),
+                  (64, base - 1)], edge, False, 0.45),
             line(f"M64 {tip + half * 2.4} L64 {base - 4}", edge, 2.5, 0.9)]
 
 
@@ -37,8 +38,8 @@ def curved_blade(tip, base, half, bend, fill, edge):
     d = (f"M{64 - half} {base} Q{64 - half + bend} {(tip + base) / 2} {64 + bend * 0.6} {tip} "
          f"Q{64 + half + bend} {(tip + base) / 2 + 6} {64 + half} {base} Z")
     return [path(d, fill),
-            line(f"M{64 + half - 3} {base - 4} Q{64 + half + bend - 4} {(tip + base) / 2 + 6} {64 + bend * 0.6} "
-                 f"{tip + 6}", edge, 3, 0.9)]
+            line(f"M{64 + half - 3} {base - 4} Q{64 + half + bend - 4} {(tip + base) / 2 + 6} "
+                 f"{64 + bend * 0.6} {tip + 6}", edge, 3, 0.9)]
 
 
 def shaft(y1, y2):
@@ -47,7 +48,8 @@ def shaft(y1, y2):
 
 
 def gem(y, r, color):
-    return [circle(64, y, r, color, True, None, 2.5), circle(64 - r * 0.3, y - r * 0.3, r * 0.35, "#FFFFFF", False, 0.8)]
+    return [circle(64, y, r, color, True, None, 2.5), circle(64 - r * 0.3, y - r * 0.3, r * 0.35, "#FFFFFF",
+                                                             False, 0.8)]
 
 
 def weapon_parts(family, element, grade):
@@ -56,11 +58,14 @@ def weapon_parts(family, element, grade):
     edge = main
     trim = GOLD[1] if grade >= 3 else STEEL[1]
     if family == "knife":
-        return (straight_blade(30, 84, 8, blade, edge) + guard(84, 16, deep) + grip(88, 110) + gem(114, 6, main))
+        return (straight_blade(30, 84, 8, blade, edge) + guard(84, 16, deep) + grip(88, 110) + gem(114, 6,
+                                                                                                   main))
     if family == "sword":
-        return (straight_blade(0, 96, 9, blade, edge) + guard(96, 24, deep) + grip(100, 124) + gem(128, 7, main))
+        return (straight_blade(0, 96, 9, blade, edge) + guard(96, 24, deep) + grip(100, 124) + gem(128, 7,
+                                                                                                   main))
     if family == "saber":
-        return (curved_blade(2, 96, 10, 14, blade, edge) + guard(96, 22, trim) + grip(100, 124) + gem(128, 7, main))
+        return (curved_blade(2, 96, 10, 14, blade, edge) + guard(96, 22, trim) + grip(100, 124) + gem(128, 7,
+                                                                                                      main))
     if family == "rapier":
         return (straight_blade(-8, 96, 4.5, blade, edge)
                 + [path("M44 96 Q44 80 64 80 Q84 80 84 96 Z", trim)] + guard(96, 14, deep) + grip(100, 126, 4)
@@ -72,7 +77,8 @@ def weapon_parts(family, element, grade):
         return (curved_blade(-6, 100, 7, 10, blade, edge) + [circle(64, 102, 11, deep, True, None, 2.5)]
                 + grip(108, 138, 4.5) + [circle(64, 140, 4, trim, True, None, 2)])
     if family in ("scythe", "glaive", "spear", "trident", "halberd"):
-        return shaft(24, 140) + [circle(64, 142, 5, trim, True, None, 2.5)] + polearm_head(family, blade, edge,
+        return shaft(24, 140) + [circle(64, 142, 5, trim, True, None, 2.5)] + polearm_head(family, blade,
+                                                                                           edge,
                                                                                         trim, main)
     if family == "greatblade":
         return (straight_blade(-10, 92, 15, blade, edge) + guard(92, 30, deep, 10)
@@ -91,10 +97,12 @@ def polearm_head(family, blade, edge, trim, main):
         return [path("M58 34 Q54 -12 108 18 Q78 6 72 34 Z", blade), line("M62 26 Q62 -2 96 12", edge, 3, 0.9),
                 poly([(56, 28), (72, 28), (72, 38), (56, 38)], trim, True, None, 2.5)]
     if family == "glaive":
-        return [path("M60 34 L60 -2 Q76 4 80 20 Q74 30 68 34 Z", blade), line("M72 6 Q78 18 72 28", edge, 3, 0.9),
+        return [path("M60 34 L60 -2 Q76 4 80 20 Q74 30 68 34 Z", blade), line("M72 6 Q78 18 72 28", edge, 3,
+                                                                              0.9),
                 poly([(56, 32), (72, 32), (72, 40), (56, 40)], trim, True, None, 2.5)]
     if family == "spear":
-        return [path("M64 -12 Q80 12 70 32 L58 32 Q48 12 64 -12 Z", blade), line("M64 -4 L64 26", edge, 3, 0.9),
+        return [path("M64 -12 Q80 12 70 32 L58 32 Q48 12 64 -12 Z", blade), line("M64 -4 L64 26", edge, 3,
+                                                                                 0.9),
                 path("M52 34 L76 34 L70 42 L58 42 Z", trim)]
     if family == "trident":
         return [path("M40 -2 L46 -2 L48 24 L80 24 L82 -2 L88 -2 L86 34 L42 34 Z", blade),
@@ -103,7 +111,8 @@ def polearm_head(family, blade, edge, trim, main):
     # Halberd: a spike and an axe blade.
     return [path("M64 -12 L70 6 L58 6 Z", blade),
             path("M68 8 Q98 6 100 26 Q96 46 68 44 Z", blade), line("M94 16 Q98 28 92 40", edge, 3, 0.9),
-            path("M60 12 L46 20 L60 26 Z", edge), poly([(56, 44), (72, 44), (72, 52), (56, 52)], trim, True, None, 2.5)]
+            path("M60 12 L46 20 L60 26 Z", edge), poly([(56, 44), (72, 44), (72, 52), (56, 52)], trim, True,
+                                                       None, 2.5)]
 
 
 def weapon_icon(index, grade):

@@ -13,7 +13,7 @@
 namespace {
 constexpr int kFullHealthTalk = 171;
 constexpr float kPreviewDelay = 1.f;
-}
+}  // namespace
 
 void ResultWindowPreview::ShowBossReward(engine::GameObject& windowRoot) {
     auto* window = windowRoot.getComponent<BossStageRewardWindow>();

@@ -44,7 +44,9 @@ class TalkWindow : public CoreTest {
         row->ImageFileName = path;
         tables->m_TKT.push_back(std::move(row));
     }
-    TalkWindowRightFace& face(int side) const { return *window->m_TalkWindowRightFace[static_cast<size_t>(side)]; }
+    TalkWindowRightFace& face(int side) const {
+        return *window->m_TalkWindowRightFace[static_cast<size_t>(side)];
+    }
     size_t portraits(int side) const { return face(side).m_FaceRoot->childCount(); }
     size_t talkSounds() const {
         size_t count = 0;
@@ -75,42 +77,45 @@ TEST_P(TalkLine, AppliesEveryKeywordTheLineContains) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keywords, TalkLine,
-    ::testing::Values(
-        LineCase{"Bg", "bg=4", false, [](const TalkWindowState& s) { EXPECT_EQ(s.m_BgIndex, 4); }},
-        LineCase{"CharIndex", "charindex=-1", false, [](const TalkWindowState& s) { EXPECT_EQ(s.m_CharIndex, -1); }},
-        LineCase{"CharState", "charstate=2", false, [](const TalkWindowState& s) { EXPECT_EQ(s.m_CharState, 2); }},
-        LineCase{"CharSide", "charside=0", false, [](const TalkWindowState& s) { EXPECT_EQ(s.m_CharSide, 0); }},
-        LineCase{"LoadAniFile", "loadanifile=char/hero", false,
-                 [](const TalkWindowState& s) { EXPECT_EQ(s.m_LoadFileName, "char/hero"); }},
-        LineCase{"SetAniName", "setaniname=wave", false,
-                 [](const TalkWindowState& s) { EXPECT_EQ(s.m_SetAniName, "wave"); }},
-        LineCase{"MustNeedAction", "mustNeedAction=drag^3", false,
-                 [](const TalkWindowState& s) {
-                     EXPECT_EQ(s.m_CurTalkPassActionString, "drag");
-                     EXPECT_EQ(s.m_CurTalkPassActionRequireCnt, 3);
-                 }},
-        LineCase{"MaskAccepted", "SetMask=1^2^3", false,
-                 [](const TalkWindowState& s) {
-                     EXPECT_EQ(s.m_CharIndex, 0);
-                     EXPECT_TRUE(s.m_Speech.empty());
-                 }},
-        LineCase{"PieceTypeAccepted", "SetPieceType=4^5", false,
-                 [](const TalkWindowState& s) { EXPECT_EQ(s.m_CharSide, 1); }},
-        LineCase{"Speech", "speech=Hello there", true,
-                 [](const TalkWindowState& s) { EXPECT_EQ(s.m_Speech, "Hello there"); }},
-        LineCase{"BadNumberKeepsTheField", "charindex=three", false,
-                 [](const TalkWindowState& s) { EXPECT_EQ(s.m_CharIndex, 0); }},
-        // Keywords are found by substring: one line may hold several of them.
-        LineCase{"SpeechAndAniName", "setaniname=speech", true,
-                 [](const TalkWindowState& s) {
-                     EXPECT_EQ(s.m_SetAniName, "speech");
-                     EXPECT_EQ(s.m_Speech, "speech");
-                 }},
-        LineCase{"PathWithBg", "loadanifile=bg/lantern", false,
-                 [](const TalkWindowState& s) {
-                     EXPECT_EQ(s.m_LoadFileName, "bg/lantern");
-                     EXPECT_EQ(s.m_BgIndex, 0);  // the path is no number
-                 }}),
+    ::testing::Values(LineCase{"Bg", "bg=4", false,
+                               [](const TalkWindowState& s) { EXPECT_EQ(s.m_BgIndex, 4); }},
+                      LineCase{"CharIndex", "charindex=-1", false,
+                               [](const TalkWindowState& s) { EXPECT_EQ(s.m_CharIndex, -1); }},
+                      LineCase{"CharState", "charstate=2", false,
+                               [](const TalkWindowState& s) { EXPECT_EQ(s.m_CharState, 2); }},
+                      LineCase{"CharSide", "charside=0", false,
+                               [](const TalkWindowState& s) { EXPECT_EQ(s.m_CharSide, 0); }},
+                      LineCase{"LoadAniFile", "loadanifile=char/hero", false,
+                               [](const TalkWindowState& s) { EXPECT_EQ(s.m_LoadFileName, "char/hero"); }},
+                      LineCase{"SetAniName", "setaniname=wave", false,
+                               [](const TalkWindowState& s) { EXPECT_EQ(s.m_SetAniName, "wave"); }},
+                      LineCase{"MustNeedAction", "mustNeedAction=drag^3", false,
+                               [](const TalkWindowState& s) {
+                                   EXPECT_EQ(s.m_CurTalkPassActionString, "drag");
+                                   EXPECT_EQ(s.m_CurTalkPassActionRequireCnt, 3);
+                               }},
+                      LineCase{"MaskAccepted", "SetMask=1^2^3", false,
+                               [](const TalkWindowState& s) {
+                                   EXPECT_EQ(s.m_CharIndex, 0);
+                                   EXPECT_TRUE(s.m_Speech.empty());
+                               }},
+                      LineCase{"PieceTypeAccepted", "SetPieceType=4^5", false,
+                               [](const TalkWindowState& s) { EXPECT_EQ(s.m_CharSide, 1); }},
+                      LineCase{"Speech", "speech=Hello there", true,
+                               [](const TalkWindowState& s) { EXPECT_EQ(s.m_Speech, "Hello there"); }},
+                      LineCase{"BadNumberKeepsTheField", "charindex=three", false,
+                               [](const TalkWindowState& s) { EXPECT_EQ(s.m_CharIndex, 0); }},
+                      // Keywords are found by substring: one line may hold several of them.
+                      LineCase{"SpeechAndAniName", "setaniname=speech", true,
+                               [](const TalkWindowState& s) {
+                                   EXPECT_EQ(s.m_SetAniName, "speech");
+                                   EXPECT_EQ(s.m_Speech, "speech");
+                               }},
+                      LineCase{"PathWithBg", "loadanifile=bg/lantern", false,
+                               [](const TalkWindowState& s) {
+                                   EXPECT_EQ(s.m_LoadFileName, "bg/lantern");
+                                   EXPECT_EQ(s.m_BgIndex, 0);  // the path is no number
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TalkWindow, TheBackgroundLineShowsTheCallersNumberNotItsOwn) {
@@ -159,13 +164,13 @@ TEST_F(TalkWindow, SpeakersAlternateSidesAndTheTapAfterTheLastSpeechCloses) {
     EXPECT_FALSE(stage->m_isTalking);
     EXPECT_EQ(portraits(0) + portraits(1), 0u);
     EXPECT_EQ(talkSounds(), 3u);  // closing plays no sound
-    window->ClickBtn();          // a tap on the closed dialogue does nothing
+    window->ClickBtn();           // a tap on the closed dialogue does nothing
     EXPECT_FALSE(stage->m_isTalking);
 }
 
 TEST_F(TalkWindow, ThePortraitIsTheSpeakersModelAndNoSpeakerShowsNone) {
-    window->OpenWindow({"charindex=3", "speech=Me", "charindex=-1", "speech=Nobody", "charindex=6",
-                        "speech=No picture"});
+    window->OpenWindow(
+        {"charindex=3", "speech=Me", "charindex=-1", "speech=Nobody", "charindex=6", "speech=No picture"});
     ASSERT_EQ(portraits(1), 1u);
     auto* model = face(1).m_FaceRoot->child(0).getComponent<engine::Model>();
     ASSERT_NE(model, nullptr);
@@ -195,7 +200,8 @@ TEST_F(TalkWindow, AnEmptySpeechHidesBothPanelsAndTheFrame) {
 }
 
 TEST_F(TalkWindow, AnExplicitSideComesBeforeTheFlipOfANewSpeaker) {
-    window->OpenWindow({"charindex=3", "charside=0", "speech=Left", "charindex=5", "charside=0", "speech=Flipped"});
+    window->OpenWindow(
+        {"charindex=3", "charside=0", "speech=Left", "charindex=5", "charside=0", "speech=Flipped"});
     EXPECT_TRUE(face(0).isShow());
     window->ClickBtn();
     EXPECT_TRUE(face(1).isShow());
@@ -220,7 +226,8 @@ TEST_F(TalkWindow, LinesAfterTheLastSpeechDoNotKeepTheDialogueOpen) {
 }
 
 TEST_F(TalkWindow, TheLoadedObjectLivesUntilTheDialogueCloses) {
-    window->OpenWindow({"loadanifile=monster/slime", "setaniname=jump", "charindex=3", "speech=Look", "speech=Bye"});
+    window->OpenWindow(
+        {"loadanifile=monster/slime", "setaniname=jump", "charindex=3", "speech=Look", "speech=Bye"});
     engine::GameObject* loaded = window->m_pCurAnimatorObj;
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->parent(), window->m_MainPanel);

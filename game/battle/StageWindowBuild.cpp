@@ -160,11 +160,13 @@ StageBar& BuildStageBar(GameObject& hud) {
     return bar;
 }
 
-void BuildBPBar(GameObject& hud) {
+// The indicator's component sits on the window's always-active root, so battle points regenerate
+// while the battle screen is closed too; its pictures live on the screen.
+void BuildBPBar(GameObject& windowRoot, GameObject& hud) {
     GameObject& root = hud.createChild("BPBar");
     root.setLocalPosition({-262, 426, 0});
     root.setLocalScale({1.6f, 1.6f, 1});
-    auto& bar = root.addComponent<BPBar>();
+    auto& bar = windowRoot.addComponent<BPBar>();
     Main::m_BPBar = &bar;
     WindowParts::AddSprite(root, "Slots", "slot_bg", {84, 20}, {38.75f, 0, 0}, 2);
     bar.m_CurBPSprite = &WindowParts::AddSprite(root, "CurBP", "slot_on5", {84, 20}, {38.75f, 0, 0}, 3);
@@ -292,7 +294,7 @@ engine::GameObject& StageWindow::Build(engine::GameObject& uiRoot) {
     BuildMyHPBar(hud);
     BuildMonsterHPBar(hud);
     window.m_StageBar = &BuildStageBar(hud);
-    BuildBPBar(hud);
+    BuildBPBar(root, hud);
     BuildTimeAndScore(hud, window);
     BuildButtons(hud, window);
     BuildSkillFrames(hud);

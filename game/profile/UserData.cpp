@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
+#include "game/battle/BPBar.h"
 #include "game/core/CommonFuctions.h"
 #include "game/core/Main.h"
 #include "game/net/PHPServerLayer.h"
@@ -286,7 +287,9 @@ int32_t UserData::CharacterLevel() const {
 // JewelWindow, BPBar); their slots stay empty until then, and the profile changes without a display.
 void UserData::RefreshPointDisplay(bool /*pulse*/) {}
 void UserData::RefreshJewelDisplay(bool /*pulse*/) {}
-void UserData::RedrawBPBar(bool /*gainEffect*/) {}
+void UserData::RedrawBPBar(bool gainEffect) {
+    if (Main::m_BPBar) Main::m_BPBar->UpdateBP(gainEffect);
+}
 
 int32_t UserData::CurrentUnixSeconds() {
     if (!engine::Engine::hasCurrent()) return 0;

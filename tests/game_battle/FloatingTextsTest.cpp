@@ -109,6 +109,27 @@ TEST_F(HudTest, BPIndicatorShowsTheCurrentSlotsAndMovesTheGainEffect) {
     EXPECT_FALSE(bar.m_CurBPSprite->gameObject().activeSelf());
 }
 
+TEST_F(HudTest, GainedBattlePointRedrawsTheIndicatorWithItsEffect) {
+    BPBar& bar = *Main::m_BPBar;
+    user->SetBP(1);
+    EXPECT_EQ(bar.m_CurBPSprite->spriteName(), "slot_on1");
+    EXPECT_FALSE(bar.m_GetBPEffect->activeSelf());
+    user->AddBattlePoint(1);
+    EXPECT_EQ(bar.m_CurBPSprite->spriteName(), "slot_on2");
+    EXPECT_TRUE(bar.m_GetBPEffect->activeSelf());
+    EXPECT_FLOAT_EQ(bar.m_GetBPEffect->localPosition().x, 31.f);
+}
+
+TEST_F(HudTest, BattlePointsRegenerateWhileTheBattleScreenIsClosed) {
+    window->CloseWindow();
+    user->m_CurBP = 1;
+    Main::m_ServerTime = 10000;
+    user->m_LastGetBPTime = 10000 - 2 * 300 - 150;  // two full periods and half of the next
+    run(1.2);
+    EXPECT_EQ(int{user->m_CurBP}, 3);
+    EXPECT_NEAR(Main::m_BPBar->m_BPGauge->value(), 0.5f, 0.01f);
+}
+
 TEST_F(HudTest, BPGaugeStaysFullBeforeTheServerTimeArrives) {
     Main::m_ServerTime = 0;
     run(1.2);

@@ -2,7 +2,9 @@
 // the boss attack, the ranking total and the player's death.
 #include "tests/game_battle/StageTestFixture.h"
 
+#include "engine/audio/Audio.h"
 #include "game/battle/EffectPack.h"
+#include "game/core/SFXManager.h"
 
 namespace stagetest {
 namespace {
@@ -212,6 +214,30 @@ TEST_F(Combat, SpawningEndsGodModeAndStunAndShowsTheModel) {
     EXPECT_FALSE(stun.activeSelf());
     EXPECT_EQ(enemyStat->m_iLevel, 7);
     EXPECT_EQ(monsters->m_ModelingRoot->childCount(), 1u);
+}
+
+TEST_F(Combat, SoundsFollowTheOutcomeOfEachHit) {
+    auto audio = std::make_unique<engine::SilentAudio>();
+    engine::SilentAudio& heard = *audio;
+    eng.setAudio(std::move(audio));
+    auto& sfx = eng.scene().root().createChild("SFX").addComponent<SFXManager>();
+    Main::m_SFXManager = &sfx;
+    startFight(StageType::Normal_Boss);
+    auto names = [&heard] {
+        std::vector<std::string> out;
+        for (const auto& effect : heard.effects()) out.push_back(effect.name);
+        return out;
+    };
+    BattleRandom::Seed(SeedForCritical(false));
+    hero->NormalAttack();
+    EXPECT_EQ(names(), (std::vector<std::string>{"SwordSlashLight_2", "SwordHit_1"}));
+    hero->AddDamage(1.f);
+    EXPECT_EQ(names().back(), "SwordHitCritical_4");
+    monsters->AddDamage(1e9f, "hit-outer-2", "SwordHit_8");
+    std::vector<std::string> all = names();
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[all.size() - 2], "SwordHitCritical_4") << "a killing hit sounds critical";
+    EXPECT_EQ(all.back(), "Poisonball_MissleExplosion");
 }
 
 TEST_F(Combat, AnEffectPackRetriggersTheNamedEffectAndIgnoresUnknownNames) {

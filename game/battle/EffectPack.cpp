@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 
-void EffectPack::Awake() { CollectEffects(); }
+void EffectPack::Awake() {
+    CollectEffects();
+}
 
 void EffectPack::CollectEffects() {
     m_EffectList.clear();

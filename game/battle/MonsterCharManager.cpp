@@ -32,9 +32,13 @@ constexpr int kGuardBreakSkill = 1;
 constexpr int kGuardBreakRune = 1;
 constexpr int kBarrageSkill = 2;
 
-bool isPlaying() { return Main::m_StageManager && Main::m_StageManager->m_StageState == STAGESTATE::PLAYING; }
+bool isPlaying() {
+    return Main::m_StageManager && Main::m_StageManager->m_StageState == STAGESTATE::PLAYING;
+}
 
-float AppTime() { return static_cast<float>(engine::Engine::current().time().time); }
+float AppTime() {
+    return static_cast<float>(engine::Engine::current().time().time);
+}
 
 void PlaySound(std::string_view name) {
     if (Main::m_SFXManager) Main::m_SFXManager->PlaySound(name);
@@ -86,7 +90,8 @@ void MonsterCharManager::CreateRankingBossMonster2() {
 }
 
 void MonsterCharManager::Spawn_Monster(int _MonsterIndex, int _MonsterLevel) {
-    PetTable* row = Main::m_GameTableManager ? Main::m_GameTableManager->Find_PET_Table(_MonsterIndex) : nullptr;
+    PetTable* row =
+        Main::m_GameTableManager ? Main::m_GameTableManager->Find_PET_Table(_MonsterIndex) : nullptr;
     if (!row) {
         engine::Log::error("enemy spawn: no creature " + std::to_string(_MonsterIndex) + " in the pet table");
         return;
@@ -110,7 +115,9 @@ void MonsterCharManager::RemoveInstant() {
     if (m_ModelingRoot) m_ModelingRoot->destroyChildren();
 }
 
-bool MonsterCharManager::isEnemyAlive() const { return Main::m_EnemyStat && Main::m_EnemyStat->isAlive(); }
+bool MonsterCharManager::isEnemyAlive() const {
+    return Main::m_EnemyStat && Main::m_EnemyStat->isAlive();
+}
 
 void MonsterCharManager::AddDamage(float _Damage, std::string_view _HitEffectName, std::string_view _HitSound,
                                    bool _isCritial) {

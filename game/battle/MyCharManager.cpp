@@ -33,9 +33,13 @@ constexpr std::array<Swing, kSwingCount> kSwings{{
     {"attack3", "attack3speed", 0.4f},
 }};
 
-bool isPlaying() { return Main::m_StageManager && Main::m_StageManager->m_StageState == STAGESTATE::PLAYING; }
+bool isPlaying() {
+    return Main::m_StageManager && Main::m_StageManager->m_StageState == STAGESTATE::PLAYING;
+}
 
-float AppTime() { return static_cast<float>(engine::Engine::current().time().time); }
+float AppTime() {
+    return static_cast<float>(engine::Engine::current().time().time);
+}
 
 }  // namespace
 
@@ -126,7 +130,8 @@ void MyCharManager::AddDamage(float _Damage) {
     PlaySound("SwordHitCritical_4");
     stat->AddHP(-damage);
     EffectPack::Retrigger(m_HitEffect);
-    if (Main::m_MyDamageTextManager) Main::m_MyDamageTextManager->AddDamageText(static_cast<int>(damage), false);
+    if (Main::m_MyDamageTextManager)
+        Main::m_MyDamageTextManager->AddDamageText(static_cast<int>(damage), false);
     if (static_cast<float>(stat->m_CurHP) == 0.f && isPlaying())
         Main::m_StageManager->SetState(STAGESTATE::GAMEOVER);
 }

@@ -37,7 +37,9 @@ StageTable* CurrentStageRow() {
     return Main::m_GameTableManager->Find_SST_Table(Main::m_UserData->m_CurStageIndex);
 }
 
-StageBar* TheStageBar() { return Main::m_StageWindow ? Main::m_StageWindow->m_StageBar : nullptr; }
+StageBar* TheStageBar() {
+    return Main::m_StageWindow ? Main::m_StageWindow->m_StageBar : nullptr;
+}
 
 void RefreshStageProgressBar() {
     if (StageBar* bar = TheStageBar()) bar->UpdateStageProgressBar();
@@ -79,7 +81,9 @@ void StageManager::EnterStage(StageType type) {
     if (Main::m_LobbyManager) Main::m_LobbyManager->SetState(GAMEROOMSTATE::STAGE);
 }
 
-void StageManager::Update() { FrameStep(engine::Engine::current().time().deltaTime); }
+void StageManager::Update() {
+    FrameStep(engine::Engine::current().time().deltaTime);
+}
 
 void StageManager::FrameStep(float deltaTime) {
     m_ActiveTime += deltaTime;
@@ -92,19 +96,45 @@ void StageManager::RunState(float deltaTime) {
         case STAGESTATE::INTRO:
             m_ActiveOnce = false;
             break;
-        case STAGESTATE::LOADING: StepLoading(); break;
-        case STAGESTATE::SPAWN_MYCHAR: StepSpawnMyChar(); break;
-        case STAGESTATE::SPAWN_SUB1_NMONSTER: StepSpawnSub1NormalMonster(); break;
-        case STAGESTATE::SPAWN_NMONSTER: StepSpawnNormalMonster(); break;
-        case STAGESTATE::SPAWN_NBOSS: StepSpawnNormalBoss(); break;
-        case STAGESTATE::SPWAN_SBOSS: StepSpawnSpecialBoss(); break;
-        case STAGESTATE::SPWAN_RANKINGBOSS: StepSpawnRankingBoss(); break;
-        case STAGESTATE::SPWAN_RANKINGBOSS2: StepSpawnRankingBoss2(); break;
-        case STAGESTATE::PLAYING: StepPlaying(deltaTime); break;
-        case STAGESTATE::SUCCESS: StepSuccess(); break;
-        case STAGESTATE::KILLBOSS: StepKillBoss(); break;
-        case STAGESTATE::GAMEOVER: StepGameOver(); break;
-        case STAGESTATE::LOADINGLOBBY: StepLoadingLobby(); break;
+        case STAGESTATE::LOADING:
+            StepLoading();
+            break;
+        case STAGESTATE::SPAWN_MYCHAR:
+            StepSpawnMyChar();
+            break;
+        case STAGESTATE::SPAWN_SUB1_NMONSTER:
+            StepSpawnSub1NormalMonster();
+            break;
+        case STAGESTATE::SPAWN_NMONSTER:
+            StepSpawnNormalMonster();
+            break;
+        case STAGESTATE::SPAWN_NBOSS:
+            StepSpawnNormalBoss();
+            break;
+        case STAGESTATE::SPWAN_SBOSS:
+            StepSpawnSpecialBoss();
+            break;
+        case STAGESTATE::SPWAN_RANKINGBOSS:
+            StepSpawnRankingBoss();
+            break;
+        case STAGESTATE::SPWAN_RANKINGBOSS2:
+            StepSpawnRankingBoss2();
+            break;
+        case STAGESTATE::PLAYING:
+            StepPlaying(deltaTime);
+            break;
+        case STAGESTATE::SUCCESS:
+            StepSuccess();
+            break;
+        case STAGESTATE::KILLBOSS:
+            StepKillBoss();
+            break;
+        case STAGESTATE::GAMEOVER:
+            StepGameOver();
+            break;
+        case STAGESTATE::LOADINGLOBBY:
+            StepLoadingLobby();
+            break;
     }
 }
 
@@ -144,11 +174,20 @@ void StageManager::SetBackgroundByStageType() {
     StageWindow* window = Main::m_StageWindow;
     if (!window) return;
     switch (m_StageType) {
-        case StageType::Normal: window->ChangeNormalStageBG(); break;
-        case StageType::Normal_Boss: break;  // keeps the stage's background
-        case StageType::SpecialBoss: window->ChangeSpecialBossStageBG(); break;
-        case StageType::RankingBoss: window->ChangeRankingBossStageBG(); break;
-        case StageType::RankingBoss2: window->ChangeRankingBoss2StageBG(); break;
+        case StageType::Normal:
+            window->ChangeNormalStageBG();
+            break;
+        case StageType::Normal_Boss:
+            break;  // keeps the stage's background
+        case StageType::SpecialBoss:
+            window->ChangeSpecialBossStageBG();
+            break;
+        case StageType::RankingBoss:
+            window->ChangeRankingBossStageBG();
+            break;
+        case StageType::RankingBoss2:
+            window->ChangeRankingBoss2StageBG();
+            break;
     }
 }
 
@@ -161,11 +200,21 @@ void StageManager::StepSpawnMyChar() {
     }
     if (m_ActiveTime <= kSpawnMyCharTime) return;
     switch (m_StageType) {
-        case StageType::Normal: SetState(STAGESTATE::SPAWN_SUB1_NMONSTER); break;
-        case StageType::Normal_Boss: SetState(STAGESTATE::SPAWN_NBOSS); break;
-        case StageType::SpecialBoss: SetState(STAGESTATE::SPWAN_SBOSS); break;
-        case StageType::RankingBoss: SetState(STAGESTATE::SPWAN_RANKINGBOSS); break;
-        case StageType::RankingBoss2: SetState(STAGESTATE::SPWAN_RANKINGBOSS2); break;
+        case StageType::Normal:
+            SetState(STAGESTATE::SPAWN_SUB1_NMONSTER);
+            break;
+        case StageType::Normal_Boss:
+            SetState(STAGESTATE::SPAWN_NBOSS);
+            break;
+        case StageType::SpecialBoss:
+            SetState(STAGESTATE::SPWAN_SBOSS);
+            break;
+        case StageType::RankingBoss:
+            SetState(STAGESTATE::SPWAN_RANKINGBOSS);
+            break;
+        case StageType::RankingBoss2:
+            SetState(STAGESTATE::SPWAN_RANKINGBOSS2);
+            break;
     }
 }
 

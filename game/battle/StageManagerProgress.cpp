@@ -29,7 +29,8 @@ bool StageManager::GetNextNormalMonsterIndex(int& _MonsterIndex, int& _MonsterLe
     int slot = ((spawnCount % StageTable::kSpawnCount) + StageTable::kSpawnCount) % StageTable::kSpawnCount;
     _MonsterIndex = row->m_SpawnNormalMonsterList[static_cast<size_t>(slot)];
     // Single precision, the quotient first: a span of 3 over 37 sub-stages ends one level short.
-    float step = static_cast<float>(row->m_iMaxLevel - row->m_iMinLevel) / static_cast<float>(row->m_iSubStageCnt);
+    float step =
+        static_cast<float>(row->m_iMaxLevel - row->m_iMinLevel) / static_cast<float>(row->m_iSubStageCnt);
     float rise = step * static_cast<float>(static_cast<int>(user.m_CurSubStageIndex));
     _MonsterLevel = row->m_iMinLevel + static_cast<int>(rise);
     return true;
@@ -66,7 +67,8 @@ void StageManager::AddIndexRankingBoss2() {
     UserData& user = *Main::m_UserData;
     user.m_SpawnRankingBoss2Index += 1;
     user.m_SpawnRankingBoss2Level += kRankingBoss2LevelStep;
-    if (user.m_SpawnRankingBoss2Index > kRankingBoss2LastIndex) user.m_SpawnRankingBoss2Index = kRankingBoss2FirstIndex;
+    if (user.m_SpawnRankingBoss2Index > kRankingBoss2LastIndex)
+        user.m_SpawnRankingBoss2Index = kRankingBoss2FirstIndex;
 }
 
 void StageManager::ResetRankingBoss2() {

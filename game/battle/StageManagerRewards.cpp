@@ -40,7 +40,9 @@ constexpr Odds kBossCardOddsPassive{5, 10, 40, 80, 160};
 constexpr Odds kSpecialBossOdds{20, 40, 80, 160, 320};
 constexpr Odds kSpecialBossOddsPassive{10, 20, 40, 80, 160};
 
-bool HasPetPassive(int passive) { return Main::m_PetStat && Main::m_PetStat->isExistPassive(passive); }
+bool HasPetPassive(int passive) {
+    return Main::m_PetStat && Main::m_PetStat->isExistPassive(passive);
+}
 
 // One try of odds 1/N for a grade 1..5; a grade out of range never succeeds.
 bool TryDrop(const Odds& odds, int grade) {
@@ -89,8 +91,12 @@ int StageManager::ItemListGradeSort(const ItemTable* p1, const ItemTable* p2) {
     return g1 < g2 ? 1 : (g1 > g2 ? -1 : 0);
 }
 
-int StageManager::GetNormalStagetDropCardIndex() const { return CardChooser(false); }
-int StageManager::GetNormalBossStagetDropCardIndex() const { return CardChooser(true); }
+int StageManager::GetNormalStagetDropCardIndex() const {
+    return CardChooser(false);
+}
+int StageManager::GetNormalBossStagetDropCardIndex() const {
+    return CardChooser(true);
+}
 
 int StageManager::GetSpecialBossStagetDropItemIndex() const {
     if (!Main::m_GameTableManager || !Main::m_UserData) return -1;
@@ -99,10 +105,10 @@ int StageManager::GetSpecialBossStagetDropItemIndex() const {
     const Odds& odds = HasPetPassive(kPassiveItemDrop) ? kSpecialBossOddsPassive : kSpecialBossOdds;
     std::vector<std::pair<int, ItemTable*>> items;
     for (int index : row->m_iDropItemIndex)
-        if (ItemTable* item = Main::m_GameTableManager->Find_ITM_Table(index)) items.emplace_back(index, item);
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
-        return ItemListGradeSort(a.second, b.second) < 0;
-    });
+        if (ItemTable* item = Main::m_GameTableManager->Find_ITM_Table(index))
+            items.emplace_back(index, item);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return ItemListGradeSort(a.second, b.second) < 0; });
     for (const auto& [index, item] : items)
         if (TryDrop(odds, item->m_iGrade)) return index;
     return -1;
@@ -135,9 +141,10 @@ void StageManager::PayKillRewards() {
             // Quest 1 counts the kill here (QuestWindow::AddQuestCnt(1, 1)) once the quest window exists.
             break;
         case StageType::SpecialBoss: {
-            BossStageTable* row = Main::m_GameTableManager && Main::m_UserData
-                                      ? Main::m_GameTableManager->Find_BST_Table(Main::m_UserData->m_CurBossStageIndex)
-                                      : nullptr;
+            BossStageTable* row =
+                Main::m_GameTableManager && Main::m_UserData
+                    ? Main::m_GameTableManager->Find_BST_Table(Main::m_UserData->m_CurBossStageIndex)
+                    : nullptr;
             PayPoints(row ? static_cast<int>(row->m_DropPoint) : 0);
             DropSpecialBossLoot();
             ShowHPTalk();
@@ -183,7 +190,8 @@ void StageManager::DropSpecialBossLoot() {
     int weapon = GetSpecialBossStagetDropWeaponIndex();
     if (weapon >= 0) {
         if (Main::m_UserData) Main::m_UserData->CreateWeapon(weapon);
-        WeaponTable* row = Main::m_GameTableManager ? Main::m_GameTableManager->Find_WPT_Table(weapon) : nullptr;
+        WeaponTable* row =
+            Main::m_GameTableManager ? Main::m_GameTableManager->Find_WPT_Table(weapon) : nullptr;
         if (row) ShowSpecialTalk(row->m_iGrade + kWeaponTalkBase);
         if (Main::m_BossStageRewardWindow) Main::m_BossStageRewardWindow->m_GetWeaponIndex = weapon;
     }

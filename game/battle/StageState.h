@@ -20,6 +20,12 @@ enum class STAGESTATE : int32_t {
     LOADINGLOBBY = 14,
 };
 
-enum class StageType : int32_t { Normal = 0, Normal_Boss = 1, SpecialBoss = 2, RankingBoss = 3, RankingBoss2 = 4 };
+enum class StageType : int32_t {
+    Normal = 0,
+    Normal_Boss = 1,
+    SpecialBoss = 2,
+    RankingBoss = 3,
+    RankingBoss2 = 4
+};
 
 const char* StageStateName(STAGESTATE state);

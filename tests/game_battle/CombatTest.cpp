@@ -1,10 +1,9 @@
 // The fight: the tap attack and its gating, the combo, criticals, god mode, hits outside PLAYING,
 // the boss attack, the ranking total and the player's death.
-#include "tests/game_battle/StageTestFixture.h"
-
 #include "engine/audio/Audio.h"
 #include "game/battle/EffectPack.h"
 #include "game/core/SFXManager.h"
+#include "tests/game_battle/StageTestFixture.h"
 
 namespace stagetest {
 namespace {
@@ -52,7 +51,8 @@ TEST_P(TapGate, TapsCloserThanATenthOfASecondCountOnce) {
     EXPECT_EQ(attacksCounted(), GetParam().attacks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, TapGate, ::testing::Values(TapCase{0.05, 1}, TapCase{0.1, 2}, TapCase{0.3, 2}));
+INSTANTIATE_TEST_SUITE_P(Gaps, TapGate,
+                         ::testing::Values(TapCase{0.05, 1}, TapCase{0.1, 2}, TapCase{0.3, 2}));
 
 TEST_F(Combat, PetPassiveOneAttacksOnItsOwnEverySecondBesideTheTaps) {
     startToughFight(StageType::Normal);

@@ -1,8 +1,7 @@
 // The stage state machine's transitions and timings, per stage type.
-#include "tests/game_battle/StageTestFixture.h"
-
 #include "game/battle/NormalStageClearWindow.h"
 #include "game/core/LobbyManager.h"
+#include "tests/game_battle/StageTestFixture.h"
 
 namespace stagetest {
 namespace {

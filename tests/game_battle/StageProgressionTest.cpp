@@ -1,8 +1,7 @@
 // Which monster comes next and at which level, kills counted into sub-stages, the next stage after a
 // boss and the ranking boss 2 chain.
-#include "tests/game_battle/StageTestFixture.h"
-
 #include "game/battle/StageWindow.h"
+#include "tests/game_battle/StageTestFixture.h"
 
 namespace stagetest {
 namespace {

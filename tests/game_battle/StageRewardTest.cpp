@@ -1,8 +1,7 @@
 // What a kill pays by stage type, the passive 10 raise, the card lottery, and the boss button.
-#include "tests/game_battle/StageTestFixture.h"
-
 #include "game/battle/BossStageRewardWindow.h"
 #include "game/battle/StageWindow.h"
+#include "tests/game_battle/StageTestFixture.h"
 
 namespace stagetest {
 namespace {
@@ -21,8 +20,9 @@ TEST_P(PassiveTenRaise, AddsTwentyPercentTruncated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, PassiveTenRaise,
-                         ::testing::Values(RaiseCase{9, true, 10}, RaiseCase{4, true, 4}, RaiseCase{9, false, 9},
-                                           RaiseCase{0, true, 0}, RaiseCase{100, true, 120}));
+                         ::testing::Values(RaiseCase{9, true, 10}, RaiseCase{4, true, 4},
+                                           RaiseCase{9, false, 9}, RaiseCase{0, true, 0},
+                                           RaiseCase{100, true, 120}));
 
 struct HPTalkCase {
     float curHP, maxHP;
@@ -73,7 +73,8 @@ TEST_F(StageTest, TheCardLotteryTriesTheHighestGradeFirstAndCreditsTheCard) {
     killEnemy();
     step();
     EXPECT_EQ(int{tables->m_PET[2]->m_HaveCardCnt}, 1);
-    for (int other : {0, 1, 3, 20}) EXPECT_EQ(int{tables->m_PET[static_cast<size_t>(other)]->m_HaveCardCnt}, 0);
+    for (int other : {0, 1, 3, 20})
+        EXPECT_EQ(int{tables->m_PET[static_cast<size_t>(other)]->m_HaveCardCnt}, 0);
 }
 
 TEST_F(StageTest, WithoutTriesNoCardDrops) {

@@ -1,9 +1,8 @@
 // The story talk before the first monster of a stage not yet cleared, and the failure windows.
-#include "tests/game_battle/StageTestFixture.h"
-
 #include "game/battle/GameOverWindow.h"
 #include "game/battle/SpecialBossGameOverWindow.h"
 #include "game/story/TalkWindowManager.h"
+#include "tests/game_battle/StageTestFixture.h"
 
 namespace stagetest {
 namespace {
@@ -21,8 +20,8 @@ TEST_P(StoryTalk, OpensOnlyOnTheFirstSubStageOfAStageNotYetCleared) {
     const TalkCase& c = GetParam();
     auto& talk = eng.scene().root().createChild("Talk").addComponent<TalkWindowManager>();
     Main::m_TalkWindowManager = &talk;
-    tables->m_SST[1]->Talk[1] = c.hasLines ? std::vector<std::string>{"speech=Onward!", "speech=Go"}
-                                           : std::vector<std::string>{};
+    tables->m_SST[1]->Talk[1] =
+        c.hasLines ? std::vector<std::string>{"speech=Onward!", "speech=Go"} : std::vector<std::string>{};
     user->m_SelectedLanguageIndex = 1;
     user->m_CurStageIndex = c.stageIndex;
     user->m_MaxClearStageIndex = c.maxCleared;
@@ -32,7 +31,9 @@ TEST_P(StoryTalk, OpensOnlyOnTheFirstSubStageOfAStageNotYetCleared) {
     step();
     EXPECT_EQ(talk.m_isVisible, c.opens);
     EXPECT_EQ(stage->m_isTalking, c.opens);
-    if (c.opens) EXPECT_EQ(talk.m_BgIndex, 1 % 15 + 1);
+    if (c.opens) {
+        EXPECT_EQ(talk.m_BgIndex, 1 % 15 + 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoryTalk,
@@ -64,7 +65,8 @@ class GameOverWindows : public StageTest, public ::testing::WithParamInterface<G
 
 TEST_P(GameOverWindows, TheFailureWindowFollowsTheStageType) {
     auto& normal = eng.scene().root().createChild("GameOver").addComponent<GameOverWindow>();
-    auto& special = eng.scene().root().createChild("SpecialGameOver").addComponent<SpecialBossGameOverWindow>();
+    auto& special =
+        eng.scene().root().createChild("SpecialGameOver").addComponent<SpecialBossGameOverWindow>();
     Main::m_GameOverWindow = &normal;
     Main::m_SpecialBossGameOverWindow = &special;
     startFight(GetParam().type);

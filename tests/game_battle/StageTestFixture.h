@@ -43,7 +43,8 @@ struct LevelNumbers {
     int bossReward = 4;
 };
 
-inline std::unique_ptr<StageTable> MakeStage(int index, int minLevel, int maxLevel, int subStages, int kills) {
+inline std::unique_ptr<StageTable> MakeStage(int index, int minLevel, int maxLevel, int subStages,
+                                             int kills) {
     auto row = std::make_unique<StageTable>();
     row->m_Index = index;
     row->m_iMinLevel = minLevel;

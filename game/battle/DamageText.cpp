@@ -6,6 +6,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "game/ui/UiTweens.h"
 
 void DamageText::initialize(int value, bool isCritical, const std::vector<std::string>& digitSprites,
                             engine::Color tint) {
@@ -28,18 +29,24 @@ void DamageText::initialize(int value, bool isCritical, const std::vector<std::s
     self.setLocalPosition(position);
     m_Enable = true;
     self.setActive(true);
-    if (!m_Body) return;
-    // The rise and fade of the digits; the number's own position stays where the rule puts it.
     auto& tweens = engine::Engine::current().tweens();
+    if (self.getComponent<engine::AlphaHolder>()) {
+        // Fades out over the last part of its time on screen.
+        tweens.cancelAll(self);
+        game::ui::setAlphaOf(&self, 1);
+        tweens.alpha(self, 1, 0, kFadeSeconds).delay(kFadeDelay);
+    }
+    if (!m_Body) return;
+    // The pop and rise of the digits; the number's own position stays where the rule puts it.
     tweens.cancelAll(*m_Body);
     m_Body->setLocalPosition({0, 0, 0});
     m_Body->setLocalScale({1.35f, 1.35f, 1});
     tweens.scale(*m_Body, {1, 1, 1}, 0.15f).ease(engine::Ease::OutQuad);
 }
 
-void DamageText::Rise(float fromY) {
+void DamageText::Rise(float x, float fromY) {
     if (!m_Body) return;
-    m_Body->setLocalPosition({0, fromY, 0});
+    m_Body->setLocalPosition({x, fromY, 0});
     engine::Engine::current().tweens().moveLocalY(*m_Body, fromY + 0.45f, 0.8f).ease(engine::Ease::OutCubic);
 }
 

@@ -15,6 +15,8 @@ class DamageText : public engine::Component {
   public:
     static constexpr float kDigitStep = 25.f;
     static constexpr int kMaxValue = 999999;
+    static constexpr float kFadeDelay = 2.5f;
+    static constexpr float kFadeSeconds = 0.45f;
 
     std::vector<engine::Sprite*> m_NumPlaces;
     engine::GameObject* m_CriImgObj = nullptr;
@@ -25,8 +27,8 @@ class DamageText : public engine::Component {
     // critical mark, right-aligns it by moving local x, and shows it.
     void initialize(int value, bool isCritical, const std::vector<std::string>& digitSprites,
                     engine::Color tint);
-    // The digits float up from the given height (in the number's own units) while shown.
-    void Rise(float fromY);
+    // The digits float up from the given place (in the number's own units) while shown.
+    void Rise(float x, float fromY);
     void Disable();
 
   protected:

@@ -3,12 +3,14 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/DamageText.h"
 #include "game/core/Main.h"
 
 namespace {
 constexpr int kDigitPlaces = 6;
+constexpr int kNumberPanelDepth = 57;
 // Digit layout inside a number, in its own units (the number is shown at scale 113).
 constexpr float kDigitPitch = 0.4425f;
 constexpr engine::Vec2 kDigitSize{0.46f, 0.62f};
@@ -23,6 +25,8 @@ std::vector<std::string> DamageTextManager::DefaultNumberSprites() {
 DamageText& DamageTextManager::MakeDefaultNumber(engine::GameObject& showRoot) {
     engine::GameObject& object = showRoot.createChild("DamageText");
     auto& number = object.addComponent<DamageText>();
+    // Its own panel, above the bars, so the whole number can fade.
+    object.addComponent<engine::Panel>().setDepth(kNumberPanelDepth);
     engine::GameObject& body = object.createChild("Body");
     number.m_Body = &body;
     const float left = -kDigitPitch * (kDigitPlaces - 1) / 2;
@@ -68,10 +72,11 @@ void DamageTextManager::AddDamageText(int _Damage, bool _isCritical) {
     DamageText* number = GetEmptyDamageText();
     if (!number) return;
     number->initialize(_Damage, _isCritical, DigitSprites(), _isCritical ? m_CriticalColor : m_NumberColor);
-    // Numbers shown close together start at slightly different heights so they do not cover each
+    // Numbers shown close together start at slightly different places so they do not cover each
     // other completely.
-    static constexpr float kStagger[4] = {0.f, 0.42f, -0.3f, 0.72f};
-    number->Rise(kStagger[m_ShowCount++ % 4]);
+    static constexpr engine::Vec2 kStagger[4] = {{0.f, 0.f}, {-0.42f, 0.4f}, {0.38f, -0.28f}, {-0.2f, 0.7f}};
+    number->Rise(kStagger[m_ShowCount % 4].x, kStagger[m_ShowCount % 4].y);
+    ++m_ShowCount;
     engine::Engine::current()
         .tweens()
         .delayedCall(

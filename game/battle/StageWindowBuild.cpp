@@ -264,7 +264,7 @@ void BuildSkillFrames(GameObject& hud) {
 
 void BuildFloatingTexts(GameObject& hud) {
     GameObject& enemy = hud.createChild("EnemyDamageRoot");
-    enemy.setLocalPosition({160, 60, 0});
+    enemy.setLocalPosition({150, 30, 0});
     Main::m_EnemyDamageTextManager = &DamageTextManager::Build(enemy, Color::white());
     GameObject& mine = hud.createChild("MyDamageRoot");
     mine.setLocalPosition({-170, 40, 0});

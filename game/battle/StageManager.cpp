@@ -1,11 +1,8 @@
 #include "game/battle/StageManager.h"
 
 #include "engine/app/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "game/battle/BossStageRewardWindow.h"
-#include "game/battle/CharTalkWindow.h"
-#include "game/battle/EnemyStat.h"
 #include "game/battle/GameOverWindow.h"
 #include "game/battle/MonsterCharManager.h"
 #include "game/battle/MonsterHPBar.h"
@@ -13,8 +10,6 @@
 #include "game/battle/MyHPBar.h"
 #include "game/battle/MyStat.h"
 #include "game/battle/NormalStageClearWindow.h"
-#include "game/battle/PetStat.h"
-#include "game/battle/RewardTextManager.h"
 #include "game/battle/SpecialBossGameOverWindow.h"
 #include "game/battle/StageBar.h"
 #include "game/battle/StageWindow.h"
@@ -23,9 +18,7 @@
 #include "game/core/Main.h"
 #include "game/profile/UserData.h"
 #include "game/story/TalkWindowManager.h"
-#include "game/tables/BossStageTable.h"
 #include "game/tables/GameTableManager.h"
-#include "game/tables/LevelTable.h"
 #include "game/tables/StageTable.h"
 
 namespace {

@@ -93,6 +93,25 @@ TEST_F(BattleSmoke, ANormalStageIsFarmedByTapsAndItsBossBeatenWithAStrongCharact
     expectQuietLog();
 }
 
+TEST_F(BattleSmoke, ATapOnTheFieldAttacksButATapOnTheLobbyButtonDoesNot) {
+    stage->SetStageType(StageType::Normal);
+    stage->SetState(STAGESTATE::LOADING);
+    play(5, 0);
+    ASSERT_EQ(stage->m_StageState, STAGESTATE::PLAYING);
+    Main::m_MyStat->m_CurMP = 0.f;
+    eng->input().queueTap(eng->screen().canvasToScreen({0, -50}));
+    step();
+    EXPECT_FLOAT_EQ(Main::m_MyStat->m_CurMP, 1.f) << "one attack, one MP";
+    play(0.5, 0);
+    // The lobby button sits over the field, top right.
+    Main::m_MyStat->m_CurMP = 0.f;
+    eng->input().queueTap(eng->screen().canvasToScreen({284, 424}));
+    step();
+    EXPECT_FLOAT_EQ(Main::m_MyStat->m_CurMP, 0.f);
+    EXPECT_EQ(stage->m_StageState, STAGESTATE::LOADINGLOBBY);
+    expectQuietLog();
+}
+
 TEST_F(BattleSmoke, ASpecialBossLeftStandingEndsTheRunAfterTwentySeconds) {
     Main::m_MyStat->m_MaxHP = 1e9f;
     Main::m_MyStat->m_CurHP = 1e9f;

@@ -4,6 +4,25 @@ import math, random, sys
 W, H = 1280, 1316
 GROUND = 800  # where the fighters stand (svg y)
 
+def shade(hexcolor, f):
+    c = [int(hexcolor[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02X%02X%02X" % tuple(max(0, min(255, int(v * f))) for v in c)
+
+def castle_wall(y, s, c, window):
+    out = '<rect x="0" y="%.1f" width="%d" height="%.1f" fill="%s"/>' % (y - 90 * s, W, 90 * s, c)
+    out += "".join('<rect x="%d" y="%.1f" width="22" height="%.1f" fill="%s"/>' % (x, y - 108 * s, 18 * s, c) for x in range(0, W, 44))
+    out += "".join('<rect x="%d" y="%.1f" width="8" height="14" rx="4" fill="%s" opacity="0.8"/>' % (x, y - 60 * s, window) for x in range(70, W, 180))
+    return out
+
+def volcano(x, y, s, c, glow):
+    return ('<path d="M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" fill="%s"/>' % (x - 260 * s, y, x - 50 * s, y - 230 * s, x + 50 * s, y - 230 * s, x + 260 * s, y, c) +
+            '<path d="M%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f Z" fill="%s" opacity="0.85"/>' % (x - 50 * s, y - 230 * s, x - 20 * s, y - 150 * s, x - 40 * s, y - 60 * s, x + 50 * s, y - 230 * s, glow) +
+            '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s" opacity="0.35"/>' % (x, y - 250 * s, 90 * s, 40 * s, glow))
+
+def arch(x, y, s, c):
+    return ('<path d="M%.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f Z" fill="%s"/>' % (
+        x - 90 * s, y, x - 90 * s, y - 140 * s, x, y - 230 * s, x + 90 * s, y - 140 * s, x + 90 * s, y, x + 55 * s, y, x + 55 * s, y - 120 * s, x, y - 180 * s, x - 55 * s, y - 120 * s, x - 55 * s, y, c))
+
 def ridge(base, waves, step=16, sharp=0.0, bottom=H):
     pts = []
     for i in range(0, W // step + 1):
@@ -153,6 +172,16 @@ def build(n):
     mid = ridge(700, waves(3, 45), sharp=sharp * 0.5)
     body.append('<path d="%s" fill="%s"/>' % (mid, t["mid"]))
     f, fc = t["feat"], t["fc"]
+    far_c = shade(t["mid"], 0.86)
+    if f == "column":
+        body.append(arch(W * 0.3, 712, 1.3, far_c) + arch(W * 0.8, 716, 1.0, far_c))
+    elif f in ("forge", "lava"):
+        body.append(volcano(W * 0.28, 700, 1.1, far_c, "#FF7A2A"))
+    elif f == "tower":
+        body.append(castle_wall(760, 1.0, shade(t["mid"], 0.8), fc[1]))
+    elif f in ("round", "pine", "willow"):
+        for x in wrap([W * (i + 0.5) / 9 for i in range(9)], 60):
+            body.append(round_tree(x, 724, 0.55, far_c, far_c, far_c) if f != "pine" else pine(x, 724, 0.8, far_c, far_c))
     # mid-distance features standing on the mid ridge
     xs = wrap([W * (i + rng.uniform(0.15, 0.85)) / 6 for i in range(6)], 140)
     for x in xs:
@@ -161,15 +190,15 @@ def build(n):
         if f == "round": body.append(round_tree(x, y, s * 1.3, fc[0], fc[1], fc[2]))
         elif f == "pine": body.append(pine(x, y, s * 1.6, fc[0], fc[1]) + pine(x + 46, y, s * 1.1, fc[0], fc[1]))
         elif f == "willow": body.append(willow(x, y, s * 1.2, fc[0], fc[1]))
-        elif f == "column": body.append(column(x, y, s * 1.2, fc[0], fc[1], rng.random() < 0.5))
+        elif f == "column": body.append(column(x, y, s * 1.7, fc[0], fc[1], rng.random() < 0.5))
         elif f == "crystal": body.append(crystal(x, y, s * 1.4, fc[0], fc[1]))
         elif f == "coral": body.append(coral(x, y, s * 1.5, fc[rng.randrange(3)]))
-        elif f == "tower": body.append(tower(x, y, s, fc[0], fc[1]))
+        elif f == "tower": body.append(tower(x, y, s * 1.25, fc[0], fc[1]))
         elif f == "temple": body.append(column(x - 30, y, s, fc[0], fc[1], False) + column(x + 30, y, s, fc[0], fc[1], False))
-        elif f == "forge": body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="%s"/><rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="4" fill="%s" opacity="0.85"/><rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="%s"/>' % (x - 40 * s, y - 90 * s, 80 * s, 90 * s, fc[0], x - 16 * s, y - 50 * s, 32 * s, 30 * s, fc[1], x + 14 * s, y - 150 * s, 18 * s, 70 * s, fc[0]))
+        elif f == "forge": body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="%s"/><rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="4" fill="%s" opacity="0.85"/><rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="%s"/>' % (x - 40 * s * 1.6, y - 90 * s * 1.6, 80 * s * 1.6, 90 * s * 1.6, fc[0], x - 16 * s * 1.6, y - 50 * s * 1.6, 32 * s * 1.6, 30 * s * 1.6, fc[1], x + 14 * s * 1.6, y - 150 * s * 1.6, 18 * s * 1.6, 70 * s * 1.6, fc[0]) + '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#7A5A52" opacity="0.45"/>' % (x + 28 * s * 1.6, y - 170 * s * 1.6, 26 * s, 16 * s))
         elif f == "bog": body.append('<path d="M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f" stroke="%s" stroke-width="%.1f" fill="none" stroke-linecap="round"/>' % (x, y, x - 8, y - 70 * s, x + 10, y - 120 * s, x + 40, y - 140 * s, x + 60, y - 110 * s, fc[0], 10 * s) + rock(x + 40, y, s, fc[0], fc[1]))
         elif f == "cliff": body.append('<path d="M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" fill="%s"/>' % (x - 70 * s, y, x - 50 * s, y - 150 * s, x + 10 * s, y - 190 * s, x + 60 * s, y - 120 * s, x + 80 * s, y, fc[0]) + '<path d="M%.1f %.1f L%.1f %.1f L%.1f %.1f Z" fill="%s" opacity="0.6"/>' % (x - 50 * s, y - 150 * s, x + 10 * s, y - 190 * s, x - 20 * s, y, fc[1]))
-        elif f == "lava": body.append(rock(x, y, s * 2, t["rockc"][0], t["rockc"][1]))
+        elif f == "lava": body.append(rock(x, y, s * 2.4, t["rockc"][0], t["rockc"][1]) + '<path d="M%.1f %.1f L%.1f %.1f L%.1f %.1f" stroke="#FF8A2A" stroke-width="4" fill="none" stroke-linecap="round"/>' % (x - 20 * s, y - 8, x - 6 * s, y - 40 * s, x + 10 * s, y - 60 * s))
         elif f == "rock": body.append(rock(x, y, s * 1.6, t["rockc"][0], t["rockc"][1]))
     if t.get("lake"):
         body.append('<rect x="0" y="%d" width="%d" height="40" fill="%s" opacity="0.85"/>' % (GROUND - 24, W, t["lake"]))

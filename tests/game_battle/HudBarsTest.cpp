@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StackCase{"Exact20000Full", 20000, 20000, "x2", 1.f, kRed, kOrange},
                       // Five bars: the third emptied bar shows yellow over red, the fourth red again.
                       StackCase{"ThirdBarDown", 50000, 29000, "x2", 0.9f, kYellow, kRed},
-                      StackCase{"FourthBarDown", 50000, 19000, "x1", 0.9f, kRed, kOrange}),
+                      StackCase{"FourthBarDown", 50000, 19000, "x1", 0.9f, kRed, kOrange},
+                      // A broken enemy without HP draws a full red bar instead of dividing by zero.
+                      StackCase{"NoMaximum", 0, 0, "", 1.f, kRed, kOrange}),
     [](const ::testing::TestParamInfo<StackCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HudTest, EnemyTrailingBarFollowsAQuarterOfTheWayAndJumpsUpOnHeal) {
@@ -189,6 +191,14 @@ TEST_F(HudTest, StageProgressCountsTheMonsterInFightAndRestartsOnANewSubStage) {
     step();
     EXPECT_NEAR(bar.m_ProgressBar->value(), 0.01f, 1e-5f);
     EXPECT_EQ(bar.m_ProgressLabel->text(), "10%");
+}
+
+TEST_F(HudTest, StageRowWithoutMonstersResetsTheBarInsteadOfDividingByZero) {
+    tables->m_SST[0]->m_iMaxMonsterSpawnCnt = 0;
+    StageBar& bar = *window->m_StageBar;
+    bar.UpdateStageProgressBar();
+    EXPECT_EQ(bar.m_StageNameLabel->text(), "");
+    EXPECT_EQ(bar.m_fValue, 0.f);
 }
 
 TEST_F(HudTest, StageProgressIsResetOutsideNormalStages) {

@@ -3,6 +3,16 @@
 #include "app/scene/StartupSplash.h"
 #include "engine/app/Engine.h"
 #include "engine/ui/UiRoot.h"
+#include "game/battle/BattleField.h"
+#include "game/battle/BattleStats.h"
+#include "game/battle/BossStageRewardWindow.h"
+#include "game/battle/CharTalkWindow.h"
+#include "game/battle/GameOverWindow.h"
+#include "game/battle/NormalStageClearWindow.h"
+#include "game/battle/ResultWindowPreview.h"
+#include "game/battle/SpecialBossGameOverWindow.h"
+#include "game/battle/StageManager.h"
+#include "game/battle/StageWindow.h"
 #include "game/core/CoreManagers.h"
 #include "game/core/FPSSHOW.h"
 #include "game/core/IntroWindow.h"
@@ -13,20 +23,9 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
 #include "game/core/WindowRegistry.h"
-#include "game/battle/BattleField.h"
-#include "game/battle/BattleStats.h"
-#include "game/battle/StageManager.h"
-#include "game/battle/BossStageRewardWindow.h"
-#include "game/battle/CharTalkWindow.h"
-#include "game/battle/GameOverWindow.h"
-#include "game/battle/NormalStageClearWindow.h"
-#include "game/battle/ResultWindowPreview.h"
-#include "game/battle/SpecialBossGameOverWindow.h"
-#include "game/battle/StageWindow.h"
-#include "game/battle/StageWindow.h"
+#include "game/profile/UserData.h"
 #include "game/story/TalkWindowManager.h"
 #include "game/story/TalkWindowPreview.h"
-#include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
 
 namespace {
@@ -57,7 +56,6 @@ void SceneBuilder::RegisterWindows() {
     if (WindowRegistry::find("LoginWindow")) return;
     // In drawing order: later windows cover earlier ones; the message box covers everything.
     WindowRegistry::add({"LoginWindow", &LoginWindow::Build, &openForPreview<LoginWindow>});
-    WindowRegistry::add({"StageWindow", &StageWindow::Build, &openForPreview<StageWindow>});
     WindowRegistry::add({"StageWindow", &StageWindow::Build, &openForPreview<StageWindow>});
     WindowRegistry::add({"IntroWindow", &IntroWindow::Build, &openForPreview<IntroWindow>});
     WindowRegistry::add({"OptionWindow", &OptionWindow::Build, &openForPreview<OptionWindow>});

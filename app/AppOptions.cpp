@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/scene/StageShortcut.h"
+
 namespace {
 
 bool parseDouble(const std::string& text, double& out) {
@@ -38,6 +40,8 @@ std::string AppUsage() {
            "  --language N      0 Korean, 1 English, 2 Japanese, 3 Chinese (simplified),\n"
            "                    4 Chinese (traditional), 5 Spanish; default: the system language\n"
            "  --fps             show the frame rate\n"
+           "  --stage TYPE      enter a stage once the login is done: normal, boss, special,\n"
+           "                    ranking or ranking2 (until the lobby exists, the way into a fight)\n"
            "  --data-dir DIR    keep the game's files (progress, options, embedded server) in DIR\n"
            "                    instead of ~/.local/share/pocketblade\n"
            "  --server URL      play against the game server at URL instead of the embedded one\n"
@@ -77,6 +81,11 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             const std::string* v = value("--window");
             if (!v || v->empty()) return {std::nullopt, "--window needs a window name"};
             o.previewWindow = *v;
+        } else if (a == "--stage") {
+            const std::string* v = value("--stage");
+            if (!v || !StageShortcut::Parse(*v))
+                return {std::nullopt, "--stage needs normal, boss, special, ranking or ranking2"};
+            o.stage = *v;
         } else if (a == "--language") {
             const std::string* v = value("--language");
             if (!v || v->size() != 1 || (*v)[0] < '0' || (*v)[0] > '5')
@@ -85,9 +94,12 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (a == "--data-dir" || a == "--server" || a == "--server-key-file") {
             const std::string* v = value(a.c_str());
             if (!v || v->empty()) return {std::nullopt, a + " needs a value"};
-            if (a == "--data-dir") o.dataDir = *v;
-            else if (a == "--server") o.serverUrl = *v;
-            else o.serverKeyFile = *v;
+            if (a == "--data-dir")
+                o.dataDir = *v;
+            else if (a == "--server")
+                o.serverUrl = *v;
+            else
+                o.serverKeyFile = *v;
         } else {
             return {std::nullopt, "unknown option: " + a};
         }

@@ -8,15 +8,16 @@ struct AppOptions {
     bool headless = false;
     std::string screenshotPath;  // headless: write the frame at `atSeconds` to this PNG
     double atSeconds = 3.0;
-    int width = 450;   // window size (windowed) or output size (headless)
+    int width = 450;  // window size (windowed) or output size (headless)
     int height = 800;
     bool help = false;
-    bool showFps = false;        // the frame-rate overlay
-    std::string previewWindow;   // headless: open this registered window for the screenshot
-    int language = -1;           // 0-5: play in this language instead of the system's
-    std::string dataDir;         // the app data folder instead of the desktop's usual one (tests)
-    std::string serverUrl;       // a remote game server instead of the embedded one
-    std::string serverKeyFile;   // the 32-byte payload key shared with that server
+    bool showFps = false;       // the frame-rate overlay
+    std::string previewWindow;  // headless: open this registered window for the screenshot
+    int language = -1;          // 0-5: play in this language instead of the system's
+    std::string stage;          // enter a stage of this type once the title is reached
+    std::string dataDir;        // the app data folder instead of the desktop's usual one (tests)
+    std::string serverUrl;      // a remote game server instead of the embedded one
+    std::string serverKeyFile;  // the 32-byte payload key shared with that server
 };
 
 struct AppOptionsResult {

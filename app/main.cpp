@@ -23,6 +23,7 @@ namespace {
 SceneOptions sceneOptions(const AppOptions& options, const GameServerLink& link) {
     SceneOptions scene;
     scene.showFps = options.showFps;
+    scene.stage = options.stage;
     scene.language = options.language;
     scene.server = link.layerSettings();
     return scene;

@@ -1,5 +1,6 @@
 #include "app/scene/SceneBuilder.h"
 
+#include "app/scene/StageShortcut.h"
 #include "app/scene/StartupSplash.h"
 #include "engine/app/Engine.h"
 #include "engine/ui/UiRoot.h"
@@ -59,13 +60,13 @@ void SceneBuilder::RegisterWindows() {
     WindowRegistry::add({"StageWindow", &StageWindow::Build, &openForPreview<StageWindow>});
     WindowRegistry::add({"IntroWindow", &IntroWindow::Build, &openForPreview<IntroWindow>});
     WindowRegistry::add({"OptionWindow", &OptionWindow::Build, &openForPreview<OptionWindow>});
-    WindowRegistry::add({"LanguageSelectWindow", &LanguageSelectWindow::Build,
-                         &openForPreview<LanguageSelectWindow>});
+    WindowRegistry::add(
+        {"LanguageSelectWindow", &LanguageSelectWindow::Build, &openForPreview<LanguageSelectWindow>});
     WindowRegistry::add({"CharTalkWindow", &CharTalkWindow::Build, &ResultWindowPreview::ShowCharTalk});
-    WindowRegistry::add({"NormalStageClearWindow", &NormalStageClearWindow::Build,
-                         &openForPreview<NormalStageClearWindow>});
-    WindowRegistry::add({"BossStageRewardWindow", &BossStageRewardWindow::Build,
-                         &ResultWindowPreview::ShowBossReward});
+    WindowRegistry::add(
+        {"NormalStageClearWindow", &NormalStageClearWindow::Build, &openForPreview<NormalStageClearWindow>});
+    WindowRegistry::add(
+        {"BossStageRewardWindow", &BossStageRewardWindow::Build, &ResultWindowPreview::ShowBossReward});
     WindowRegistry::add({"GameOverWindow", &GameOverWindow::Build, &openForPreview<GameOverWindow>});
     WindowRegistry::add({"SpecialBossGameOverWindow", &SpecialBossGameOverWindow::Build,
                          &openForPreview<SpecialBossGameOverWindow>});
@@ -92,6 +93,8 @@ engine::GameObject& SceneBuilder::BuildScene(engine::Engine& engine, const Scene
     // Its loading panel covers every window while a request is in flight.
     if (!options.server.server.empty()) PHPServerLayer::Build(uiRoot, options.server);
     if (options.showFps) FPSSHOW::Build(uiRoot);
+    if (std::optional<StageType> stage = StageShortcut::Parse(options.stage))
+        StageShortcut::Build(engine.scene().root(), *stage);
     // Main comes last: its start-up reads the slots the builders above have filled.
     CoreManagers::CreateMain(engine.scene().root());
     return uiRoot;

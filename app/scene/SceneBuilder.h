@@ -1,12 +1,14 @@
 #pragma once
 // Builds the game's single scene in code: the interface root and every registered window, with
 // their components and references set, the way an editor scene would hold them.
+#include <string>
+
 #include "game/net/PHPServerLayer.h"
 
 namespace engine {
 class Engine;
 class GameObject;
-}
+}  // namespace engine
 
 struct SceneOptions {
     bool showFps = false;  // the frame-rate overlay
@@ -14,10 +16,11 @@ struct SceneOptions {
     // The game server's address and payload key. Without an address the scene has no server layer
     // and the room state waits in LOGIN behind the start-up splash.
     PHPServerSettings server;
+    std::string stage;  // a StageShortcut type name: enter that stage once the title is reached
 };
 
 class SceneBuilder {
-public:
+  public:
     // Registers every window builder of the game (idempotent).
     static void RegisterWindows();
     // Creates the interface root object "UI Root (2D)" with its UiRoot component.

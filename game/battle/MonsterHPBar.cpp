@@ -40,7 +40,7 @@ void SetSlider(engine::Slider* slider, float value) {
 
 // A font size at which the name fits the plate: wide (CJK) glyphs count double.
 float NameFontSize(const std::string& name) {
-    constexpr float kFullSize = 22, kSmallest = 15, kFitsAtFullSize = 24;
+    constexpr float kFullSize = 22, kSmallest = 12, kFitsAtFullSize = 24;
     float width = 0;
     for (unsigned char c : name) {
         if (c < 0x80)

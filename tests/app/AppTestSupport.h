@@ -42,12 +42,14 @@ class TempFolder {
 // One run of the whole game scene with its data folder in `dataFolder`, talking to `server`.
 class SceneRun {
   public:
-    SceneRun(const std::string& dataFolder, const PHPServerSettings& server) : eng(Config(clock)) {
+    SceneRun(const std::string& dataFolder, const PHPServerSettings& server, const std::string& stage = {})
+        : eng(Config(clock)) {
         Main::ClearSlots();
         IDManager::Reset();
         eng.setPlatform(std::make_unique<DataFolderPlatform>(dataFolder));
         SceneOptions options;
         options.server = server;
+        options.stage = stage;
         SceneBuilder::BuildScene(eng, options);
     }
     ~SceneRun() {

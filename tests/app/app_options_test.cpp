@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"LanguageNotANumber", {"--language", "ko"}, false, false, "", 0, 0, 0},
         OptionCase{"DataDirWithoutValue", {"--data-dir"}, false, false, "", 0, 0, 0},
         OptionCase{"ServerWithEmptyValue", {"--server", ""}, false, false, "", 0, 0, 0},
-        OptionCase{"ServerKeyFileWithoutValue", {"--server-key-file"}, false, false, "", 0, 0, 0}),
+        OptionCase{"ServerKeyFileWithoutValue", {"--server-key-file"}, false, false, "", 0, 0, 0},
+        OptionCase{"StageSpecial", {"--stage", "special"}, true, false, "", 3.0, 450, 800},
+        OptionCase{"StageUnknown", {"--stage", "arena"}, false, false, "", 0, 0, 0},
+        OptionCase{"StageWithoutValue", {"--stage"}, false, false, "", 0, 0, 0}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
 
 TEST(AppOptions, TakesTheDataFolderAndTheServerSetting) {

@@ -18,11 +18,13 @@
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlSystem.h"
 #include "engine/core/Log.h"
+#include "game/battle/EnemyStat.h"
+#include "game/battle/StageManager.h"
 #include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
-#include "game/tables/GameTableManager.h"
 #include "game/core/WindowRegistry.h"
 #include "game/profile/UserData.h"
+#include "game/tables/GameTableManager.h"
 
 namespace {
 
@@ -30,7 +32,9 @@ struct OutputSize {
     int width, height;
 };
 
-void PrintTo(const OutputSize& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+void PrintTo(const OutputSize& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
 
 std::vector<std::string> windowNames() {
     SceneBuilder::RegisterWindows();
@@ -54,7 +58,7 @@ int distinctColours(SDL_Surface* s) {
 
 // Windows fill the registry slots of Main as they are built; no slot may outlive its test's scene.
 class ScreensTest : public ::testing::TestWithParam<std::tuple<std::string, OutputSize, int>> {
-protected:
+  protected:
     void SetUp() override { Main::ClearSlots(); }
     void TearDown() override { Main::ClearSlots(); }
 };
@@ -145,5 +149,43 @@ TEST(WholeScene, BuildsAndRunsWithoutErrors) {
     EXPECT_EQ(engine::Log::warningCount(), 0) << engine::Log::lastMessage();
     Main::ClearSlots();
 }
+
+// Every stage type entered from the title (the --stage shortcut) against the embedded server with
+// the shipped tables, art and sounds: the fight starts and runs for a while without one logged error
+// or warning (missing models, sprites or sounds would warn).
+class WholeSceneStage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WholeSceneStage, EntersAndFightsWithoutErrors) {
+    Main::ClearSlots();
+    engine::sdl::SdlSystem sdl;
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    engine::Log::resetCounts();
+    apptest::TempFolder data;
+    {
+        std::string error;
+        auto link = GameServerLink::open({}, data.path(), PB_TEST_DATA_DIR, error);
+        ASSERT_NE(link, nullptr) << error;
+        apptest::SceneRun run(data.path(), link->layerSettings(), GetParam());
+        run.eng.setRenderer(engine::sdl::createOffscreenRenderer(360, 640));
+        ExchangePacing::RunGameTime(run.eng, *run.clock, 12.0);
+        EXPECT_EQ(run.State(), GAMEROOMSTATE::STAGE);
+        ASSERT_NE(Main::m_StageManager, nullptr);
+        if (std::string(GetParam()) == "normal") {
+            // A fresh profile's first stage opens with its story; the monster waits for its end.
+            EXPECT_EQ(Main::m_StageManager->m_StageState, STAGESTATE::SPAWN_SUB1_NMONSTER);
+            EXPECT_TRUE(Main::m_StageManager->m_isTalking);
+        } else {
+            EXPECT_EQ(Main::m_StageManager->m_StageState, STAGESTATE::PLAYING);
+            ASSERT_NE(Main::m_EnemyStat, nullptr);
+            EXPECT_TRUE(Main::m_EnemyStat->isAlive());
+        }
+    }
+    EXPECT_EQ(engine::Log::errorCount(), 0) << engine::Log::lastMessage();
+    EXPECT_EQ(engine::Log::warningCount(), 0) << engine::Log::lastMessage();
+    Main::ClearSlots();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStageType, WholeSceneStage,
+                         ::testing::Values("normal", "boss", "special", "ranking", "ranking2"));
 
 }  // namespace

@@ -2,19 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "game/battle/MyCharManager.h"
+#include "game/battle/ResultWindowParts.h"
 #include "game/battle/StageManager.h"
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/profile/UserData.h"
-#include "game/ui/PanelShowManager_Up.h"
 
 void GameOverWindow::OpenWindow() {
     // The jewel display (JewelWindow) opens here once it exists; its slot stays empty until then.
-    if (m_PanelShowManager_Up)
-        m_PanelShowManager_Up->Show();
-    else if (m_MainPanel)
-        m_MainPanel->setActive(true);
+    ResultWindowParts::SlidePanel(m_PanelShowManager_Up, m_MainPanel, true);
     m_isVisible = true;
 }
 
@@ -44,10 +41,7 @@ void GameOverWindow::ClickEnd() {
 
 void GameOverWindow::CloseWindow() {
     if (!m_isVisible) return;
-    if (m_PanelShowManager_Up)
-        m_PanelShowManager_Up->Hide();
-    else if (m_MainPanel)
-        m_MainPanel->setActive(false);
+    ResultWindowParts::SlidePanel(m_PanelShowManager_Up, m_MainPanel, false);
     m_isVisible = false;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/BattleCaptions.h"
 #include "game/core/WindowParts.h"
+#include "game/ui/PanelShowManager_Up.h"
 
 engine::GameObject& ResultWindowParts::AddCardPanel(engine::GameObject& root, int panelDepth,
                                                     float backdropOpacity, engine::Vec2 cardSize, float cardY,
@@ -46,4 +47,15 @@ engine::GameObject& ResultWindowParts::AddCaptionButton(engine::GameObject& pare
     }
     button.getComponent<engine::Button>()->addOnClick(std::move(onClick));
     return button;
+}
+
+void ResultWindowParts::SlidePanel(PanelShowManager_Up* slider, engine::GameObject* panel, bool show) {
+    if (slider) {
+        if (show)
+            slider->Show();
+        else
+            slider->Hide();
+    } else if (panel) {
+        panel->setActive(show);
+    }
 }

@@ -10,6 +10,7 @@ namespace engine {
 class GameObject;
 class Label;
 }  // namespace engine
+class PanelShowManager_Up;
 
 class ResultWindowParts {
   public:
@@ -24,4 +25,6 @@ class ResultWindowParts {
     static engine::GameObject& AddCaptionButton(engine::GameObject& parent, const std::string& name,
                                                 bool primary, int captionId, engine::Vec2 size,
                                                 engine::Vec3 position, std::function<void()> onClick);
+    // Shows or hides a result window's panel: slid from above when it has the animator, else switched.
+    static void SlidePanel(PanelShowManager_Up* slider, engine::GameObject* panel, bool show);
 };

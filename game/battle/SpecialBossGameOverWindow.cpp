@@ -1,15 +1,12 @@
 #include "game/battle/SpecialBossGameOverWindow.h"
 
 #include "engine/core/GameObject.h"
+#include "game/battle/ResultWindowParts.h"
 #include "game/battle/StageManager.h"
 #include "game/core/Main.h"
-#include "game/ui/PanelShowManager_Up.h"
 
 void SpecialBossGameOverWindow::OpenWindow() {
-    if (m_PanelShowManager_Up)
-        m_PanelShowManager_Up->Show();
-    else if (m_MainPanel)
-        m_MainPanel->setActive(true);
+    ResultWindowParts::SlidePanel(m_PanelShowManager_Up, m_MainPanel, true);
     m_isVisible = true;
 }
 
@@ -20,10 +17,7 @@ void SpecialBossGameOverWindow::ClickEnd() {
 
 void SpecialBossGameOverWindow::CloseWindow() {
     if (!m_isVisible) return;
-    if (m_PanelShowManager_Up)
-        m_PanelShowManager_Up->Hide();
-    else if (m_MainPanel)
-        m_MainPanel->setActive(false);
+    ResultWindowParts::SlidePanel(m_PanelShowManager_Up, m_MainPanel, false);
     m_isVisible = false;
 }
 

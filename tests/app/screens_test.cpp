@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -121,9 +122,10 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, ScreensTest,
 
 namespace {
 
-// The whole scene as the game builds it: managers, every window, the server layer and Main, against
-// the embedded server in a fresh data folder: the login runs for real and the title screen opens.
-TEST(WholeScene, BuildsAndRunsWithoutErrors) {
+// Builds the whole scene as the game does (managers, every window, the server layer and Main)
+// against the embedded server in a fresh data folder, hands the run to `play`, and fails on any
+// error or warning logged meanwhile.
+void RunWholeScene(const std::string& stage, const std::function<void(apptest::SceneRun&)>& play) {
     Main::ClearSlots();
     engine::sdl::SdlSystem sdl;
     ASSERT_TRUE(sdl.ok()) << sdl.error();
@@ -133,8 +135,18 @@ TEST(WholeScene, BuildsAndRunsWithoutErrors) {
         std::string error;
         auto link = GameServerLink::open({}, data.path(), PB_TEST_DATA_DIR, error);
         ASSERT_NE(link, nullptr) << error;
-        apptest::SceneRun run(data.path(), link->layerSettings());
+        apptest::SceneRun run(data.path(), link->layerSettings(), stage);
         run.eng.setRenderer(engine::sdl::createOffscreenRenderer(360, 640));
+        play(run);
+    }
+    EXPECT_EQ(engine::Log::errorCount(), 0) << engine::Log::lastMessage();
+    EXPECT_EQ(engine::Log::warningCount(), 0) << engine::Log::lastMessage();
+    Main::ClearSlots();
+}
+
+// The login runs for real and the title screen opens.
+TEST(WholeScene, BuildsAndRunsWithoutErrors) {
+    RunWholeScene("", [](apptest::SceneRun& run) {
         EXPECT_TRUE(run.ReachTitle()) << "room state " << static_cast<int>(run.State());
         ExchangePacing::RunGameTime(run.eng, *run.clock, run.eng.time().time + 2.0);
         EXPECT_EQ(run.State(), GAMEROOMSTATE::TITLE);
@@ -144,29 +156,15 @@ TEST(WholeScene, BuildsAndRunsWithoutErrors) {
         ASSERT_NE(run.eng.scene().find("StartupSplash"), nullptr);
         EXPECT_FALSE(run.eng.scene().find("StartupSplash")->activeSelf());
         EXPECT_GT(run.eng.drawList().batches().size(), 0u);
-    }
-    EXPECT_EQ(engine::Log::errorCount(), 0) << engine::Log::lastMessage();
-    EXPECT_EQ(engine::Log::warningCount(), 0) << engine::Log::lastMessage();
-    Main::ClearSlots();
+    });
 }
 
-// Every stage type entered from the title (the --stage shortcut) against the embedded server with
-// the shipped tables, art and sounds: the fight starts and runs for a while without one logged error
-// or warning (missing models, sprites or sounds would warn).
+// Every stage type entered from the title (the --stage shortcut) with the shipped tables, art and
+// sounds: the fight starts and runs for a while (missing models, sprites or sounds would warn).
 class WholeSceneStage : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WholeSceneStage, EntersAndFightsWithoutErrors) {
-    Main::ClearSlots();
-    engine::sdl::SdlSystem sdl;
-    ASSERT_TRUE(sdl.ok()) << sdl.error();
-    engine::Log::resetCounts();
-    apptest::TempFolder data;
-    {
-        std::string error;
-        auto link = GameServerLink::open({}, data.path(), PB_TEST_DATA_DIR, error);
-        ASSERT_NE(link, nullptr) << error;
-        apptest::SceneRun run(data.path(), link->layerSettings(), GetParam());
-        run.eng.setRenderer(engine::sdl::createOffscreenRenderer(360, 640));
+    RunWholeScene(GetParam(), [](apptest::SceneRun& run) {
         ExchangePacing::RunGameTime(run.eng, *run.clock, 12.0);
         EXPECT_EQ(run.State(), GAMEROOMSTATE::STAGE);
         ASSERT_NE(Main::m_StageManager, nullptr);
@@ -179,10 +177,7 @@ TEST_P(WholeSceneStage, EntersAndFightsWithoutErrors) {
             ASSERT_NE(Main::m_EnemyStat, nullptr);
             EXPECT_TRUE(Main::m_EnemyStat->isAlive());
         }
-    }
-    EXPECT_EQ(engine::Log::errorCount(), 0) << engine::Log::lastMessage();
-    EXPECT_EQ(engine::Log::warningCount(), 0) << engine::Log::lastMessage();
-    Main::ClearSlots();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStageType, WholeSceneStage,

@@ -5,6 +5,7 @@
 #include "game/battle/BattleRandom.h"
 #include "game/battle/BossStageRewardWindow.h"
 #include "game/battle/CharTalkWindow.h"
+#include "game/battle/DropItemManager.h"
 #include "game/battle/EnemyStat.h"
 #include "game/battle/MyStat.h"
 #include "game/battle/PetStat.h"
@@ -161,20 +162,27 @@ void StageManager::PayKillRewards() {
     }
 }
 
-// Without the drop manager the coins cannot fly to the bag, so the profile is credited at once.
+// The coins credit the profile as each reaches the bag; a scene without the drop manager has no
+// coin to fly, so the points are credited at once there.
 void StageManager::PayPoints(int point) {
     int p = RaiseRewardByPassive(point, HasPetPassive(kPassiveRewardUp));
-    // DropItemManager::CreateDropItem(Point, p) drops the coins here once the drop manager exists;
-    // each coin then credits its share as it reaches the bag.
-    if (Main::m_UserData) Main::m_UserData->AddPoint(p);
+    if (Main::m_DropItemManager)
+        Main::m_DropItemManager->CreateDropItem(DropItemType::Point, p);
+    else if (Main::m_UserData)
+        Main::m_UserData->AddPoint(p);
     if (Main::m_RewardTextManager) Main::m_RewardTextManager->AddPoint(p);
 }
+
+namespace {
+void DropObject(DropItemType type, int index) {
+    if (Main::m_DropItemManager) Main::m_DropItemManager->CreateDropItem(type, index);
+}
+}  // namespace
 
 void StageManager::DropNormalCard(bool boss) {
     int card = boss ? GetNormalBossStagetDropCardIndex() : GetNormalStagetDropCardIndex();
     if (card < 0) return;
-    // The card is dropped as an object (DropItemManager::CreateDropItem(Card, card)) once the drop
-    // manager exists.
+    DropObject(DropItemType::Card, card);
     if (Main::m_UserData) Main::m_UserData->AddPetCard(card);
     PetTable* pet = Main::m_GameTableManager ? Main::m_GameTableManager->Find_PET_Table(card) : nullptr;
     if (pet) ShowSpecialTalk(pet->m_iGrade + kCardTalkBase);
@@ -183,12 +191,14 @@ void StageManager::DropNormalCard(bool boss) {
 void StageManager::DropSpecialBossLoot() {
     int item = GetSpecialBossStagetDropItemIndex();
     if (item >= 0) {
+        DropObject(DropItemType::Item, item);
         if (Main::m_UserData) Main::m_UserData->AddItem(item, 1);
         ShowSpecialTalk(kItemTalk);
         if (Main::m_BossStageRewardWindow) Main::m_BossStageRewardWindow->m_GetItemIndex = item;
     }
     int weapon = GetSpecialBossStagetDropWeaponIndex();
     if (weapon >= 0) {
+        DropObject(DropItemType::Weapon, weapon);
         if (Main::m_UserData) Main::m_UserData->CreateWeapon(weapon);
         WeaponTable* row =
             Main::m_GameTableManager ? Main::m_GameTableManager->Find_WPT_Table(weapon) : nullptr;

@@ -12,8 +12,10 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/BPBar.h"
 #include "game/battle/DamageTextManager.h"
+#include "game/battle/DropItemManager.h"
 #include "game/battle/MonsterHPBar.h"
 #include "game/battle/MyHPBar.h"
+#include "game/battle/MyStageSkillManager.h"
 #include "game/battle/RewardTextManager.h"
 #include "game/battle/StageBar.h"
 #include "game/battle/StageWindow.h"
@@ -260,6 +262,7 @@ void BuildSkillFrames(GameObject& hud) {
         slot.setLocalPosition({-222.f + 148.f * static_cast<float>(i), 0, 0});
         WindowParts::AddSprite(slot, "Frame", "hud_skill_frame", {128, 128}, {0, 0, 0}, 2);
     }
+    MyStageSkillManager::Build(skills, hud.createChild("SkillEffects"));
 }
 
 void BuildFloatingTexts(GameObject& hud) {
@@ -272,6 +275,7 @@ void BuildFloatingTexts(GameObject& hud) {
     GameObject& rewards = hud.createChild("RewardRoot");
     rewards.setLocalPosition({110, 236, 0});
     Main::m_RewardTextManager = &RewardTextManager::Build(rewards);
+    Main::m_DropItemManager = &DropItemManager::Build(hud);
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/battle/EffectPack.h"
 #include "game/battle/MonsterCharManager.h"
 #include "game/battle/MyHPBar.h"
+#include "game/battle/MyStageSkillManager.h"
 #include "game/battle/MyStat.h"
 #include "game/battle/PetStat.h"
 #include "game/battle/StageManager.h"
@@ -142,5 +143,5 @@ void MyCharManager::Revival() {
     stat->m_CurHP = static_cast<float>(stat->m_MaxHP);
     if (Main::m_MyHPBar) Main::m_MyHPBar->UpdateHPBar();
     stat->SetMP(100);
-    // Skill cooldowns are reset here once MyStageSkillManager exists.
+    if (Main::m_MyStageSkillManager) Main::m_MyStageSkillManager->Reset();
 }

@@ -8,6 +8,7 @@
 #include "game/battle/MonsterHPBar.h"
 #include "game/battle/MyCharManager.h"
 #include "game/battle/MyHPBar.h"
+#include "game/battle/MyStageSkillManager.h"
 #include "game/battle/MyStat.h"
 #include "game/battle/NormalStageClearWindow.h"
 #include "game/battle/SpecialBossGameOverWindow.h"
@@ -141,7 +142,7 @@ void StageManager::StepLoading() {
     if (TakeActiveOnce()) {
         if (Main::m_MyStat) Main::m_MyStat->SetMP(100);
         if (Main::m_MyHPBar) Main::m_MyHPBar->UpdateHPBar();
-        // Skill cooldowns are reset here once MyStageSkillManager exists.
+        if (Main::m_MyStageSkillManager) Main::m_MyStageSkillManager->Reset();
         if (Main::m_LoadingWindow) Main::m_LoadingWindow->OpenWindow();
         // The pet model is removed here once PetCharManager exists.
         RemoveEnemyModel();

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/MyStageSkillManager.h"
 #include "game/battle/StageManager.h"
 #include "game/core/Main.h"
 #include "game/profile/UserData.h"
@@ -25,8 +26,7 @@ constexpr int kRankingBackgroundCount = 7;
 
 void StageWindow::OpenWindow() {
     if (m_NormalBossBtnObj) m_NormalBossBtnObj->setActive(false);
-    // The skill buttons are refreshed here (MyStageSkillManager.UpdateWindow) once the skill manager
-    // exists; Main::m_MyStageSkillManager stays empty until then.
+    if (Main::m_MyStageSkillManager) Main::m_MyStageSkillManager->UpdateWindow();
     if (m_MainPanel) m_MainPanel->setActive(true);
     m_isVisible = true;
 }

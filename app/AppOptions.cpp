@@ -28,6 +28,11 @@ bool parseSize(const std::string& text, int& w, int& h) {
     return parse(all.substr(0, x), w) && parse(all.substr(x + 1), h);
 }
 
+bool parseSeed(const std::string& text, uint64_t& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc{} && p == text.data() + text.size();
+}
+
 }  // namespace
 
 std::string AppUsage() {
@@ -46,6 +51,9 @@ std::string AppUsage() {
            "                    instead of ~/.local/share/pocketblade\n"
            "  --server URL      play against the game server at URL instead of the embedded one\n"
            "  --server-key-file F  the 32-byte payload key shared with that server (needs --server)\n"
+           "  --autoplay        headless: play a normal stage by itself and print a summary\n"
+           "  --game-seconds N  autoplay: game time to play (default 1800), run as fast as possible\n"
+           "  --seed S          autoplay: the battle's random seed (default 1)\n"
            "  Both server settings can also be kept in <data folder>/settings.json as\n"
            "  {\"server\": URL, \"server-key-file\": FILE}; the command line wins.\n";
 }
@@ -91,6 +99,16 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             if (!v || v->size() != 1 || (*v)[0] < '0' || (*v)[0] > '5')
                 return {std::nullopt, "--language needs a language number from 0 to 5"};
             o.language = (*v)[0] - '0';
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--game-seconds") {
+            const std::string* v = value("--game-seconds");
+            if (!v || !parseDouble(*v, o.gameSeconds) || o.gameSeconds <= 0 || o.gameSeconds > 7 * 24 * 3600)
+                return {std::nullopt, "--game-seconds needs a number of seconds above 0, at most a week"};
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            if (!v || !parseSeed(*v, o.seed))
+                return {std::nullopt, "--seed needs a whole number of 0 or more"};
         } else if (a == "--data-dir" || a == "--server" || a == "--server-key-file") {
             const std::string* v = value(a.c_str());
             if (!v || v->empty()) return {std::nullopt, a + " needs a value"};
@@ -106,5 +124,9 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
     }
     if (!o.screenshotPath.empty() && !o.headless) o.headless = true;
     if (!o.previewWindow.empty() && !o.headless) return {std::nullopt, "--window needs --headless"};
+    if (o.autoplay && !o.headless) return {std::nullopt, "--autoplay needs --headless"};
+    if (o.autoplay && (!o.screenshotPath.empty() || !o.previewWindow.empty() || !o.stage.empty()))
+        return {std::nullopt,
+                "--autoplay plays a normal stage by itself: no --screenshot, --window or --stage"};
     return {o, {}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The game's command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ struct AppOptions {
     std::string dataDir;        // the app data folder instead of the desktop's usual one (tests)
     std::string serverUrl;      // a remote game server instead of the embedded one
     std::string serverKeyFile;  // the 32-byte payload key shared with that server
+    bool autoplay = false;      // headless: play a normal stage by itself (the soak run)
+    double gameSeconds = 1800;  // autoplay: how much game time to play
+    uint64_t seed = 1;          // autoplay: the battle's random seed
 };
 
 struct AppOptionsResult {

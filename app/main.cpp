@@ -7,6 +7,7 @@
 #include "app/AppOptions.h"
 #include "app/DataFolderPlatform.h"
 #include "app/ExchangePacing.h"
+#include "app/autoplay/AutoplayRun.h"
 #include "app/scene/SceneBuilder.h"
 #include "app/server/GameServerLink.h"
 #include "engine/app/Engine.h"
@@ -84,6 +85,18 @@ int runHeadless(const AppOptions& options) {
     return 0;
 }
 
+int runAutoplay(const AppOptions& options) {
+    engine::sdl::SdlSystem sdl({.video = false, .audio = false});
+    if (!sdl.ok()) {
+        std::fprintf(stderr, "cannot start SDL: %s\n", sdl.error().c_str());
+        return 1;
+    }
+    std::optional<AutoplaySummary> summary = AutoplayRun::Run(options, {}, stdout);
+    if (!summary) return 2;
+    std::printf("%s\n", summary->SummaryLine().c_str());
+    return summary->errors == 0 ? 0 : 1;
+}
+
 int runWindowed(const AppOptions& options) {
     std::string reason;
     if (!engine::sdl::displayAvailable(&reason)) {
@@ -129,5 +142,6 @@ int main(int argc, char** argv) {
         std::printf("%s", AppUsage().c_str());
         return 0;
     }
+    if (options.autoplay) return runAutoplay(options);
     return options.headless ? runHeadless(options) : runWindowed(options);
 }

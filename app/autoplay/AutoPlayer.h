@@ -1,0 +1,56 @@
+#pragma once
+// Plays a battle as a patient player would, for the headless soak run: taps the battle field about
+// six times a second through the normal input path, fires every skill button (the button decides
+// whether the skill is ready), presses the boss button when it shows, taps through story dialogues
+// and answers the game-over windows (continue while jewels last, otherwise give up). It holds no game
+// rule: every action is a button or a tap that a player has, and the windows decide what follows.
+//
+// It also tallies what it saw happen: a normal monster killed (the stage moves from the fight to the
+// next spawn), a boss killed (the stage enters KILLBOSS) and a skill started (the character's
+// skill flag rises).
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "game/battle/StageState.h"
+
+namespace engine {
+class GameObject;
+}
+
+class AutoPlayer : public engine::Component {
+  public:
+    static constexpr int kFramesPerTap = 5;            // 6 taps a second at 30 frames a second
+    static constexpr int kFramesPerDialogueTap = 15;   // a speech read in half a second
+    static constexpr int kFramesBeforeAnswering = 30;  // a game-over window is read for a second
+
+    struct Tally {
+        int64_t kills = 0;
+        int64_t bossKills = 0;
+        int64_t continues = 0;
+        int64_t giveUps = 0;
+        int64_t taps = 0;
+        int64_t skills = 0;  // skills seen starting
+    };
+
+    // Adds an "AutoPlayer" object under `parent` with the component.
+    static AutoPlayer& Build(engine::GameObject& parent);
+
+    const Tally& GetTally() const { return tally_; }
+
+  protected:
+    void Update() override;
+
+  private:
+    void Observe(STAGESTATE state);
+    void Act(int64_t frame, STAGESTATE state);
+    bool AnswerGameOver(int64_t frame);
+    void PressBossButton(STAGESTATE state);
+    void FireSkills(STAGESTATE state);
+    void TapField();
+
+    Tally tally_;
+    STAGESTATE lastState_ = STAGESTATE::NONE;
+    int64_t lastFrame_ = -1;
+    int64_t gameOverSeenAt_ = -1;
+    bool skillRunning_ = false;
+};

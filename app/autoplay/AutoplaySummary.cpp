@@ -1,0 +1,46 @@
+#include "app/autoplay/AutoplaySummary.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "game/battle/MyStat.h"
+#include "game/core/Main.h"
+#include "game/profile/UserData.h"
+
+AutoplaySummary AutoplaySummary::Read(const AutoPlayer* player, double gameSeconds) {
+    AutoplaySummary s;
+    s.gameSeconds = gameSeconds;
+    if (const UserData* user = Main::m_UserData) {
+        s.stage = user->m_CurStageIndex;
+        s.subStage = user->m_CurSubStageIndex;
+        s.maxClear = user->m_MaxClearStageIndex;
+        s.points = user->m_Point;
+        s.jewels = user->m_HaveJewel;
+        if (const MyStat* stat = Main::m_MyStat) s.level = stat->GetLevel(user->m_CurExp);
+    }
+    if (player) s.tally = player->GetTally();
+    s.errors = engine::Log::errorCount() + engine::Log::warningCount();
+    return s;
+}
+
+std::string AutoplaySummary::ProgressLine() const {
+    char line[256];
+    std::snprintf(line, sizeof line, "t=%.0f stage=%d substage=%d level=%d points=%lld kills=%lld",
+                  gameSeconds, stage, subStage, level, static_cast<long long>(points),
+                  static_cast<long long>(tally.kills));
+    return line;
+}
+
+std::string AutoplaySummary::SummaryLine() const {
+    char line[512];
+    std::snprintf(
+        line, sizeof line,
+        "game_seconds=%.0f stage=%d substage=%d maxclear=%d level=%d points=%lld jewels=%lld kills=%lld "
+        "bosskills=%lld continues=%lld giveups=%lld taps=%lld skills=%lld errors=%d sim_speed=%.1f",
+        gameSeconds, stage, subStage, maxClear, level, static_cast<long long>(points),
+        static_cast<long long>(jewels), static_cast<long long>(tally.kills),
+        static_cast<long long>(tally.bossKills), static_cast<long long>(tally.continues),
+        static_cast<long long>(tally.giveUps), static_cast<long long>(tally.taps),
+        static_cast<long long>(tally.skills), errors, simSpeed);
+    return line;
+}

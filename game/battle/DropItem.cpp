@@ -21,7 +21,7 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kCoinSize = 80;
+constexpr float kCoinSize = 110;
 constexpr float kIconSize = 84;
 constexpr int kLookDepth = 5;
 

@@ -10,6 +10,7 @@
 #include "game/battle/EffectPack.h"
 #include "game/battle/MonsterCharManager.h"
 #include "game/battle/MyCharManager.h"
+#include "game/battle/PetCharManager.h"
 #include "game/battle/StageWindow.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
@@ -25,6 +26,8 @@ constexpr int kFieldPanelDepth = 0;
 constexpr int kEffectDepth = 40;
 const Vec3 kMyCharPosition{-170, -170, 0};
 const Vec3 kMonsterPosition{160, -170, 0};
+// Behind the character, a little higher up the field.
+const Vec3 kPetPosition{-265, -120, 0};
 // The tap area: the whole width, from under the stage bar down to above the skill buttons.
 const Vec3 kTapAreaCentre{0, -20, 0};
 const Vec2 kTapAreaSize{640, 760};
@@ -93,6 +96,7 @@ engine::GameObject& BattleField::Build(engine::GameObject& uiRoot) {
     field.addComponent<engine::Panel>().setDepth(kFieldPanelDepth);
     BuildTapArea(field);
     BuildMonsterSide(field);
+    PetCharManager::Build(field, kPetPosition);
     BuildMyCharSide(field);
     return field;
 }

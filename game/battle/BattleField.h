@@ -9,7 +9,7 @@ class GameObject;
 class BattleField {
   public:
     // Builds the field under the stage window's main panel (under uiRoot when there is no stage
-    // window) and fills Main::m_MyCharManager and Main::m_MonsterCharManager. Creates no model: the
-    // battle creates them when it starts.
+    // window) and fills Main::m_MyCharManager, Main::m_MonsterCharManager and Main::m_PetCharManager.
+    // Creates no model: the battle creates them when it starts.
     static engine::GameObject& Build(engine::GameObject& uiRoot);
 };

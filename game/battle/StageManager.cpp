@@ -11,6 +11,7 @@
 #include "game/battle/MyStageSkillManager.h"
 #include "game/battle/MyStat.h"
 #include "game/battle/NormalStageClearWindow.h"
+#include "game/battle/PetCharManager.h"
 #include "game/battle/SpecialBossGameOverWindow.h"
 #include "game/battle/StageBar.h"
 #include "game/battle/StageWindow.h"
@@ -43,8 +44,10 @@ void RemoveEnemyModel() {
     if (Main::m_MonsterCharManager) Main::m_MonsterCharManager->RemoveInstant();
 }
 
+// The pet, when one is shown, runs and stands with the character.
 void SetCharAnimation(const char* name) {
     if (Main::m_MyCharManager) Main::m_MyCharManager->SetAnimation(name);
+    if (Main::m_PetCharManager) Main::m_PetCharManager->SetAnimation(name);
 }
 
 void ShowTimeBar(bool show) {
@@ -144,7 +147,7 @@ void StageManager::StepLoading() {
         if (Main::m_MyHPBar) Main::m_MyHPBar->UpdateHPBar();
         if (Main::m_MyStageSkillManager) Main::m_MyStageSkillManager->Reset();
         if (Main::m_LoadingWindow) Main::m_LoadingWindow->OpenWindow();
-        // The pet model is removed here once PetCharManager exists.
+        if (Main::m_PetCharManager) Main::m_PetCharManager->RemoveInstant();
         RemoveEnemyModel();
         if (Main::m_MonsterHPBar) Main::m_MonsterHPBar->Reset();
         if (StageBar* bar = TheStageBar()) bar->Reset();
@@ -218,7 +221,6 @@ void StageManager::StepSpawnSub1NormalMonster() {
         RefreshStageProgressBar();
         RemoveEnemyModel();
         SetCharAnimation("run");
-        // The pet runs too once PetCharManager exists.
         OpenStageStoryTalk();
     }
     ScrollBackground();
@@ -328,7 +330,7 @@ void StageManager::StepPlaying(float deltaTime) {
     if (m_isTimeLimitOn && m_PlayTime > kTimeLimit) SetState(STAGESTATE::GAMEOVER);
     // Both ticks still run in the frame the time ran out.
     if (Main::m_MonsterCharManager) Main::m_MonsterCharManager->BossAttack();
-    // The pet's attack tick (PetCharManager::PetAttack) joins here once the pet manager exists.
+    if (Main::m_PetCharManager) Main::m_PetCharManager->PetAttack();
 }
 
 void StageManager::StepSuccess() {

@@ -156,7 +156,8 @@ void Sprite::drawRadial(DrawContext& context, const DrawBatch& batch) const {
     size_t n = 0;
     Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
     auto vertexAt = [&](Vec2 p) {
-        Vec2 uv{(p.x - r.x) / r.w, 1 - (p.y - r.y) / r.h};
+        // Border points carry rounding: clamp so the texture coordinates never leave 0..1.
+        Vec2 uv{std::clamp((p.x - r.x) / r.w, 0.f, 1.f), std::clamp(1 - (p.y - r.y) / r.h, 0.f, 1.f)};
         if (flipX_) uv.x = 1 - uv.x;
         return Vertex{p, color(), uv};
     };

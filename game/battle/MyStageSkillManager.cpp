@@ -27,7 +27,7 @@ MyStageSkillManager& MyStageSkillManager::Build(engine::GameObject& buttons, eng
             engine::Log::error("MyStageSkillManager: no frame SkillSlot" + std::to_string(k));
             continue;
         }
-        manager.m_SkillSlot[static_cast<size_t>(k)] = &SkillSlot::Build(*frame);
+        manager.m_SkillSlot[static_cast<size_t>(k)] = &SkillSlot::Build(*frame, k);
     }
     engine::GameObject& skills = buttons.createChild("Skills");
     manager.m_Skill0 = &Skill0::Build(skills, effectRoot);
@@ -44,12 +44,9 @@ void MyStageSkillManager::OnDestroy() {
 
 void MyStageSkillManager::UpdateWindow() {
     for (int k = 0; k < kSkillCount; ++k) {
+        // The table manager reports a missing row itself; without tables the buttons keep their art.
         SkillTable* row = SkillRow(k);
-        if (!row) {
-            engine::Log::warnOnce("MyStageSkillManager.noRow" + std::to_string(k),
-                                  "MyStageSkillManager: no skill table row " + std::to_string(k));
-            continue;
-        }
+        if (!row) continue;
         if (SkillSlot* slot = m_SkillSlot[static_cast<size_t>(k)]) slot->SetData(row);
     }
     if (m_Skill0) m_Skill0->SetData(SkillRow(0));

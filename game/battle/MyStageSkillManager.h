@@ -29,7 +29,8 @@ class MyStageSkillManager : public engine::Component {
     // `effectRoot` (battle field coordinates) and fills Main::m_MyStageSkillManager.
     static MyStageSkillManager& Build(engine::GameObject& buttons, engine::GameObject& effectRoot);
 
-    // Row k of the skill table to button k and to skill k; a missing row is logged and skipped.
+    // Row k of the skill table to button k and to skill k; a missing row is skipped (the table manager
+    // logs it).
     void UpdateWindow();
     // Every skill ready: the cool-down left of the four rows (and of the buttons' rows) is 0.
     void Reset();

@@ -19,8 +19,8 @@ constexpr int kOtherExtraQuarterSkill = 1;
 
 Skill0& Skill0::Build(engine::GameObject& parent, engine::GameObject& effectRoot) {
     auto& skill = parent.createChild("Skill0").addComponent<Skill0>();
-    skill.m_CastingEffect =
-        &SkillTimeline::AddEffect(effectRoot, "Skill0Casting", "fx_casting", {300, 300}, {-170, -90, 0}, true);
+    skill.m_CastingEffect = &SkillTimeline::AddEffect(effectRoot, "Skill0Casting", "fx_casting", {300, 300},
+                                                      {-170, -90, 0}, true);
     return skill;
 }
 

@@ -22,14 +22,14 @@ const engine::Vec3 kMonsterCentre{160, -60, 0};
 
 Skill1& Skill1::Build(engine::GameObject& parent, engine::GameObject& effectRoot) {
     auto& skill = parent.createChild("Skill1").addComponent<Skill1>();
-    skill.m_CastingEffect =
-        &SkillTimeline::AddEffect(effectRoot, "Skill1Casting", "fx_casting", {300, 300}, {-170, -90, 0}, true);
+    skill.m_CastingEffect = &SkillTimeline::AddEffect(effectRoot, "Skill1Casting", "fx_casting", {300, 300},
+                                                      {-170, -90, 0}, true);
     skill.m_SkillEffect =
         &SkillTimeline::AddEffect(effectRoot, "Skill1Effect", "skillhit_1", {380, 380}, kMonsterCentre, true);
     skill.m_MonsterBloodEffectObj =
         &SkillTimeline::AddEffect(effectRoot, "Skill1Blood", "fx_blood", {220, 220}, kMonsterCentre, false);
-    skill.m_AbnormalBloodMarkObj =
-        &SkillTimeline::AddEffect(effectRoot, "Skill1BleedMark", "fx_bleed_mark", {90, 90}, {160, 150, 0}, true);
+    skill.m_AbnormalBloodMarkObj = &SkillTimeline::AddEffect(effectRoot, "Skill1BleedMark", "fx_bleed_mark",
+                                                             {90, 90}, {160, 150, 0}, true);
     skill.m_GuardBreakeEffectObj = &SkillTimeline::AddEffect(effectRoot, "Skill1GuardBreak", "fx_guard_break",
                                                              {320, 320}, kMonsterCentre, false);
     return skill;

@@ -12,8 +12,8 @@ constexpr float kEndTime = 3.3333333f;
 
 Skill3& Skill3::Build(engine::GameObject& parent, engine::GameObject& effectRoot) {
     auto& skill = parent.createChild("Skill3").addComponent<Skill3>();
-    skill.m_CastingEffect =
-        &SkillTimeline::AddEffect(effectRoot, "Skill3Casting", "fx_casting", {320, 320}, {-170, -90, 0}, true);
+    skill.m_CastingEffect = &SkillTimeline::AddEffect(effectRoot, "Skill3Casting", "fx_casting", {320, 320},
+                                                      {-170, -90, 0}, true);
     skill.m_SkillEffect =
         &SkillTimeline::AddEffect(effectRoot, "Skill3Effect", "skillhit_3", {420, 420}, {160, -60, 0}, true);
     return skill;

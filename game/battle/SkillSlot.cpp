@@ -41,16 +41,17 @@ bool isBattleScreenVisible() {
 }
 }  // namespace
 
-SkillSlot& SkillSlot::Build(engine::GameObject& frame) {
+SkillSlot& SkillSlot::Build(engine::GameObject& frame, int index) {
     auto& slot = frame.addComponent<SkillSlot>();
-    slot.m_SkillSprite = &WindowParts::AddSprite(frame, "Icon", "skill_0", {kIconSize, kIconSize}, {0, 0, 0}, 3);
+    slot.m_SkillSprite = &WindowParts::AddSprite(frame, "Icon", "skill_" + std::to_string(index),
+                                                 {kIconSize, kIconSize}, {0, 0, 0}, 3);
     engine::GameObject& button = frame.createChild("Btn");
     auto& press = button.addComponent<engine::Button>();
     press.hitSize = {kFrameSize, kFrameSize};
     press.addOnClick([&slot] { slot.ClickBtn(); });
     slot.m_BtnObj = &button;
-    engine::Sprite& gauge =
-        WindowParts::AddSprite(button, "CoolTimeGauge", "hud_skill_cool", {kIconSize, kIconSize}, {0, 0, 0}, 4);
+    engine::Sprite& gauge = WindowParts::AddSprite(button, "CoolTimeGauge", "hud_skill_cool",
+                                                   {kIconSize, kIconSize}, {0, 0, 0}, 4);
     gauge.setType(engine::SpriteType::Filled);
     gauge.setFillDirection(engine::FillDirection::Radial360);
     gauge.setFillAmount(0);
@@ -60,7 +61,8 @@ SkillSlot& SkillSlot::Build(engine::GameObject& frame) {
              .gameObject();
     slot.m_NoMPMaskObj->setActive(false);
     engine::GameObject& lock =
-        WindowParts::AddSprite(frame, "Lock", "hud_skill_lock", {kIconSize, kIconSize}, {0, 0, 0}, 6).gameObject();
+        WindowParts::AddSprite(frame, "Lock", "hud_skill_lock", {kIconSize, kIconSize}, {0, 0, 0}, 6)
+            .gameObject();
     engine::Label& level = WindowParts::AddLabel(lock, "OpenLevel", "", 24, {0, -34, 0}, 7, {120, 0});
     level.setBold(true);
     level.setShadow(true, engine::Color{0.05f, 0.03f, 0.1f, 0.9f});
@@ -114,9 +116,11 @@ void SkillSlot::Tick(float deltaTime) {
     m_pSKT->m_fLeftCoolTime -= deltaTime;
     const float coolTime = m_pSKT->GetCoolTime();
     // Below 0 once ready: the gauge shows that as empty.
-    if (m_LeftCoolTimeGauge) m_LeftCoolTimeGauge->setFillAmount(coolTime > 0 ? m_pSKT->m_fLeftCoolTime / coolTime : 0);
+    if (m_LeftCoolTimeGauge)
+        m_LeftCoolTimeGauge->setFillAmount(coolTime > 0 ? m_pSKT->m_fLeftCoolTime / coolTime : 0);
     if (m_pSKT->m_fLeftCoolTime >= 0 || m_isLocked) return;
-    const bool enoughMP = Main::m_MyStat && static_cast<float>(Main::m_MyStat->m_CurMP) >= m_pSKT->GetNeedMP();
+    const bool enoughMP =
+        Main::m_MyStat && static_cast<float>(Main::m_MyStat->m_CurMP) >= m_pSKT->GetNeedMP();
     ShowReady(enoughMP);
     if (enoughMP && MyStat::HasPetPassive(kAutoFirePassive)) ClickBtn();
 }

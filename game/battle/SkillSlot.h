@@ -27,8 +27,9 @@ class SkillSlot : public engine::Component {
     // locked (no button, no firing) until the next SetData.
     bool m_isLocked = false;
 
-    // Fills the frame object with the icon, gauge, button, mask and lock, and adds the slot.
-    static SkillSlot& Build(engine::GameObject& frame);
+    // Fills the frame object with the icon (skill `index`'s art until SetData), gauge, button, mask and
+    // lock, and adds the slot.
+    static SkillSlot& Build(engine::GameObject& frame, int index);
 
     // Stores the row, sets the icon and shows the button or the lock with "Lv. n".
     void SetData(SkillTable* _pSKT);

@@ -40,7 +40,8 @@ void ExpectHitsAt(const std::vector<Hit>& hits, const TimelineCase& c, float per
             << c.name << " hit " << i;
         const bool plain = hits[i].damage == perHit;
         const bool critical = hits[i].damage == 2 * perHit;
-        EXPECT_TRUE(plain || critical) << c.name << " hit " << i << ": " << hits[i].damage << " vs " << perHit;
+        EXPECT_TRUE(plain || critical)
+            << c.name << " hit " << i << ": " << hits[i].damage << " vs " << perHit;
     }
 }
 
@@ -54,7 +55,12 @@ TEST_F(SkillTest, TimelinesHitAndEndOnTimeWithAndWithoutTheFastSkillPassive) {
     const std::vector<TimelineCase> cases = {
         {"slashes", 0, false, {-1, -1, -1}, {0.8333333, 1.1, 1.25, 1.5}, 3 * 0.25f, 1.6666666},
         {"slashes fast", 0, true, {-1, -1, -1}, {0.6666666, 0.88, 1.0, 1.2}, 3 * 0.25f, 1.3333333},
-        {"slashes, both extra quarters", 0, false, {3, 3, -1}, {0.8333333, 1.1, 1.25, 1.5}, 3 * 0.75f,
+        {"slashes, both extra quarters",
+         0,
+         false,
+         {3, 3, -1},
+         {0.8333333, 1.1, 1.25, 1.5},
+         3 * 0.75f,
          1.6666666},
         {"flurry", 1, false, {-1, -1, -1}, Spaced(1.25, 0.07, 5), 5 / 5.f, 1.6666666},
         {"flurry fast", 1, true, {-1, -1, -1}, Spaced(1.0, 0.07, 5), 5 / 5.f, 1.3333333},
@@ -254,7 +260,7 @@ TEST_F(SkillTest, PassiveEightFiresAReadySkillOnTheFrameItsCoolDownEndsOnlyWhile
     record(0.1 + 2 * kSkillFrame);
     EXPECT_FLOAT_EQ(myStat->m_CurMP, 60.f);
 
-    record(8.5);  // cooled down again, then the stage leaves PLAYING
+    record(8.5);                              // cooled down again, then the stage leaves PLAYING
     stage->m_StageState = STAGESTATE::INTRO;  // a state the machine leaves alone
     record(1.7);
     myStat->m_isAttacking = false;
@@ -288,6 +294,28 @@ TEST_F(SkillTest, FlurryAgainstAGuardedBossHitsOnlyAfterTheGuardBreaksWithRuneOn
         EXPECT_EQ(static_cast<bool>(enemyStat->m_GodMode), c.guardAfter) << c.name;
         monsters->EndGodMode();
     }
+}
+
+TEST_F(SkillTest, BleedOfRuneZeroTicksTenTimesASecondApartAndOutlastsTheSkill) {
+    chooseRune(1, 0);
+    Skill1& flurry = *manager->m_Skill1;
+    // The bleed is a 10 % roll per use: use the skill until the seeded source gives one.
+    for (int use = 0; use < 60 && !flurry.m_AbnormalBloodMarkObj->activeSelf(); ++use) {
+        manager->Reset();
+        myStat->m_CurMP = 100.f;
+        slot(1).ClickBtn();
+        record(1.7);
+    }
+    ASSERT_TRUE(flurry.m_AbnormalBloodMarkObj->activeSelf()) << "no bleed in 60 uses";
+    EXPECT_FALSE(myStat->m_isAttacking);
+    hits.clear();
+    record(10.5);
+    std::vector<double> ticks;
+    for (const Hit& hit : hits)
+        if (hit.damage == 5 * attack) ticks.push_back(hit.time);
+    ASSERT_EQ(ticks.size(), 9u) << "the first tick came with the flurry";
+    for (size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], 1.0, 2 * kSkillFrame);
+    EXPECT_FALSE(flurry.m_AbnormalBloodMarkObj->activeSelf()) << "mark left after the tenth tick";
 }
 
 TEST_F(SkillTest, HitsAfterTheStageLeftPlayingAreIgnoredButTheSkillStillEnds) {

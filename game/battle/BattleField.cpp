@@ -27,7 +27,7 @@ constexpr int kEffectDepth = 40;
 const Vec3 kMyCharPosition{-170, -170, 0};
 const Vec3 kMonsterPosition{160, -170, 0};
 // Behind the character, a little higher up the field.
-const Vec3 kPetPosition{-265, -120, 0};
+const Vec3 kPetPosition{-240, -140, 0};
 // The tap area: the whole width, from under the stage bar down to above the skill buttons.
 const Vec3 kTapAreaCentre{0, -20, 0};
 const Vec2 kTapAreaSize{640, 760};

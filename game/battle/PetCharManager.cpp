@@ -78,7 +78,8 @@ void PetCharManager::FollowSelection() {
     m_CurShowPetModelIndex = selected;
     engine::TweenManager& tweens = engine::Engine::current().tweens();
     if (m_ModelingRoot)
-        tweens.moveLocalX(*m_ModelingRoot, kSlideOutX, first ? 0.f : kSlideSeconds).ease(engine::Ease::OutQuart);
+        tweens.moveLocalX(*m_ModelingRoot, kSlideOutX, first ? 0.f : kSlideSeconds)
+            .ease(engine::Ease::OutQuart);
     tweens.delayedCall(first ? kFirstSpawnDelay : kSlideSeconds, [] {
         if (Main::m_PetCharManager) Main::m_PetCharManager->Spawn_Pet();
     });
@@ -87,13 +88,17 @@ void PetCharManager::FollowSelection() {
 void PetCharManager::Spawn_Pet() {
     PetTable* row = m_CurShowPetModelIndex == -1 ? nullptr : FindPetRow(m_CurShowPetModelIndex);
     if (m_CurShowPetModelIndex != -1 && !row)
-        engine::Log::error("pet spawn: no pet " + std::to_string(m_CurShowPetModelIndex) + " in the pet table");
+        engine::Log::error("pet spawn: no pet " + std::to_string(m_CurShowPetModelIndex) +
+                           " in the pet table");
     RemoveModel();
     if (Main::m_PetStat) Main::m_PetStat->Init(row);
     if (!row || !m_ModelingRoot) return;
     m_Animator = &engine::Model::instantiate(*m_ModelingRoot, row->m_ModelingFileName);
     m_Animator->play(isHeroRunning() ? "run" : "idle");
-    engine::Engine::current().tweens().moveLocalX(*m_ModelingRoot, 0.f, kSlideSeconds).ease(engine::Ease::OutQuart);
+    engine::Engine::current()
+        .tweens()
+        .moveLocalX(*m_ModelingRoot, 0.f, kSlideSeconds)
+        .ease(engine::Ease::OutQuart);
     if (m_CharSortOrderController) m_CharSortOrderController->UpdateSortOrder();
 }
 
@@ -141,7 +146,8 @@ void PetCharManager::StrikeOnce(int hitCount) {
         if (element >= 0 && element < kElementCount && stat->isExistPassive(kFirstElementPassive + element))
             damage += damage / 100.f * kElementBonusPercent;
     }
-    if (Main::m_MonsterCharManager) Main::m_MonsterCharManager->AddDamage(damage, "hit-outer-2", "SwordHit_1", false);
+    if (Main::m_MonsterCharManager)
+        Main::m_MonsterCharManager->AddDamage(damage, "hit-outer-2", "SwordHit_1", false);
     if (!stat->isExistPassive(kHealPassive) || stat->m_iCurPetIndex == -1) return;
     const PetTable* own = FindPetRow(stat->m_iCurPetIndex);
     if (own && Main::m_MyStat) Main::m_MyStat->AddHP(own->GetATK() / 100.f);

@@ -16,8 +16,8 @@ using stagetest::kFrame;
 
 constexpr int kPet = 5;
 constexpr int kOtherPet = 6;
-constexpr int kRank = 12;      // every passive slot open
-constexpr int kPetATK = 80;    // GetATK at rank 12, grade 1: 80 + 12 * 10 = 200
+constexpr int kRank = 12;    // every passive slot open
+constexpr int kPetATK = 80;  // GetATK at rank 12, grade 1: 80 + 12 * 10 = 200
 constexpr float kOwnAttack = 200.f;
 
 struct Hit {
@@ -84,8 +84,8 @@ TEST_F(PetBattleTest, AttackIntervalLosesASecondForRuneOneOfSkillThreeAndForPass
         bool passive3;
         float expected;
     };
-    for (const Case& c : {Case{false, false, 4.f}, Case{true, false, 3.f}, Case{false, true, 3.f},
-                          Case{true, true, 2.f}}) {
+    for (const Case& c :
+         {Case{false, false, 4.f}, Case{true, false, 3.f}, Case{false, true, 3.f}, Case{true, true, 2.f}}) {
         SCOPED_TRACE(::testing::Message() << "rune " << c.rune << " passive3 " << c.passive3);
         tables->m_SKT[3]->m_UseRuneArrayIndex = c.rune ? 1 : 0;
         if (c.passive3)

@@ -95,10 +95,10 @@ void PetCharManager::Spawn_Pet() {
     if (!row || !m_ModelingRoot) return;
     m_Animator = &engine::Model::instantiate(*m_ModelingRoot, row->m_ModelingFileName);
     m_Animator->play(isHeroRunning() ? "run" : "idle");
-    engine::Engine::current()
-        .tweens()
-        .moveLocalX(*m_ModelingRoot, 0.f, kSlideSeconds)
-        .ease(engine::Ease::OutQuart);
+    // The slide out may still be on its last frame: the slide back in replaces it.
+    engine::TweenManager& tweens = engine::Engine::current().tweens();
+    tweens.cancelAll(*m_ModelingRoot);
+    tweens.moveLocalX(*m_ModelingRoot, 0.f, kSlideSeconds).ease(engine::Ease::OutQuart);
     if (m_CharSortOrderController) m_CharSortOrderController->UpdateSortOrder();
 }
 

@@ -231,6 +231,8 @@ TEST_F(PetBattleTest, ChangingThePetSlidesTheOldOneOutForASecondThenShowsTheNewO
     EXPECT_EQ(petStat->m_iCurPetIndex, kOtherPet);
     EXPECT_TRUE(petStat->isExistPassive(6));
     EXPECT_FALSE(petStat->isExistPassive(7));
+    run(1.5);
+    EXPECT_FLOAT_EQ(pets->m_ModelingRoot->localPosition().x, 0.f) << "slid back in";
 }
 
 TEST_F(PetBattleTest, ASelectionMissingFromThePetTableShowsNothingAndLogs) {

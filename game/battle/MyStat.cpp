@@ -5,18 +5,12 @@
 #include "game/battle/BattleRandom.h"
 #include "game/battle/LevelRule.h"
 #include "game/battle/MyHPBar.h"
+#include "game/battle/MyStageSkillManager.h"
 #include "game/battle/PetStat.h"
 #include "game/battle/WeaponStat.h"
 #include "game/core/Main.h"
 #include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
-
-// The skill manager comes with the skills; until it exists its slot stays empty and there are no
-// cool-downs to reset.
-#if __has_include("game/battle/MyStageSkillManager.h")
-#include "game/battle/MyStageSkillManager.h"
-#define PB_HAS_SKILL_MANAGER 1
-#endif
 
 namespace {
 constexpr int kRunePassiveSkill = 3;  // skill whose runes act as passives of the character
@@ -97,9 +91,7 @@ void MyStat::ResetHP() {
     m_CurHP = float{m_MaxHP};
     SetMP(static_cast<int>(kStartMP));
     RefreshHPBar();
-#ifdef PB_HAS_SKILL_MANAGER
     if (Main::m_MyStageSkillManager) Main::m_MyStageSkillManager->Reset();
-#endif
 }
 
 void MyStat::SetMP(int value) {

@@ -1,14 +1,8 @@
 #include "game/tables/SkillTable.h"
 
-#include "game/tables/TableRow.h"
-
-// The active pet's passives live in the pet stats; until that component exists its slot is empty
-// and no skill has the cool-down passive.
-#if __has_include("game/battle/PetStat.h")
 #include "game/battle/PetStat.h"
 #include "game/core/Main.h"
-#define PB_HAS_PET_STAT 1
-#endif
+#include "game/tables/TableRow.h"
 
 SkillTable::SkillTable() : m_RuneIndex(4, 0) {}
 
@@ -42,9 +36,7 @@ float SkillTable::GetNeedMP() const {
 
 float SkillTable::GetCoolTime() const {
     bool hasPassive = false;
-#ifdef PB_HAS_PET_STAT
     if (Main::m_PetStat != nullptr) hasPassive = Main::m_PetStat->isExistPassive(kCoolTimePassive);
-#endif
     return GetCoolTime(hasPassive);
 }
 

@@ -10,6 +10,8 @@
 namespace engine {
 
 namespace {
+// How far a tile reaches under the next one, in canvas units (about a pixel on a phone screen).
+constexpr float kTileOverlap = 2.f;
 // Tiled sprites emit at most this many quads; beyond it the tiles are enlarged uniformly so
 // they still cover the widget (a huge tiled area is a backdrop where exact tile size is moot).
 constexpr int kMaxTiles = 256;
@@ -21,7 +23,9 @@ const SpriteInfo* lookUp(const std::string& name) {
 }
 }  // namespace
 
-void Sprite::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0 : std::clamp(amount, 0.f, 1.f); }
+void Sprite::setFillAmount(float amount) {
+    fillAmount_ = std::isnan(amount) ? 0 : std::clamp(amount, 0.f, 1.f);
+}
 
 void Sprite::makePixelPerfect() {
     if (const SpriteInfo* info = lookUp(spriteName_); info && info->size.x > 0 && info->size.y > 0)
@@ -34,10 +38,18 @@ void Sprite::draw(DrawContext& context) {
     batch.name = spriteName_;
     batch.nominalSize = size();
     switch (type_) {
-        case SpriteType::Simple: drawSimple(context, batch); break;
-        case SpriteType::Sliced: drawSliced(context, batch); break;
-        case SpriteType::Tiled: drawTiled(context, batch); break;
-        case SpriteType::Filled: drawFilled(context, batch); break;
+        case SpriteType::Simple:
+            drawSimple(context, batch);
+            break;
+        case SpriteType::Sliced:
+            drawSliced(context, batch);
+            break;
+        case SpriteType::Tiled:
+            drawTiled(context, batch);
+            break;
+        case SpriteType::Filled:
+            drawFilled(context, batch);
+            break;
     }
 }
 
@@ -76,8 +88,8 @@ void Sprite::drawSliced(DrawContext& context, const DrawBatch& batch) const {
     const float vs[4] = {1, 1 - bottom / info->size.y, top / info->size.y, 0};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            emitRect(context, batch, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]}, us[col],
-                     vs[row + 1], us[col + 1], vs[row]);
+            emitRect(context, batch, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
+                     us[col], vs[row + 1], us[col + 1], vs[row]);
 }
 
 void Sprite::drawTiled(DrawContext& context, DrawBatch batch) const {
@@ -96,14 +108,19 @@ void Sprite::drawTiled(DrawContext& context, DrawBatch batch) const {
         rows = std::ceil(r.h / tile.y);
     }
     batch.nominalSize = tile;
-    // Tiles start at the top-left corner; the last row and column are cut with their uvs.
-    for (int row = 0; row < static_cast<int>(rows); ++row) {
+    // Tiles start at the top-left corner; the last row and column are cut with their uvs. Every tile
+    // but the last of its row and column reaches a little under its neighbour, so a rasterised
+    // image's soft edge never shows as a seam between tiles.
+    const int lastRow = static_cast<int>(rows) - 1, lastCol = static_cast<int>(cols) - 1;
+    for (int row = 0; row <= lastRow; ++row) {
         float top = r.y + r.h - row * tile.y;
         float h = std::min(tile.y, top - r.y);
-        for (int col = 0; col < static_cast<int>(cols); ++col) {
+        float drawH = row < lastRow ? h + kTileOverlap : h;
+        for (int col = 0; col <= lastCol; ++col) {
             float x = r.x + col * tile.x;
             float w = std::min(tile.x, r.x + r.w - x);
-            emitRect(context, batch, {x, top - h, w, h}, 0, 0, w / tile.x, h / tile.y);
+            float drawW = col < lastCol ? w + kTileOverlap : w;
+            emitRect(context, batch, {x, top - drawH, drawW, drawH}, 0, 0, w / tile.x, h / tile.y);
         }
     }
 }

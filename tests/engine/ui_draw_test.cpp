@@ -1,6 +1,8 @@
 // Draw-list building: order, alpha, clipping, sprite shapes, scroll views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -11,7 +13,7 @@ using namespace engine;
 namespace {
 
 class UiDraw : public uitest::UiFixture {
-protected:
+  protected:
     // A solid rect whose width identifies it in the draw list.
     SolidRect& rect(const std::string& name, float width, int depth, GameObject* parent = nullptr,
                     Vec3 position = {}) {
@@ -76,7 +78,7 @@ TEST_F(UiDraw, NestedClipsIntersectAndTransformsCompose) {
     ASSERT_EQ(eng.drawList().batches().size(), 1u);
     const DrawBatch& b = eng.drawList().batches()[0];
     ASSERT_TRUE(b.clip.has_value());
-    EXPECT_EQ(*b.clip, (Rect{90, -20, 60, 40}));          // inner 90..170 cut by outer 50..150
+    EXPECT_EQ(*b.clip, (Rect{90, -20, 60, 40}));        // inner 90..170 cut by outer 50..150
     EXPECT_FLOAT_EQ(firstVertex(0).position.x, 130.f);  // 100 + 30 + 2 * (5 - 5)
 }
 
@@ -132,6 +134,29 @@ TEST_F(UiDraw, FilledSpritesShrinkTheirQuadOrFanOut) {
     bar.setFillAmount(0);
     eng.step();
     EXPECT_TRUE(eng.drawList().batches().empty());
+}
+
+// Tiles meet without a gap: each reaches under the next one, and the last ends at the widget's edge.
+TEST_F(UiDraw, TiledSpritesLeaveNoSeamBetweenTiles) {
+    auto& ground = child("Ground").addComponent<Sprite>();
+    ground.setSpriteName("bg1");  // a shipped 1280 x 1316 landscape tile
+    ground.setType(SpriteType::Tiled);
+    ground.setSize({3000, 1316});
+    eng.step();
+    const auto& v = eng.drawList().vertices();
+    std::vector<std::pair<float, float>> spans;  // left and right of each tile, in drawing order
+    for (const DrawBatch& batch : eng.drawList().batches()) {
+        float left = v[batch.firstVertex].position.x, right = left;
+        for (uint32_t k = 0; k < batch.vertexCount; ++k) {
+            left = std::min(left, v[batch.firstVertex + k].position.x);
+            right = std::max(right, v[batch.firstVertex + k].position.x);
+        }
+        spans.push_back({left, right});
+    }
+    ASSERT_EQ(spans.size(), 3u);
+    for (size_t i = 0; i + 1 < spans.size(); ++i)
+        EXPECT_GT(spans[i].second, spans[i + 1].first) << "a gap after tile " << i;
+    EXPECT_FLOAT_EQ(spans.back().second - spans.front().first, 3000.f);
 }
 
 TEST_F(UiDraw, FlipXMirrorsTheUvs) {

@@ -3,59 +3,15 @@
 // Nothing may log an error or a warning (a missing model, sprite or table row shows up here).
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/app/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/ui/UiRoot.h"
-#include "game/battle/BattleField.h"
-#include "game/battle/BattleRandom.h"
-#include "game/battle/BattleStats.h"
 #include "game/battle/EnemyStat.h"
 #include "game/battle/MyCharManager.h"
-#include "game/battle/MyStat.h"
-#include "game/battle/StageManager.h"
-#include "game/battle/StageWindow.h"
-#include "game/core/Main.h"
-#include "game/profile/UserData.h"
-#include "game/tables/GameTableManager.h"
+#include "tests/game_battle/ShippedBattleFixture.h"
 
 namespace {
 
-class BattleSmoke : public ::testing::Test {
+class BattleSmoke : public ShippedBattleFixture {
   protected:
-    void SetUp() override {
-        Main::ClearSlots();
-        BattleRandom::Seed(99);
-        engine::EngineConfig config;
-        config.clock = clock;
-        eng = std::make_unique<engine::Engine>(config);
-        engine::GameObject& managers = eng->scene().root().createChild("Managers");
-        GameTableManager::Build(managers);
-        user = &managers.createChild("UserData").addComponent<UserData>();
-        Main::m_UserData = user;
-        user->m_SelectedLanguageIndex = 1;
-        BattleStats::Build(managers);
-        stage = &managers.createChild("StageManager").addComponent<StageManager>();
-        Main::m_StageManager = stage;
-        engine::GameObject& uiRoot = eng->scene().root().createChild("UI Root (2D)");
-        uiRoot.addComponent<engine::UiRoot>();
-        StageWindow::Build(uiRoot);
-        BattleField::Build(uiRoot);
-        step();
-        Main::m_MyStat->ResetStat();
-        Main::m_MyStat->ResetHP();
-        engine::Log::resetCounts();
-    }
-    void TearDown() override {
-        eng.reset();
-        Main::ClearSlots();
-    }
-    void step() {
-        clock->advance(1.0 / 30);
-        eng->step();
-    }
+    BattleSmoke() : ShippedBattleFixture(99) {}
     // Frames of 1/30 s for `seconds`, tapping every `tapEvery` frames while the fight runs.
     void play(double seconds, int tapEvery) {
         for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
@@ -64,15 +20,6 @@ class BattleSmoke : public ::testing::Test {
                 Main::m_MyCharManager->NormalAttack();
         }
     }
-    void expectQuietLog() {
-        EXPECT_EQ(engine::Log::errorCount(), 0) << engine::Log::lastMessage();
-        EXPECT_EQ(engine::Log::warningCount(), 0) << engine::Log::lastMessage();
-    }
-
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-    std::unique_ptr<engine::Engine> eng;
-    UserData* user = nullptr;
-    StageManager* stage = nullptr;
 };
 
 TEST_F(BattleSmoke, ANormalStageIsFarmedByTapsAndItsBossBeatenWithAStrongCharacter) {

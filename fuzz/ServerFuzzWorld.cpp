@@ -6,6 +6,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "server/api/Envelope.h"
 #include "server/core/ServerLog.h"
+#include "tests/support/SplitText.h"
 
 namespace fuzz {
 
@@ -18,15 +19,6 @@ constexpr int kInputsPerWorld = 500;
 ServerFuzzWorld*& current() {
     static ServerFuzzWorld* world = nullptr;
     return world;
-}
-
-std::vector<std::string> splitAll(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
-        pieces.push_back(text.substr(start, end - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
 }
 
 // One key pair for the whole run: making one takes a while.
@@ -98,9 +90,9 @@ bool ServerFuzzWorld::logIn() {
                                   {"LoginKey", "-1"}});
     auto plain = Envelope::decodeReply(response.body, kKey);
     Check(plain.ok(), "the fuzz world's login does not decrypt");
-    std::vector<std::string> pieces = splitAll(*plain, '&');
+    std::vector<std::string> pieces = testsupport::splitAll(*plain, '&');
     if (pieces.size() != 3) return false;
-    std::vector<std::string> fields = splitAll(pieces[1], '`');
+    std::vector<std::string> fields = testsupport::splitAll(pieces[1], '`');
     Check(fields.size() == 18, "the fuzz world's login record is not 18 fields");
     userId_ = fields[1];
     loginKey_ = fields[3];
@@ -130,7 +122,7 @@ void ServerFuzzWorld::checkAnswer(const WireResponse& response, const std::strin
     const std::string& text = *plain;
     size_t amp = text.find('&');
     Check(amp != std::string::npos, "the reply has no \"&\": " + text);
-    std::vector<std::string> head = splitAll(text.substr(0, amp), '?');
+    std::vector<std::string> head = testsupport::splitAll(text.substr(0, amp), '?');
     Check(head.size() == 2, "the reply head does not split in two at \"?\": " + text);
     const std::string& command = head[0];
     const std::string& result = head[1];
@@ -144,15 +136,16 @@ void ServerFuzzWorld::checkAnswer(const WireResponse& response, const std::strin
         return;
     }
     Check(body.empty() || body.back() == '&', "a record is not ended by \"&\": " + text);
-    std::vector<std::string> records = splitAll(body, '&');
+    std::vector<std::string> records = testsupport::splitAll(body, '&');
     records.pop_back();
     if (command == "login" && result == "1") {
         Check(records.size() == 1, "a login reply has " + std::to_string(records.size()) + " records");
-        Check(splitAll(records[0], '`').size() == 18, "the login record is not 18 fields: " + text);
+        Check(testsupport::splitAll(records[0], '`').size() == 18,
+              "the login record is not 18 fields: " + text);
     }
     if (command == "getmaillist" && result == "1") {
         for (const std::string& record : records)
-            Check(splitAll(record, '`').size() == 8, "a mail record is not 8 fields: " + record);
+            Check(testsupport::splitAll(record, '`').size() == 8, "a mail record is not 8 fields: " + record);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "server/core/BadWordList.h"
 #include "server/core/ShopCatalog.h"
 #include "tests/e2e/E2eFixture.h"
+#include "tests/support/SplitText.h"
 
 namespace {
 
@@ -89,19 +90,10 @@ class ShopAndMailTest : public e2e::ServerLinkTest {
     std::vector<std::pair<std::string, std::string>> replies;
 };
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
-        pieces.push_back(text.substr(start, end - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
 // The granted indexes of one "getmailboxreward" record (field 1); none when the record is short.
 std::vector<std::string> Granted(const std::string& record) {
-    std::vector<std::string> fields = Split(record, '`');
-    return fields.size() > 1 ? Split(fields[1], ',') : std::vector<std::string>{};
+    std::vector<std::string> fields = testsupport::splitAll(record, '`');
+    return fields.size() > 1 ? testsupport::splitAll(fields[1], ',') : std::vector<std::string>{};
 }
 
 TEST_F(ShopAndMailTest, MailsAreClaimedOnceUnderConcurrentClaims) {
@@ -138,7 +130,7 @@ TEST_F(ShopAndMailTest, MailsAreClaimedOnceUnderConcurrentClaims) {
                 auto decoded = Envelope::decodeReply(response->body, key);
                 if (decoded.ok()) plain = *decoded;
             }
-            std::vector<std::string> records = Split(plain, '&');
+            std::vector<std::string> records = testsupport::splitAll(plain, '&');
             std::lock_guard<std::mutex> hold(lock);
             for (size_t r = 1; r + 1 < records.size(); ++r)
                 for (const std::string& index : Granted(records[r])) ++grants[index];
@@ -150,7 +142,7 @@ TEST_F(ShopAndMailTest, MailsAreClaimedOnceUnderConcurrentClaims) {
 
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].first, "1");
-    for (const std::string& record : Split(replies[0].second, '&'))
+    for (const std::string& record : testsupport::splitAll(replies[0].second, '&'))
         if (!record.empty())
             for (const std::string& index : Granted(record)) ++grants[index];
     EXPECT_EQ(grants.size(), 12u);

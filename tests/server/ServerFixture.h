@@ -13,6 +13,7 @@
 #include "server/core/ProfileKeys.h"
 #include "server/core/ServerLog.h"
 #include "server/storage/SqliteStorage.h"
+#include "tests/support/SplitText.h"
 
 namespace servertest {
 
@@ -28,19 +29,7 @@ struct ParsedReply {
     static ParsedReply parse(const std::string& text);
 };
 
-inline std::vector<std::string> splitAll(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(separator, start);
-        if (end == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
+using testsupport::splitAll;
 
 inline ParsedReply ParsedReply::parse(const std::string& text) {
     ParsedReply reply;

@@ -22,21 +22,13 @@
 #include "server/api/Envelope.h"
 #include "server/storage/SqliteStorage.h"
 #include "tests/server_crash/ServerProcess.h"
+#include "tests/support/SplitText.h"
 
 namespace {
 
 constexpr int kAccounts = 6;
 constexpr int kRounds = 8;
 const std::string kKey = "crash-test-key-0123456789abcdefX";
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
-        pieces.push_back(text.substr(start, end - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
 
 // The profile of save number `seq`: the number is in the character, item and quest strings, so a
 // stored profile made of two different saves shows.
@@ -57,7 +49,7 @@ ProfileStrings profileOf(int64_t seq) {
 int64_t seqOf(const ProfileStrings& profile) {
     int64_t seq = -1;
     try {
-        seq = std::stoll(split(profile.charInfo, ',')[0]);
+        seq = std::stoll(testsupport::splitAll(profile.charInfo, ',')[0]);
     } catch (const std::exception&) {
         return -1;
     }
@@ -124,9 +116,9 @@ class CrashSafetyTest : public ::testing::Test {
                                                     {"UserIDLoginKey", ""},
                                                     {"LoginKey", "-1"}});
         ASSERT_TRUE(reply.has_value()) << server_.log();
-        std::vector<std::string> records = split(*reply, '&');
+        std::vector<std::string> records = testsupport::splitAll(*reply, '&');
         ASSERT_EQ(records.size(), 3u) << *reply;
-        std::vector<std::string> f = split(records[1], '`');
+        std::vector<std::string> f = testsupport::splitAll(records[1], '`');
         ASSERT_EQ(f.size(), 18u) << *reply;
         stream.userId = f[1];
         stream.loginKey = f[3];

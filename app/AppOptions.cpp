@@ -51,7 +51,8 @@ std::string AppUsage() {
            "                    instead of ~/.local/share/pocketblade\n"
            "  --server URL      play against the game server at URL instead of the embedded one\n"
            "  --server-key-file F  the 32-byte payload key shared with that server (needs --server)\n"
-           "  --autoplay        headless: play a normal stage by itself and print a summary\n"
+           "  --autoplay        headless: play a normal stage by itself and print a summary; with\n"
+           "                    --screenshot every frame is drawn and the last one is written\n"
            "  --game-seconds N  autoplay: game time to play (default 1800), run as fast as possible\n"
            "  --seed S          autoplay: the battle's random seed (default 1)\n"
            "  Both server settings can also be kept in <data folder>/settings.json as\n"
@@ -125,8 +126,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
     if (!o.screenshotPath.empty() && !o.headless) o.headless = true;
     if (!o.previewWindow.empty() && !o.headless) return {std::nullopt, "--window needs --headless"};
     if (o.autoplay && !o.headless) return {std::nullopt, "--autoplay needs --headless"};
-    if (o.autoplay && (!o.screenshotPath.empty() || !o.previewWindow.empty() || !o.stage.empty()))
-        return {std::nullopt,
-                "--autoplay plays a normal stage by itself: no --screenshot, --window or --stage"};
+    if (o.autoplay && (!o.previewWindow.empty() || !o.stage.empty()))
+        return {std::nullopt, "--autoplay plays a normal stage by itself: no --window or --stage"};
     return {o, {}};
 }

@@ -91,7 +91,11 @@ int runAutoplay(const AppOptions& options) {
         std::fprintf(stderr, "cannot start SDL: %s\n", sdl.error().c_str());
         return 1;
     }
-    std::optional<AutoplaySummary> summary = AutoplayRun::Run(options, {}, stdout);
+    // A screenshot asks for every frame to be drawn, which also measures the drawing's cost.
+    std::unique_ptr<engine::RenderBackend> renderer;
+    if (!options.screenshotPath.empty())
+        renderer = engine::sdl::createOffscreenRenderer(options.width, options.height);
+    std::optional<AutoplaySummary> summary = AutoplayRun::Run(options, {}, stdout, std::move(renderer));
     if (!summary) return 2;
     std::printf("%s\n", summary->SummaryLine().c_str());
     return summary->errors == 0 ? 0 : 1;

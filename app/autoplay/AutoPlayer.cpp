@@ -12,6 +12,7 @@
 #include "game/battle/StageManager.h"
 #include "game/battle/StageWindow.h"
 #include "game/core/Main.h"
+#include "game/growth/CharExpPurchase.h"
 #include "game/profile/UserData.h"
 #include "game/story/TalkWindowManager.h"
 
@@ -64,6 +65,7 @@ void AutoPlayer::Act(int64_t frame, STAGESTATE state) {
         if (frame % kFramesPerDialogueTap == 0) TapField();  // the dialogue's tap area covers the field
         return;
     }
+    BuyLevel();
     PressBossButton(state);
     if (frame % kFramesPerTap != 0) return;
     FireSkills(state);
@@ -81,7 +83,10 @@ bool AutoPlayer::AnswerGameOver(int64_t frame) {
         gameOverSeenAt_ = -1;
         return false;
     }
-    if (gameOverSeenAt_ < 0) gameOverSeenAt_ = frame;
+    if (gameOverSeenAt_ < 0) {
+        gameOverSeenAt_ = frame;
+        levelAtLastDefeat_ = CurrentLevel();
+    }
     if (frame - gameOverSeenAt_ < kFramesBeforeAnswering) return true;
     gameOverSeenAt_ = -1;
     const UserData* user = Main::m_UserData;
@@ -99,9 +104,32 @@ bool AutoPlayer::AnswerGameOver(int64_t frame) {
     return true;
 }
 
+int AutoPlayer::CurrentLevel() const {
+    const UserData* user = Main::m_UserData;
+    const MyStat* stat = Main::m_MyStat;
+    return user && stat ? stat->GetLevel(user->m_CurExp) : 0;
+}
+
+// Once the points cover the rest of the level, holds the level-up button (one step a frame) until
+// the level is bought, then lets the character's stats and skill buttons follow the new level.
+void AutoPlayer::BuyLevel() {
+    UserData* user = Main::m_UserData;
+    MyStat* stat = Main::m_MyStat;
+    if (!user || !stat) return;
+    if (!buyingLevel_ && int64_t{user->m_Point} < CharExpPurchase::MissingForNextLevel(*user, *stat)) return;
+    const int before = CurrentLevel();
+    buyingLevel_ = CharExpPurchase::BuyStep(*user, *stat) > 0;
+    if (CurrentLevel() == before) return;
+    buyingLevel_ = false;
+    ++tally_.levelUps;
+    stat->ResetStat();
+    if (Main::m_MyStageSkillManager) Main::m_MyStageSkillManager->UpdateWindow();
+}
+
 void AutoPlayer::PressBossButton(STAGESTATE state) {
     StageWindow* window = Main::m_StageWindow;
     if (!window || !window->m_isVisible || state != STAGESTATE::PLAYING) return;
+    if (CurrentLevel() <= levelAtLastDefeat_) return;
     if (window->m_NormalBossBtnObj && window->m_NormalBossBtnObj->activeInHierarchy())
         window->ClickBossSpawnBtn();
 }

@@ -2,8 +2,10 @@
 // Plays a battle as a patient player would, for the headless soak run: taps the battle field about
 // six times a second through the normal input path, fires every skill button (the button decides
 // whether the skill is ready), presses the boss button when it shows, taps through story dialogues
-// and answers the game-over windows (continue while jewels last, otherwise give up). It holds no game
-// rule: every action is a button or a tap that a player has, and the windows decide what follows.
+// and answers the game-over windows (continue while jewels last, otherwise give up). Between fights it
+// spends its points on the character's level as soon as they buy one, and after a lost fight it
+// farms until it has gained a level before it calls the boss again. It holds no game rule: every
+// action is a button, a tap or the level-up purchase a player has, and the game decides what follows.
 //
 // It also tallies what it saw happen: a normal monster killed (the stage moves from the fight to the
 // next spawn), a boss killed (the stage enters KILLBOSS) and a skill started (the character's
@@ -30,6 +32,7 @@ class AutoPlayer : public engine::Component {
         int64_t giveUps = 0;
         int64_t taps = 0;
         int64_t skills = 0;  // skills seen starting
+        int64_t levelUps = 0;  // levels bought with points
     };
 
     // Adds an "AutoPlayer" object under `parent` with the component.
@@ -45,6 +48,8 @@ class AutoPlayer : public engine::Component {
     void Act(int64_t frame, STAGESTATE state);
     bool AnswerGameOver(int64_t frame);
     void PressBossButton(STAGESTATE state);
+    void BuyLevel();
+    int CurrentLevel() const;
     void FireSkills(STAGESTATE state);
     void TapField();
 
@@ -53,4 +58,6 @@ class AutoPlayer : public engine::Component {
     int64_t lastFrame_ = -1;
     int64_t gameOverSeenAt_ = -1;
     bool skillRunning_ = false;
+    bool buyingLevel_ = false;     // holding the level-up button until the level is bought
+    int levelAtLastDefeat_ = 0;    // the boss is called again only above this level
 };

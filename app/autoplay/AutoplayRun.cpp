@@ -60,7 +60,8 @@ struct SlotsCleared {
 }  // namespace
 
 std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engine::EngineConfig config,
-                                                std::FILE* progress) {
+                                                std::FILE* progress,
+                                                std::unique_ptr<engine::RenderBackend> renderer) {
     std::optional<ThrowawayFolder> throwaway;
     std::string dataFolder = options.dataDir;
     if (dataFolder.empty()) {
@@ -78,6 +79,7 @@ std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engin
     engine::Engine engine(config);
     engine.setTargetFrameRate(Main::kFrameRate);
     engine.setPlatform(std::make_unique<DataFolderPlatform>(dataFolder));
+    if (renderer) engine.setRenderer(std::move(renderer));
     std::string error;
     std::optional<ServerSetting> setting = ServerSetting::resolve(options, dataFolder, error);
     if (setting) link = GameServerLink::open(*setting, dataFolder, engine.resources().dataDir(), error);
@@ -107,5 +109,8 @@ std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engin
     AutoplaySummary summary = AutoplaySummary::Read(&player, engine.time().time);
     const double wall = wallSecondsSince(start);
     summary.simSpeed = wall > 0 ? summary.gameSeconds / wall : 0;
+    if (!options.screenshotPath.empty() && engine.renderer() &&
+        !engine.renderer()->saveScreenshot(options.screenshotPath))
+        engine::Log::error("autoplay: could not write the screenshot " + options.screenshotPath);
     return summary;
 }

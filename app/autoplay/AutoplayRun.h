@@ -5,11 +5,13 @@
 // as the machine runs them, prints the progress every 60 game seconds and returns the summary.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/autoplay/AutoplaySummary.h"
 #include "engine/app/Engine.h"
+#include "engine/render/RenderBackend.h"
 
 struct AppOptions;
 
@@ -18,8 +20,10 @@ class AutoplayRun {
     static constexpr double kProgressInterval = 60;
 
     // `config` gives the tables and assets folders (its clock is replaced by a manual one). Progress
-    // lines go to `progress` (none when null). nullopt after logging the reason when the server link
-    // or the data folder cannot be opened.
+    // lines go to `progress` (none when null). With a `renderer` every frame is also drawn, and the
+    // last frame is written to --screenshot when the options name a file. nullopt after logging the
+    // reason when the server link or the data folder cannot be opened.
     static std::optional<AutoplaySummary> Run(const AppOptions& options, engine::EngineConfig config,
-                                              std::FILE* progress);
+                                              std::FILE* progress,
+                                              std::unique_ptr<engine::RenderBackend> renderer = nullptr);
 };

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
             120,
             UINT64_MAX},
         AutoplayOptionCase{"NeedsHeadless", {"--autoplay"}, false, 0, 0},
-        AutoplayOptionCase{"NoScreenshotAlongside", {"--autoplay", "--screenshot", "a.png"}, false, 0, 0},
+        AutoplayOptionCase{"DrawnWithScreenshot", {"--autoplay", "--screenshot", "a.png"}, true, 1800, 1},
+        AutoplayOptionCase{"NoWindowAlongside", {"--headless", "--autoplay", "--window", "X"}, false, 0, 0},
         AutoplayOptionCase{"NoStageAlongside", {"--headless", "--autoplay", "--stage", "boss"}, false, 0, 0},
         AutoplayOptionCase{"ZeroSeconds", {"--headless", "--autoplay", "--game-seconds", "0"}, false, 0, 0},
         AutoplayOptionCase{

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release preset (benchmarks on) and runs the benchmarks, each bounded in time:
 # bench_engine and bench_tables (Google Benchmark, a short minimum time per case) and bench_server
-# (the save benchmark).
-#   tools/bench.sh [--seconds S] [--postgres URL | --postgres-local] [--only server|engine|tables]
+# (the save benchmark), and the game's frame cost: the headless autoplay's game seconds per wall
+# second, update only and update plus drawing each frame off screen.
+#   tools/bench.sh [--seconds S] [--postgres URL | --postgres-local] [--only server|engine|tables|game]
 #                  [--build-dir DIR]
 #     --seconds S       measured seconds per bench_server case (default 3)
 #     --postgres URL    adds the PostgreSQL cases against that database
@@ -24,7 +25,7 @@ while [ $# -gt 0 ]; do
         --postgres-local) postgres_local=1; shift ;;
         --only) only=$2; shift 2 ;;
         --build-dir) build_dir=$2; shift 2 ;;
-        *) echo "usage: $0 [--seconds S] [--postgres URL | --postgres-local] [--only server|engine|tables] [--build-dir DIR]" >&2; exit 2 ;;
+        *) echo "usage: $0 [--seconds S] [--postgres URL | --postgres-local] [--only server|engine|tables|game] [--build-dir DIR]" >&2; exit 2 ;;
     esac
 done
 
@@ -36,7 +37,7 @@ else
     build=build/release
     cmake --preset release -DPB_BUILD_BENCH=ON >/dev/null
 fi
-cmake --build "$build" -j "$jobs" --target bench_server bench_engine bench_tables
+cmake --build "$build" -j "$jobs" --target bench_server bench_engine bench_tables game
 
 pg_folder=""
 pg_bin_dir() {
@@ -86,4 +87,14 @@ if [ -z "$only" ] || [ "$only" = server ]; then
     args=(--seconds "$seconds")
     if [ -n "$postgres_url" ]; then args+=(--postgres "$postgres_url"); fi
     timeout 600 "$build/bench/bench_server" "${args[@]}"
+fi
+if [ -z "$only" ] || [ "$only" = game ]; then
+    echo "== game (autoplay: 1800 game seconds updated, 300 drawn)"
+    shot=$(mktemp /tmp/pb-bench-frame-XXXXXX.png)
+    printf 'update only:        '
+    timeout 600 "$build/app/game" --headless --autoplay --game-seconds 1800 --seed 1 | tail -n 1 | grep -o 'sim_speed=[0-9.]*'
+    printf 'update and drawing: '
+    timeout 900 "$build/app/game" --headless --autoplay --game-seconds 300 --seed 1 --screenshot "$shot" \
+        | tail -n 1 | grep -o 'sim_speed=[0-9.]*'
+    rm -f "$shot"
 fi

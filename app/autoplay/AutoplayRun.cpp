@@ -80,6 +80,7 @@ std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engin
     engine.setTargetFrameRate(Main::kFrameRate);
     engine.setPlatform(std::make_unique<DataFolderPlatform>(dataFolder));
     if (renderer) engine.setRenderer(std::move(renderer));
+    engine.setBuildDrawListWithoutRenderer(false);  // nothing would read it
     std::string error;
     std::optional<ServerSetting> setting = ServerSetting::resolve(options, dataFolder, error);
     if (setting) link = GameServerLink::open(*setting, dataFolder, engine.resources().dataDir(), error);

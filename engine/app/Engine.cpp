@@ -120,8 +120,10 @@ void Engine::step() {
     scene_->update();
     scheduler_->resumeFrame();
     tweens_->advance();
-    drawList_.clear();
-    runHooks(FramePhase::Draw);
+    if (renderer_ || buildDrawListWithoutRenderer_) {
+        drawList_.clear();
+        runHooks(FramePhase::Draw);
+    }
     if (renderer_) renderer_->render(drawList_, clearColor);
     scheduler_->resumeEndOfFrame();
     scene_->freeDestroyed();

@@ -65,6 +65,9 @@ public:
     Clock& clock() { return *clock_; }
     WallClock& wallClock() { return *wallClock_; }
     DrawList& drawList() { return drawList_; }
+    // Whether a frame without a render backend still builds its draw list (default true: tests
+    // read it). A headless run that draws nothing turns it off to save the frame's draw pass.
+    void setBuildDrawListWithoutRenderer(bool build) { buildDrawListWithoutRenderer_ = build; }
 
     Audio& audio() { return *audio_; }
     void setAudio(std::unique_ptr<Audio> audio);
@@ -125,6 +128,7 @@ private:
     float targetFrameRate_ = 30.f;
     bool paused_ = false;
     bool quitRequested_ = false;
+    bool buildDrawListWithoutRenderer_ = true;
 };
 
 }  // namespace engine

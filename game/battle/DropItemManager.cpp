@@ -14,11 +14,11 @@ namespace {
 constexpr int kDropPanelDepth = 54;
 
 // HUD positions: the show root over the enemy's body (its feet are 110 lower, on the ground), the
-// bag at the coin of the reward lines, the loot at the player's plate, BP at the BP slots.
+// bag at the point counter's coin (top left), the loot at the player's plate, BP at the BP slots.
 const engine::Vec3 kShowRootPosition{160, -60, 0};
-const engine::Vec3 kBagPosition{84, 236, 0};
-const engine::Vec3 kLootPosition{-200, 330, 0};
-const engine::Vec3 kBPPosition{-224, 426, 0};
+const engine::Vec3 kBagPosition{-270, 544, 0};
+const engine::Vec3 kLootPosition{-200, 274, 0};
+const engine::Vec3 kBPPosition{-224, 370, 0};
 
 engine::GameObject& AddTarget(engine::GameObject& hud, const std::string& name, engine::Vec3 position) {
     engine::GameObject& target = hud.createChild(name);

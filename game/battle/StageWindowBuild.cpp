@@ -99,7 +99,7 @@ GameObject& AddPopUp(GameObject& parent, const std::string& name, Vec3 position,
 
 void BuildMyHPBar(GameObject& hud) {
     GameObject& root = hud.createChild("MyHPBar");
-    root.setLocalPosition({-200, 512, 0});
+    root.setLocalPosition({-200, 456, 0});
     auto& bar = root.addComponent<MyHPBar>();
     Main::m_MyHPBar = &bar;
     WindowParts::AddSprite(root, "LevelBadge", "hud_level_badge", {78, 78}, {-78, -6, 0}, 6);
@@ -121,7 +121,7 @@ void BuildMyHPBar(GameObject& hud) {
 
 void BuildMonsterHPBar(GameObject& hud) {
     GameObject& root = hud.createChild("MonsterHPBar");
-    root.setLocalPosition({140, 506, 0});
+    root.setLocalPosition({140, 450, 0});
     auto& bar = root.addComponent<MonsterHPBar>();
     Main::m_MonsterHPBar = &bar;
     WindowParts::AddSprite(root, "NamePlate", "hud_name_plate", {300, 38}, {22, 36, 0}, 1);
@@ -144,7 +144,7 @@ void BuildMonsterHPBar(GameObject& hud) {
 
 StageBar& BuildStageBar(GameObject& hud) {
     GameObject& root = hud.createChild("StageBar");
-    root.setLocalPosition({0, 424, 0});
+    root.setLocalPosition({0, 368, 0});
     auto& bar = root.addComponent<StageBar>();
     GameObject& frame = root.createChild("Frame");
     bar.m_Frame = &frame;
@@ -166,7 +166,7 @@ StageBar& BuildStageBar(GameObject& hud) {
 // while the battle screen is closed too; its pictures live on the screen.
 void BuildBPBar(GameObject& windowRoot, GameObject& hud) {
     GameObject& root = hud.createChild("BPBar");
-    root.setLocalPosition({-262, 426, 0});
+    root.setLocalPosition({-262, 370, 0});
     root.setLocalScale({1.6f, 1.6f, 1});
     auto& bar = windowRoot.addComponent<BPBar>();
     Main::m_BPBar = &bar;
@@ -186,7 +186,7 @@ void BuildBPBar(GameObject& windowRoot, GameObject& hud) {
 
 void BuildTimeAndScore(GameObject& hud, StageWindow& window) {
     GameObject& timeBar = hud.createChild("LeftTimeBar");
-    timeBar.setLocalPosition({0, 350, 0});
+    timeBar.setLocalPosition({0, 294, 0});
     WindowParts::AddSprite(timeBar, "Clock", "hud_timer_icon", {52, 52}, {-196, 0, 0}, 6);
     const Bar bar = AddBar(timeBar, "Time", {340, 20}, {10, 0, 0}, Color::rgb255(255, 196, 40),
                            Color::rgb255(120, 60, 20), false);
@@ -196,9 +196,9 @@ void BuildTimeAndScore(GameObject& hud, StageWindow& window) {
     window.m_LeftTimeBar->setForeground(bar.frontSprite, 340);
     window.m_LeftTimeBar->setValue(1);
     timeBar.setActive(false);
-    window.m_PlayTimeLabel = &AddHudLabel(hud, "PlayTime", 40, {0, 350, 0}, Color::rgb255(255, 250, 230));
+    window.m_PlayTimeLabel = &AddHudLabel(hud, "PlayTime", 40, {0, 294, 0}, Color::rgb255(255, 250, 230));
     window.m_PlayTimeLabel->gameObject().setActive(false);
-    window.m_TotalDamageLabel = &AddHudLabel(hud, "TotalDamage", 42, {0, 350, 0}, Color::rgb255(255, 214, 90),
+    window.m_TotalDamageLabel = &AddHudLabel(hud, "TotalDamage", 42, {0, 294, 0}, Color::rgb255(255, 214, 90),
                                              engine::HAlign::Center, 420);
     window.m_TotalDamageLabel->gameObject().setActive(false);
 }
@@ -243,20 +243,20 @@ GameObject& AddIconButton(GameObject& parent, const std::string& name, const std
 }
 
 void BuildButtons(GameObject& hud, StageWindow& window) {
-    GameObject& boss = AddIconButton(hud, "NormalBossBtn", "hud_boss_btn", {132, 132}, {238, -300, 0});
+    GameObject& boss = AddIconButton(hud, "NormalBossBtn", "hud_boss_btn", {132, 132}, {238, -214, 0});
     engine::Label& caption = AddHudLabel(boss, "Caption", 26, {0, -46, 0}, Color::rgb255(255, 240, 200));
     caption.setText(WindowParts::Text(kBossButtonText));
     boss.getComponent<engine::Button>()->addOnClick([&window] { window.ClickBossSpawnBtn(); });
     boss.setActive(false);
     window.m_NormalBossBtnObj = &boss;
-    GameObject& lobby = AddIconButton(hud, "LobbyBtn", "hud_lobby_btn", {64, 64}, {284, 424, 0});
+    GameObject& lobby = AddIconButton(hud, "LobbyBtn", "hud_lobby_btn", {64, 64}, {284, 368, 0});
     lobby.getComponent<engine::Button>()->addOnClick([&window] { window.ClickLobbyBtn(); });
 }
 
 void BuildSkillFrames(GameObject& hud) {
     // The slots of the four skill buttons; the skill manager fills them (its own round).
     GameObject& skills = hud.createChild("SkillButtons");
-    skills.setLocalPosition({0, -476, 0});
+    skills.setLocalPosition({0, -392, 0});
     for (int i = 0; i < 4; ++i) {
         GameObject& slot = skills.createChild("SkillSlot" + std::to_string(i));
         slot.setLocalPosition({-222.f + 148.f * static_cast<float>(i), 0, 0});

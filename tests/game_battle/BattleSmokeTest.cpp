@@ -52,7 +52,7 @@ TEST_F(BattleSmoke, ATapOnTheFieldAttacksButATapOnTheLobbyButtonDoesNot) {
     play(0.5, 0);
     // The lobby button sits over the field, top right.
     Main::m_MyStat->m_CurMP = 0.f;
-    eng->input().queueTap(eng->screen().canvasToScreen({284, 424}));
+    eng->input().queueTap(eng->screen().canvasToScreen({284, 368}));
     step();
     EXPECT_FLOAT_EQ(Main::m_MyStat->m_CurMP, 0.f);
     EXPECT_EQ(stage->m_StageState, STAGESTATE::LOADINGLOBBY);

@@ -48,3 +48,8 @@ void ExchangePacing::FinishExchanges(engine::Engine& engine, double maxRealSecon
         engine.step();
     }
 }
+
+void ExchangePacing::PauseAndFinish(engine::Engine& engine, double maxRealSeconds) {
+    engine.setPaused(true);
+    FinishExchanges(engine, maxRealSeconds);
+}

@@ -19,5 +19,10 @@ class ExchangePacing {
     // at most `maxRealSeconds` of real time.
     static void FinishExchanges(engine::Engine& engine, double maxRealSeconds = 5);
 
+    // Closes a session as a phone app going to the background does: the pause saves the profile
+    // (once the login is done), then the exchanges in flight finish, so progress made since the last
+    // automatic save reaches the server before the program ends.
+    static void PauseAndFinish(engine::Engine& engine, double maxRealSeconds = 5);
+
     static bool ExchangeInFlight();
 };

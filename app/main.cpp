@@ -75,13 +75,16 @@ int runHeadless(const AppOptions& options) {
     if (!options.previewWindow.empty() && !openPreview(engine, options.previewWindow)) return 2;
     ExchangePacing::RunGameTime(engine, *clock, options.atSeconds);
     ExchangePacing::FinishExchanges(engine);
-    if (options.screenshotPath.empty()) return 0;
-    if (!engine.renderer() || !engine.renderer()->saveScreenshot(options.screenshotPath)) {
+    const bool shot = options.screenshotPath.empty() ||
+                      (engine.renderer() && engine.renderer()->saveScreenshot(options.screenshotPath));
+    ExchangePacing::PauseAndFinish(engine);
+    if (!shot) {
         std::fprintf(stderr, "could not write the screenshot %s\n", options.screenshotPath.c_str());
         return 1;
     }
-    std::printf("wrote %s (frame at %.2f s, %dx%d)\n", options.screenshotPath.c_str(), options.atSeconds,
-                options.width, options.height);
+    if (!options.screenshotPath.empty())
+        std::printf("wrote %s (frame at %.2f s, %dx%d)\n", options.screenshotPath.c_str(), options.atSeconds,
+                    options.width, options.height);
     return 0;
 }
 
@@ -129,7 +132,7 @@ int runWindowed(const AppOptions& options) {
     window.width = options.width;
     window.height = options.height;
     int status = engine::sdl::runWindowed(engine, window);
-    ExchangePacing::FinishExchanges(engine);
+    ExchangePacing::PauseAndFinish(engine);
     return status;
 }
 

@@ -24,6 +24,9 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
 #include "game/core/WindowRegistry.h"
+#include "game/lobby/LobbyCharListWindow.h"
+#include "game/lobby/LobbyPreview.h"
+#include "game/lobby/LobbyWindow.h"
 #include "game/profile/UserData.h"
 #include "game/story/TalkWindowManager.h"
 #include "game/story/TalkWindowPreview.h"
@@ -57,6 +60,8 @@ void SceneBuilder::RegisterWindows() {
     if (WindowRegistry::find("LoginWindow")) return;
     // In drawing order: later windows cover earlier ones; the message box covers everything.
     WindowRegistry::add({"LoginWindow", &LoginWindow::Build, &openForPreview<LoginWindow>});
+    WindowRegistry::add({"LobbyWindow", &LobbyWindow::Build, &LobbyPreview::ShowLobby});
+    WindowRegistry::add({"LobbyCharListWindow", &LobbyCharListWindow::Build, &LobbyPreview::ShowCharList});
     WindowRegistry::add({"StageWindow", &StageWindow::Build, &openForPreview<StageWindow>});
     WindowRegistry::add({"IntroWindow", &IntroWindow::Build, &openForPreview<IntroWindow>});
     WindowRegistry::add({"OptionWindow", &OptionWindow::Build, &openForPreview<OptionWindow>});

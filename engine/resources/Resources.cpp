@@ -37,14 +37,24 @@ std::optional<std::string> firstExisting(const std::string& base, std::initializ
     return std::nullopt;
 }
 
+// A sprite name is a file name under the sprite folder, or a path of such names into a sub-folder
+// ("lobbybg/area_01"): no empty, "." or ".." segment, no other characters.
 bool isSafeSpriteName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char c : name) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                  c == '-' || c == '.' || c == ' ';
-        if (!ok) return false;
+    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        std::string_view segment = name.substr(start, end - start);
+        if (segment.empty() || segment == ".") return false;
+        for (char c : segment) {
+            bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                      c == '-' || c == '.' || c == ' ';
+            if (!ok) return false;
+        }
+        start = end + 1;
     }
-    return name.find("..") == std::string_view::npos;
+    return true;
 }
 
 bool isSafeSoundName(std::string_view name) {

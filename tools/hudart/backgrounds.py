@@ -223,5 +223,6 @@ def build(n):
         body.append("".join('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#E8FF9A" opacity="%.2f"/>' % (rng.uniform(10, W - 10), rng.uniform(500, 900), rng.uniform(2, 3.5), rng.uniform(0.5, 0.9)) for _ in range(36)))
     return '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n<defs>%s</defs>\n%s\n</svg>\n' % (W, H, W, H, "".join(defs), "\n".join(body))
 
-for n in THEMES:
-    open(sys.argv[1] + "/bg%d.svg" % n, "w").write(build(n))
+if __name__ == "__main__":
+    for n in THEMES:
+        open(sys.argv[1] + "/bg%d.svg" % n, "w").write(build(n))

@@ -1,0 +1,98 @@
+#include "game/lobby/LobbyCharListSlot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/CommonFuctions.h"
+#include "game/core/ErrorList.h"
+#include "game/core/Main.h"
+#include "game/core/MessageBoxManager.h"
+#include "game/core/WindowParts.h"
+#include "game/lobby/LobbyCaptions.h"
+#include "game/lobby/LobbyCharListWindow.h"
+#include "game/lobby/LobbyWindow.h"
+#include "game/profile/UserData.h"
+#include "game/tables/TalkTable.h"
+#include "game/ui/ButtonScale.h"
+
+namespace {
+
+const engine::Color kLockedGrey = engine::Color::rgb255(96, 92, 110);
+const engine::Color kLevelColor = engine::Color::rgb255(255, 236, 170);
+
+}  // namespace
+
+LobbyCharListSlot* LobbyCharListSlot::Build(engine::GameObject& gridObject) {
+    engine::GameObject& row = gridObject.createChild("Slot");
+    auto& slot = row.addComponent<LobbyCharListSlot>();
+    engine::Sprite& frame = WindowParts::AddSlicedSprite(row, "Frame", "ui_row", {128, 176}, {0, 0, 0}, 1);
+    frame.gameObject().addComponent<engine::Button>().addOnClick([&slot] { slot.ClickBtn(); });
+    frame.gameObject().addComponent<ButtonScale>();
+    engine::GameObject& face = frame.gameObject();
+    slot.m_SelectedObj =
+        &WindowParts::AddSprite(face, "Selected", "lobby_row_selected", {136, 184}, {0, 0, 0}, 2)
+             .gameObject();
+    slot.m_IconSprite = &WindowParts::AddSprite(face, "Icon", "", {100, 100}, {0, 22, 0}, 3);
+    slot.m_NameLabel = &WindowParts::AddLabel(face, "Name", "", 18, {0, -44, 0}, 4, {118, 0});
+    slot.m_NameLabel->setColor(engine::Color::white());
+    slot.m_LevelLabel = &WindowParts::AddLabel(face, "Level", "", 20, {0, -68, 0}, 4, {118, 0});
+    slot.m_LevelLabel->setBold(true);
+    slot.m_LevelLabel->setColor(kLevelColor);
+
+    engine::GameObject& lock = face.createChild("Lock");
+    slot.m_LockObj = &lock;
+    WindowParts::AddSprite(lock, "LockIcon", "lobby_icon_lock", {44, 44}, {0, 22, 0}, 5);
+    engine::Label& lockText = WindowParts::AddLabel(lock, "LockText", "", 18, {0, -10, 0}, 5, {118, 0});
+    lockText.setBold(true);
+    lockText.setShadow(true);
+    LobbyCaptions::Attach(lockText, LobbyCaptions::kLocked);
+    return &slot;
+}
+
+void LobbyCharListSlot::UpdateSlot(const TalkTable* row, int playerLevel) {
+    m_pTKT = row;
+    if (!row) return;
+    m_isLock = playerLevel < row->m_UnLockLevel;
+    if (m_IconSprite) {
+        m_IconSprite->setSpriteName(row->m_IconFileName);
+        // Background thumbnails are tall, portraits round.
+        m_IconSprite->setSize(row->m_isBG != 0 ? engine::Vec2{62, 108} : engine::Vec2{100, 100});
+        m_IconSprite->setColor(m_isLock ? kLockedGrey : engine::Color::white());
+    }
+    if (m_NameLabel)
+        m_NameLabel->setText(row->CharName[static_cast<size_t>(ErrorList::CurrentLanguageIndex())]);
+    if (m_LevelLabel)
+        m_LevelLabel->setText(CommonFuctions::FormatText("Lv.{0}", std::to_string(row->m_UnLockLevel)));
+    if (m_LockObj) m_LockObj->setActive(m_isLock);
+    UpdateSelected();
+}
+
+void LobbyCharListSlot::UpdateSelected() {
+    if (!m_SelectedObj) return;
+    bool chosen = false;
+    if (m_pTKT && Main::m_UserData) {
+        const int current = m_pTKT->m_isBG != 0 ? Main::m_UserData->m_LobbyBGIndex.get()
+                                                : Main::m_UserData->m_LobbyCharIndex.get();
+        chosen = current == m_pTKT->m_Index;
+    }
+    m_SelectedObj->setActive(chosen);
+}
+
+void LobbyCharListSlot::ClickBtn() {
+    if (!m_pTKT || !Main::m_UserData) return;
+    if (m_isLock) {
+        if (Main::m_MessageBoxManager)
+            Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage,
+                                                   ErrorList::GetErrorText(kTextLocked));
+        return;
+    }
+    if (m_pTKT->m_isBG != 0) {
+        Main::m_UserData->m_LobbyBGIndex = m_pTKT->m_Index;
+        if (Main::m_LobbyWindow) Main::m_LobbyWindow->UpdateLobbyBG();
+    } else {
+        Main::m_UserData->m_LobbyCharIndex = m_pTKT->m_Index;
+        if (Main::m_LobbyWindow) Main::m_LobbyWindow->UpdateLobbyChar();
+    }
+    if (Main::m_LobbyCharListWindow) Main::m_LobbyCharListWindow->UpdateSelection();
+}

@@ -1,0 +1,197 @@
+#include "game/lobby/LobbyWindow.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/model/Model.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/CharSortOrderController.h"
+#include "game/battle/LevelRule.h"
+#include "game/battle/StageManager.h"
+#include "game/core/CommonFuctions.h"
+#include "game/core/ErrorList.h"
+#include "game/core/Main.h"
+#include "game/core/MessageBoxManager.h"
+#include "game/lobby/LobbyCharListWindow.h"
+#include "game/net/PHPServerLayer.h"
+#include "game/profile/UserData.h"
+#include "game/tables/GameTableManager.h"
+
+namespace {
+
+void queueNormalMessage(std::string text) {
+    if (Main::m_MessageBoxManager)
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, std::move(text));
+}
+
+const TalkTable* talkRow(int index) {
+    return Main::m_GameTableManager ? Main::m_GameTableManager->Find_TKT_Table(index) : nullptr;
+}
+
+}  // namespace
+
+void LobbyWindow::OnDestroy() {
+    if (Main::m_LobbyWindow == this) Main::m_LobbyWindow = nullptr;
+}
+
+void LobbyWindow::OpenWindow() {
+    UpdateQuestCnt();
+    UpdateFaceBookBtn();
+    UpdateBPBadge();
+    if (m_MainPanel) m_MainPanel->setActive(true);
+    m_isVisible = true;
+    if (!m_FirstOpen) return;
+    m_FirstOpen = false;
+    UpdateLobbyBG();
+    UpdateLobbyChar();
+    UpdateMailCnt();
+    if (Main::m_PHPServerLayer)
+        engine::Engine::current().routines().start(Main::m_PHPServerLayer->REQ_GetMailList(),
+                                                   Main::m_PHPServerLayer);
+}
+
+void LobbyWindow::CloseWindow() {
+    if (!m_isVisible) return;
+    m_isVisible = false;
+    if (m_MainPanel) m_MainPanel->setActive(false);
+}
+
+int LobbyWindow::CountReadyQuests() {
+    if (!Main::m_GameTableManager) return 0;
+    int ready = 0;
+    for (const auto& row : Main::m_GameTableManager->m_QST) {
+        if (!row) continue;
+        const int goal = row->m_Value.get();
+        if (goal == 0) continue;
+        ready += (row->m_CurQuestValue.get() - row->m_GetQuestValue.get()) / goal;
+    }
+    return ready;
+}
+
+int LobbyWindow::PlayerLevel() {
+    if (!Main::m_UserData || !Main::m_GameTableManager) return 1;
+    return LevelRule::LevelOf(Main::m_GameTableManager->m_LVT, Main::m_UserData->m_CurExp.get());
+}
+
+void LobbyWindow::UpdateQuestCnt() {
+    const int ready = CountReadyQuests();
+    if (m_LobbyCntLabel) m_LobbyCntLabel->setText(std::to_string(ready));
+    if (m_LobbyCntObj) m_LobbyCntObj->setActive(ready > 0);
+}
+
+void LobbyWindow::UpdateMailCnt() {
+    // The count of Main::m_MailBoxWindow->m_MailList is read here once the mail box window exists;
+    // until then no mail is counted and the badge stays hidden.
+    const int mails = 0;
+    if (m_LobbyNoticeCntLabel) m_LobbyNoticeCntLabel->setText(std::to_string(mails));
+    if (m_LobbyNoticeCntLabelRoot) m_LobbyNoticeCntLabelRoot->setActive(mails > 0);
+}
+
+void LobbyWindow::UpdateBPBadge() {
+    if (!m_BossStageCurPointSprite || !Main::m_UserData) return;
+    const int bp = Main::m_UserData->m_CurBP.get();
+    m_BossStageCurPointSprite->gameObject().setActive(bp != 0);
+    if (m_BossStagePointPlate) m_BossStagePointPlate->setActive(bp != 0);
+    if (bp != 0) m_BossStageCurPointSprite->setSpriteName("slot_on" + std::to_string(bp));
+}
+
+void LobbyWindow::UpdateFaceBookBtn() {
+    if (m_FaceBookBtnObj && Main::m_UserData)
+        m_FaceBookBtnObj->setActive(Main::m_UserData->m_FaceBookRubyEventState == 0);
+}
+
+void LobbyWindow::UpdateLobbyBG() {
+    if (!Main::m_UserData || !m_BGSprite) return;
+    const TalkTable* row = talkRow(Main::m_UserData->m_LobbyBGIndex.get());
+    if (!row) return;
+    m_BGSprite->setSpriteName(row->ImageFileName);
+}
+
+void LobbyWindow::UpdateLobbyChar() {
+    if (!Main::m_UserData || !m_CharSortOrderController) return;
+    const TalkTable* row = talkRow(Main::m_UserData->m_LobbyCharIndex.get());
+    if (!row) return;
+    engine::GameObject& root = m_CharSortOrderController->gameObject();
+    root.destroyChildren();
+    engine::Model::instantiate(root, row->ImageFileName);
+    m_CharSortOrderController->UpdateSortOrder();
+}
+
+void LobbyWindow::ClickLobbyChar() {
+    if (Main::m_LobbyCharListWindow) Main::m_LobbyCharListWindow->OpenWindow();
+}
+
+void LobbyWindow::ClickStory() {
+    // Main::m_StoryListWindow->OpenWindow() once the story list exists.
+}
+
+void LobbyWindow::ClickNormalStage() {
+    // Main::m_NormalStageListWindow->OpenWindow() once the normal stage list exists.
+}
+
+void LobbyWindow::ClickBossStage() {
+    // Main::m_BossStageListWindow->OpenWindow() once the boss stage list exists.
+}
+
+void LobbyWindow::ClickBoss2Stage() {
+    if (PlayerLevel() < kTimeAttackLevel) {
+        queueNormalMessage(ErrorList::GetErrorText(kTextTimeAttackLocked));
+        return;
+    }
+    // Main::m_InfinityDungeonRankingWindow->OpenWindow() once the ranking windows exist.
+}
+
+void LobbyWindow::ClickBoss3Stage() {
+    if (PlayerLevel() < kInfinityLevel) {
+        queueNormalMessage(ErrorList::GetErrorText(kTextInfinityLocked));
+        return;
+    }
+    // The second ranking window (InfinityDungeon2RankingWindow::OpenWindow) opens here once it exists.
+}
+
+void LobbyWindow::ClickEnterStage() {
+    if (Main::m_StageManager) Main::m_StageManager->EnterStage(StageType::Normal);
+}
+
+void LobbyWindow::ClickQuest() {
+    // Main::m_QuestWindow->OpenWindow() once the quest window exists.
+}
+
+void LobbyWindow::ClickMailBox() {
+    // Main::m_MailBoxWindow->OpenWindow() once the mail box exists.
+}
+
+void LobbyWindow::ClickChangePetBtn() {
+    // Main::m_ChangeCardWindow->OpenWindow() once the card change window exists.
+}
+
+void LobbyWindow::ClickChangeWeaponBtn() {
+    // Main::m_ChangeWeaponWindow->OpenWindow() once the weapon change window exists.
+}
+
+void LobbyWindow::GetTimeReward() {
+    // Main::m_RewardPointWindow->OpenWindow() once the reward point window exists.
+}
+
+void LobbyWindow::ClickFaceBookEvent() {
+    // Main::m_FaceBookEventWindow->OpenWindow() once the social-network event window exists.
+}
+
+void LobbyWindow::ClickAds() {
+    if (!Main::m_UserData) return;
+    const double since = Main::m_ServerTime - Main::m_UserData->m_LastGetAdsTime;
+    if (since < kAdsCooldownSeconds) {
+        // Whole seconds elapsed, then the rest of the cooldown: 120.7 s after the last video leaves 180.
+        const auto left = static_cast<long long>(kAdsCooldownSeconds - std::trunc(since));
+        queueNormalMessage(
+            CommonFuctions::FormatText(ErrorList::GetErrorText(kTextAdsWait), std::to_string(left)));
+        return;
+    }
+    // Main::m_AdmobRewardAds->ShowRewardAds() once the advertisement component exists.
+    engine::Log::info("rewarded advertisement not available yet");
+}

@@ -1,0 +1,182 @@
+// The lobby's objects: the background filling the screen behind everything, the character standing
+// in the middle, feature buttons in two columns under the counters, the five stage entries in a row
+// and the big battle button just above the main menu bar.
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/CharSortOrderController.h"
+#include "game/core/Main.h"
+#include "game/core/WindowParts.h"
+#include "game/lobby/LobbyCaptions.h"
+#include "game/lobby/LobbyWindow.h"
+#include "game/ui/ButtonScale.h"
+
+namespace {
+
+constexpr int kBackgroundPanelDepth = -40;
+constexpr int kContentPanelDepth = 30;
+// The background art is 720 x 1280: wider and taller than the canvas, so letterboxed screens of
+// other shapes still see scenery to their edges.
+constexpr engine::Vec2 kBackgroundSize{720, 1280};
+constexpr float kColumnX = 258;
+constexpr float kCharacterFeetY = -214;
+constexpr float kCharacterScale = 1.45f;
+constexpr float kEntryY = -288;
+constexpr float kBattleY = -412;
+
+using Handler = void (LobbyWindow::*)();
+
+void onClick(engine::GameObject& object, LobbyWindow& window, Handler handler) {
+    object.addComponent<engine::Button>().addOnClick([&window, handler] { (window.*handler)(); });
+    object.addComponent<ButtonScale>();
+}
+
+engine::Label& captionUnder(engine::GameObject& button, int captionId, float y, float width) {
+    engine::Label& label = WindowParts::AddLabel(button, "Caption", "", 19, {0, y, 0}, 6, {width, 0});
+    label.setBold(true);
+    label.setColor(engine::Color::white());
+    label.setShadow(true, engine::Color{0.08f, 0.04f, 0.16f, 0.9f});
+    return LobbyCaptions::Attach(label, captionId);
+}
+
+// A round icon button with its caption on a small plate below.
+engine::GameObject& iconButton(engine::GameObject& parent, LobbyWindow& window, const char* name,
+                               const char* icon, int captionId, engine::Vec3 position, float size,
+                               Handler handler) {
+    engine::Sprite& art = WindowParts::AddSprite(parent, name, icon, {size, size}, position, 2);
+    engine::GameObject& button = art.gameObject();
+    onClick(button, window, handler);
+    WindowParts::AddSprite(button, "Plate", "lobby_caption_plate", {size + 30, 30}, {0, -size * 0.5f - 6, 0},
+                           5);
+    captionUnder(button, captionId, -size * 0.5f - 5, size + 26).setFontSize(size < 90 ? 17 : 18);
+    return button;
+}
+
+// A red count badge at the icon's upper right; returns its root (hidden until there is a count).
+engine::GameObject& countBadge(engine::GameObject& button, float size, engine::Label*& label) {
+    engine::Sprite& badge =
+        WindowParts::AddSprite(button, "Badge", "lobby_badge", {38, 38}, {size * 0.36f, size * 0.36f, 0}, 7);
+    label = &WindowParts::AddLabel(badge.gameObject(), "Count", "0", 22, {0, 1, 0}, 8, {36, 0});
+    label->setBold(true);
+    label->setColor(engine::Color::white());
+    badge.gameObject().setActive(false);
+    return badge.gameObject();
+}
+
+void buildCharacter(engine::GameObject& content, LobbyWindow& window) {
+    WindowParts::AddSprite(content, "CharShadow", "lobby_stage_glow", {300, 90}, {0, kCharacterFeetY, 0}, 0);
+    engine::GameObject& root = content.createChild("CharRoot");
+    root.setLocalPosition({0, kCharacterFeetY, 0});
+    root.setLocalScale({kCharacterScale, kCharacterScale, 1});
+    window.m_CharSortOrderController = &root.addComponent<CharSortOrderController>();
+    // Tapping the character opens the style list too, the way players try first.
+    engine::GameObject& tap = content.createChild("CharTap");
+    tap.setLocalPosition({0, kCharacterFeetY + 170, 0});
+    auto& area = tap.addComponent<engine::Sprite>();
+    area.setSize({200, 340});
+    area.setColor(engine::Color{1, 1, 1, 0});
+    tap.addComponent<engine::Button>().addOnClick([&window] { window.ClickLobbyChar(); });
+}
+
+void buildColumns(engine::GameObject& content, LobbyWindow& window) {
+    constexpr float kIcon = 92;
+    engine::GameObject& quest =
+        iconButton(content, window, "QuestBtn", "lobby_icon_quest", LobbyCaptions::kQuest,
+                   {-kColumnX, 446, 0}, kIcon, &LobbyWindow::ClickQuest);
+    window.m_LobbyCntObj = &countBadge(quest, kIcon, window.m_LobbyCntLabel);
+    engine::GameObject& mail =
+        iconButton(content, window, "MailBtn", "lobby_icon_mail", LobbyCaptions::kMailBox,
+                   {-kColumnX, 322, 0}, kIcon, &LobbyWindow::ClickMailBox);
+    window.m_LobbyNoticeCntLabelRoot = &countBadge(mail, kIcon, window.m_LobbyNoticeCntLabel);
+    window.m_FaceBookBtnObj =
+        &iconButton(content, window, "EventBtn", "lobby_icon_event", LobbyCaptions::kEvent,
+                    {-kColumnX, 198, 0}, kIcon, &LobbyWindow::ClickFaceBookEvent);
+
+    iconButton(content, window, "TimeRewardBtn", "lobby_icon_reward", LobbyCaptions::kIdleReward,
+               {kColumnX, 446, 0}, kIcon, &LobbyWindow::GetTimeReward);
+    iconButton(content, window, "AdsBtn", "lobby_icon_ads", LobbyCaptions::kAds, {kColumnX, 322, 0}, kIcon,
+               &LobbyWindow::ClickAds);
+    iconButton(content, window, "LobbyCharBtn", "lobby_icon_style", LobbyCaptions::kLobbyStyle,
+               {kColumnX, 198, 0}, kIcon, &LobbyWindow::ClickLobbyChar);
+
+    constexpr float kSmall = 80;
+    iconButton(content, window, "ChangePetBtn", "lobby_icon_pet", LobbyCaptions::kChangePet,
+               {-kColumnX, 64, 0}, kSmall, &LobbyWindow::ClickChangePetBtn);
+    iconButton(content, window, "ChangeWeaponBtn", "lobby_icon_weapon", LobbyCaptions::kChangeWeapon,
+               {kColumnX, 64, 0}, kSmall, &LobbyWindow::ClickChangeWeaponBtn);
+}
+
+void buildBPBadge(engine::GameObject& bossButton, LobbyWindow& window, float size) {
+    engine::Sprite& plate = WindowParts::AddSprite(bossButton, "BPBadge", "lobby_caption_plate", {116, 28},
+                                                   {0, size * 0.5f + 8, 0}, 6);
+    engine::Label& bp = WindowParts::AddLabel(plate.gameObject(), "BP", "", 16, {-40, 1, 0}, 7, {34, 0});
+    bp.setBold(true);
+    bp.setColor(engine::Color::rgb255(191, 243, 255));
+    LobbyCaptions::Attach(bp, LobbyCaptions::kBPCaption);
+    WindowParts::AddSprite(plate.gameObject(), "Slots", "slot_bg", {76, 18}, {14, 0, 0}, 7);
+    window.m_BossStageCurPointSprite =
+        &WindowParts::AddSprite(plate.gameObject(), "CurBP", "slot_on5", {76, 18}, {14, 0, 0}, 8);
+    window.m_BossStageCurPointSprite->gameObject().setActive(false);
+    window.m_BossStagePointPlate = &plate.gameObject();
+    plate.gameObject().setActive(false);
+}
+
+void buildEntries(engine::GameObject& content, LobbyWindow& window) {
+    struct Entry {
+        const char* name;
+        const char* icon;
+        int caption;
+        Handler handler;
+    };
+    const Entry entries[] = {
+        {"StoryBtn", "lobby_icon_story", LobbyCaptions::kStory, &LobbyWindow::ClickStory},
+        {"NormalStageBtn", "lobby_icon_stage", LobbyCaptions::kNormalStage, &LobbyWindow::ClickNormalStage},
+        {"BossStageBtn", "lobby_icon_boss", LobbyCaptions::kBossStage, &LobbyWindow::ClickBossStage},
+        {"Boss2StageBtn", "lobby_icon_timeattack", LobbyCaptions::kTimeAttack, &LobbyWindow::ClickBoss2Stage},
+        {"Boss3StageBtn", "lobby_icon_infinity", LobbyCaptions::kInfinity, &LobbyWindow::ClickBoss3Stage},
+    };
+    constexpr float kIcon = 88;
+    constexpr float kSpacing = 124;
+    float x = -2 * kSpacing;
+    for (const Entry& entry : entries) {
+        engine::GameObject& button = iconButton(content, window, entry.name, entry.icon, entry.caption,
+                                                {x, kEntryY, 0}, kIcon, entry.handler);
+        if (entry.handler == &LobbyWindow::ClickBossStage) buildBPBadge(button, window, kIcon);
+        x += kSpacing;
+    }
+
+    engine::GameObject& battle = WindowParts::AddButton(
+        content, "EnterStageBtn", WindowParts::ButtonStyle::Primary, {400, 84}, {0, kBattleY, 0}, 2);
+    battle.getComponent<engine::Button>()->addOnClick([&window] { window.ClickEnterStage(); });
+    WindowParts::AddSprite(battle, "Icon", "lobby_icon_battle", {60, 60}, {-150, 2, 0}, 4);
+    engine::Label& caption = *WindowParts::CaptionOf(battle);
+    caption.setFontSize(36);
+    caption.setSize({300, 0});
+    caption.gameObject().setLocalPosition({20, 3, 0});
+    LobbyCaptions::Attach(caption, LobbyCaptions::kEnterStage);
+}
+
+}  // namespace
+
+engine::GameObject& LobbyWindow::Build(engine::GameObject& uiRoot) {
+    engine::GameObject& root = uiRoot.createChild("LobbyWindow");
+    auto& window = root.addComponent<LobbyWindow>();
+    Main::m_LobbyWindow = &window;
+
+    engine::GameObject& panel = root.createChild("Panel");
+    window.m_MainPanel = &panel;
+    engine::GameObject& background = panel.createChild("Background");
+    background.addComponent<engine::Panel>().setDepth(kBackgroundPanelDepth);
+    window.m_BGSprite =
+        &WindowParts::AddSprite(background, "BG", "lobbybg/lantern_harbor", kBackgroundSize, {0, 0, 0}, 0);
+
+    engine::GameObject& content = panel.createChild("Content");
+    content.addComponent<engine::Panel>().setDepth(kContentPanelDepth);
+    buildCharacter(content, window);
+    buildColumns(content, window);
+    buildEntries(content, window);
+    panel.setActive(false);
+    return root;
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Writes the lobby art into assets/sprites: the portrait lobby scenes (lobbybg/<name>.svg), their framed
+thumbnails for the lobby style list (bgicon_<name>.svg), the round portraits of the story cast
+(face_<name>.svg) and the lobby's button icons and list parts (lobby_*.svg).
+
+    python3 tools/lobbyart/lobbyart.py           write into the repository's assets/sprites
+    python3 tools/lobbyart/lobbyart.py --check   compare with the shipped files, exit 1 on a difference
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import faces  # noqa: E402
+import icons  # noqa: E402
+import scenes  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+SPRITES = os.path.join(ROOT, "assets", "sprites")
+THUMB_W, THUMB_H = 104, 184
+GOLD = "#F2C94C"
+
+
+def thumbnail(scene):
+    """The scene shrunk into a gold frame (our rasteriser cannot clip, so the frame fits the whole scene)."""
+    defs = re.search(r"<defs>(.*)</defs>", scene, re.S).group(1)
+    body = scene[scene.index("</defs>") + len("</defs>"):scene.rindex("</svg>")].strip("\n")
+    k = (THUMB_W - 8) / scenes.W
+    dy = (THUMB_H - scenes.H * k) / 2
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n<defs>%s</defs>\n'
+            '<rect x="1" y="1" width="%d" height="%d" rx="8" fill="#140E26"/>\n'
+            '<g transform="matrix(%.5f 0 0 %.5f 4 %.3f)">\n%s\n</g>\n'
+            '<rect x="2.5" y="2.5" width="%d" height="%d" rx="7" fill="none" stroke="%s" stroke-width="4"/>\n</svg>\n'
+            % (THUMB_W, THUMB_H, THUMB_W, THUMB_H, defs, THUMB_W - 2, THUMB_H - 2, k, k, dy, body,
+               THUMB_W - 5, THUMB_H - 5, GOLD))
+
+
+def outputs():
+    """Every file the generator writes: path under assets/sprites -> text."""
+    files = {}
+    for name, svg in scenes.scenes().items():
+        files["lobbybg/%s.svg" % name] = svg
+        files["bgicon_%s.svg" % name] = thumbnail(svg)
+    for name, svg in faces.faces().items():
+        files[name + ".svg"] = svg
+    for name, svg in icons.parts().items():
+        files[name + ".svg"] = svg
+    return files
+
+
+def owned_files():
+    """Shipped files of this generator's sets (to find leftovers of names it no longer writes)."""
+    owned = set()
+    folder = os.path.join(SPRITES, "lobbybg")
+    if os.path.isdir(folder):
+        owned |= {"lobbybg/" + n for n in os.listdir(folder) if n.endswith(".svg")}
+    owned |= {n for n in os.listdir(SPRITES) if n.endswith(".svg") and n.startswith(("bgicon_", "lobby_"))}
+    return owned
+
+
+def main(argv):
+    check = "--check" in argv
+    status = 0
+    files = outputs()
+    for rel in sorted(owned_files() - set(files)):
+        if check:
+            print("assets/sprites/%s is not written by tools/lobbyart any more: run python3 tools/lobbyart/lobbyart.py" % rel)
+            status = 1
+        else:
+            os.remove(os.path.join(SPRITES, rel))
+    for rel, text in sorted(files.items()):
+        target = os.path.join(SPRITES, rel)
+        if check:
+            try:
+                with open(target, encoding="utf-8") as fh:
+                    same = fh.read() == text
+            except OSError:
+                same = False
+            if not same:
+                print("assets/sprites/%s differs from what tools/lobbyart writes: run python3 tools/lobbyart/lobbyart.py" % rel)
+                status = 1
+            continue
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "w", encoding="utf-8", newline="\n") as fh:
+            fh.write(text)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -24,6 +24,11 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
 #include "game/core/WindowRegistry.h"
+#include "game/economy/CounterPreview.h"
+#include "game/economy/JewelWindow.h"
+#include "game/economy/PointWindow.h"
+#include "game/lobby/MainMenuPreview.h"
+#include "game/lobby/MainMenuWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyPreview.h"
 #include "game/lobby/LobbyWindow.h"
@@ -65,6 +70,9 @@ void SceneBuilder::RegisterWindows() {
     WindowRegistry::add({"StageWindow", &StageWindow::Build, &openForPreview<StageWindow>});
     WindowRegistry::add({"IntroWindow", &IntroWindow::Build, &openForPreview<IntroWindow>});
     WindowRegistry::add({"OptionWindow", &OptionWindow::Build, &openForPreview<OptionWindow>});
+    WindowRegistry::add({"MainMenuWindow", &MainMenuWindow::Build, &MainMenuPreview::Show});
+    WindowRegistry::add({"PointWindow", &PointWindow::Build, &CounterPreview::ShowPoints});
+    WindowRegistry::add({"JewelWindow", &JewelWindow::Build, &CounterPreview::ShowJewels});
     WindowRegistry::add(
         {"LanguageSelectWindow", &LanguageSelectWindow::Build, &openForPreview<LanguageSelectWindow>});
     WindowRegistry::add({"CharTalkWindow", &CharTalkWindow::Build, &ResultWindowPreview::ShowCharTalk});

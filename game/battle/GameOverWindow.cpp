@@ -7,10 +7,11 @@
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
+#include "game/economy/JewelWindow.h"
 #include "game/profile/UserData.h"
 
 void GameOverWindow::OpenWindow() {
-    // The jewel display (JewelWindow) opens here once it exists; its slot stays empty until then.
+    if (Main::m_JewelWindow) Main::m_JewelWindow->OpenWindow();
     ResultWindowParts::SlidePanel(m_PanelShowManager_Up, m_MainPanel, true);
     m_isVisible = true;
 }
@@ -41,6 +42,7 @@ void GameOverWindow::ClickEnd() {
 
 void GameOverWindow::CloseWindow() {
     if (!m_isVisible) return;
+    if (Main::m_JewelWindow) Main::m_JewelWindow->CloseWindow();
     ResultWindowParts::SlidePanel(m_PanelShowManager_Up, m_MainPanel, false);
     m_isVisible = false;
 }

@@ -15,6 +15,7 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/core/SFXManager.h"
 #include "game/core/WindowParts.h"
+#include "game/economy/JewelWindow.h"
 #include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/PanelShowManager.h"
@@ -58,8 +59,8 @@ void openIntroWindow() {
 
 void OptionWindow::OpenWindow() {
     if (m_isVisible) return;
-    // The tutorial step of this window (Main::m_TutorialManager) and the jewel display
-    // (Main::m_JewelWindow) join here once those components exist.
+    // The tutorial step of this window (Main::m_TutorialManager) joins here once the tutorial exists.
+    if (Main::m_JewelWindow) Main::m_JewelWindow->OpenWindow();
     setSwitch(m_BGMToggle, GetOptionOnOffState(static_cast<int>(OptionTypeIndex::BGM)));
     setSwitch(m_SoundToggle, GetOptionOnOffState(static_cast<int>(OptionTypeIndex::SoundFx)));
     RefreshCaptions();
@@ -84,6 +85,7 @@ void OptionWindow::RefreshCaptions() {
 
 void OptionWindow::CloseWindow() {
     if (!m_isVisible) return;
+    if (Main::m_JewelWindow) Main::m_JewelWindow->CloseWindow();
     if (m_PanelShowManager)
         m_PanelShowManager->Hide();
     else if (m_MainPanel)

@@ -11,6 +11,8 @@
 #include "game/battle/BPBar.h"
 #include "game/core/CommonFuctions.h"
 #include "game/core/Main.h"
+#include "game/economy/JewelWindow.h"
+#include "game/economy/PointWindow.h"
 #include "game/net/PHPServerLayer.h"
 #include "game/profile/ProfileStates.h"
 #include "game/profile/StateText.h"
@@ -283,10 +285,16 @@ int32_t UserData::CharacterLevel() const {
     return Main::m_GameTableManager ? Main::m_GameTableManager->LevelForExp(m_CurExp) : 1;
 }
 
-// The point and jewel counters and the battle-point bar are later components (PointWindow,
-// JewelWindow, BPBar); their slots stay empty until then, and the profile changes without a display.
-void UserData::RefreshPointDisplay(bool /*pulse*/) {}
-void UserData::RefreshJewelDisplay(bool /*pulse*/) {}
+void UserData::RefreshPointDisplay(bool pulse) {
+    if (!Main::m_PointWindow) return;
+    Main::m_PointWindow->UpdateText();
+    if (pulse) Main::m_PointWindow->Pulse();
+}
+void UserData::RefreshJewelDisplay(bool pulse) {
+    if (!Main::m_JewelWindow) return;
+    Main::m_JewelWindow->UpdateText();
+    if (pulse) Main::m_JewelWindow->Pulse();
+}
 void UserData::RedrawBPBar(bool gainEffect) {
     if (Main::m_BPBar) Main::m_BPBar->UpdateBP(gainEffect);
 }

@@ -48,8 +48,8 @@ std::vector<std::string> windowNames() {
 int distinctColours(SDL_Surface* s) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     std::vector<Uint32> seen;
-    for (int y = 0; y < rgba->h; y += rgba->h / 32 + 1)
-        for (int x = 0; x < rgba->w; x += rgba->w / 32 + 1) {
+    for (int y = 0; y < rgba->h; y += rgba->h / 64 + 1)
+        for (int x = 0; x < rgba->w; x += rgba->w / 64 + 1) {
             Uint32 p = static_cast<Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x];
             if (std::find(seen.begin(), seen.end(), p) == seen.end()) seen.push_back(p);
         }

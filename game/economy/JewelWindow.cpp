@@ -1,0 +1,34 @@
+#include "game/economy/JewelWindow.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+#include "game/core/Main.h"
+#include "game/profile/UserData.h"
+
+engine::GameObject& JewelWindow::Build(engine::GameObject& uiRoot) {
+    engine::GameObject& root = uiRoot.createChild("JewelWindow");
+    auto& window = root.addComponent<JewelWindow>();
+    Main::m_JewelWindow = &window;
+    BuildPill(window, "result_jewel", 160, false);
+    return root;
+}
+
+void JewelWindow::OpenWindow() {
+    if (m_isVisible) return;
+    UpdateText();
+    CurrencyCounter::OpenWindow();
+}
+
+int64_t JewelWindow::CurrentAmount() const {
+    return Main::m_UserData ? int64_t{Main::m_UserData->m_HaveJewel} : 0;
+}
+
+void JewelWindow::StartExtraPopUp() {
+    if (m_ChangeLabel)
+        engine::Engine::current().tweens().alpha(m_ChangeLabel->gameObject(), 0.f, 1.f, kFadeSeconds);
+}
+
+void JewelWindow::OnDestroy() {
+    if (Main::m_JewelWindow == this) Main::m_JewelWindow = nullptr;
+}

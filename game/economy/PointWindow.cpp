@@ -1,0 +1,27 @@
+#include "game/economy/PointWindow.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/Main.h"
+#include "game/profile/UserData.h"
+
+engine::GameObject& PointWindow::Build(engine::GameObject& uiRoot) {
+    engine::GameObject& root = uiRoot.createChild("PointWindow");
+    auto& window = root.addComponent<PointWindow>();
+    Main::m_PointWindow = &window;
+    BuildPill(window, "hud_coin", -160, true);
+    return root;
+}
+
+void PointWindow::OpenWindow() {
+    if (m_isVisible) return;
+    UpdateText();
+    CurrencyCounter::OpenWindow();
+}
+
+int64_t PointWindow::CurrentAmount() const {
+    return Main::m_UserData ? int64_t{Main::m_UserData->m_Point} : 0;
+}
+
+void PointWindow::OnDestroy() {
+    if (Main::m_PointWindow == this) Main::m_PointWindow = nullptr;
+}

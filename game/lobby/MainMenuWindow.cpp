@@ -1,0 +1,167 @@
+#include "game/lobby/MainMenuWindow.h"
+
+#include <memory>
+
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/battle/MyStat.h"
+#include "game/battle/SpecialBossGameOverWindow.h"
+#include "game/battle/WeaponStat.h"
+#include "game/core/LanguageSelectWindow.h"
+#include "game/core/Main.h"
+#include "game/core/OptionWindow.h"
+#include "game/growth/CharExpPurchase.h"
+#include "game/profile/UserData.h"
+#include "game/profile/WeaponData.h"
+#include "game/tables/GameTableManager.h"
+
+namespace {
+
+void ShowMark(engine::GameObject* mark, bool shown) {
+    if (mark) mark->setActive(shown);
+}
+
+int ItemCount(const GameTableManager& tables, int index) {
+    const ItemTable* item = tables.Find_ITM_Table(index);
+    return item ? item->m_CurCnt : 0;
+}
+
+bool CanUpgrade(const WeaponData& weapon, const GameTableManager& tables, const WeaponStat& stat) {
+    const WeaponTable* kind = tables.Find_WPT_Table(weapon.m_WPTIndex);
+    if (!kind) return false;
+    if (stat.GetLevel(weapon.m_iCurExp) != stat.GetMaxLevel(weapon)) return false;
+    const int steps = weapon.m_iCurUpGrade + 1;
+    const int elementItem = kind->m_vsElementIndex[0] + MainMenuWindow::kElementMaterialFirstItem;
+    return ItemCount(tables, MainMenuWindow::kUpgradeMaterialItem) >=
+               MainMenuWindow::kUpgradeMaterialPerStep * steps &&
+           ItemCount(tables, elementItem) >= MainMenuWindow::kElementMaterialPerStep * steps;
+}
+
+}  // namespace
+
+void MainMenuWindow::OpenWindow() {
+    if (m_MainPanel) m_MainPanel->setActive(true);
+    m_isVisible = true;
+}
+
+void MainMenuWindow::CloseWindow() {
+    if (m_MainPanel) m_MainPanel->setActive(false);
+    m_isVisible = false;
+}
+
+void MainMenuWindow::HideAllWindow() {
+    // Main::m_MyCharInfoWindow->CloseWindow() once the character window exists.
+    // Main::m_SkillInfoWindow->CloseWindow() once the skill window exists.
+    // Main::m_PetListWindow->CloseWindow() once the pet list exists.
+    // Main::m_PetInfoWindow->CloseWindow() once the pet window exists.
+    // Main::m_PetPassiveFirstShowWindow->CloseWindow() once the passive reveal exists.
+    // Main::m_WeaponSettingWindow->CloseWindow() once the weapon deck window exists.
+    // Main::m_WeaponEnchantWindow->CloseWindow() once the enchant window exists.
+    // Main::m_WeaponUpgradeWindow->CloseWindow() once the upgrade window exists.
+    // Main::m_WeaponUpgradeResultWindow->CloseWindow() once the upgrade result exists.
+    // Main::m_ItemInvenWindow->CloseWindow() once the bag exists.
+    // Main::m_WeaponInvenWindow->CloseWindow() once the weapon bag exists.
+    // Main::m_ItemInfoWindow->CloseWindow() once the item details exist.
+    // Main::m_DestroyInvenWindow->CloseWindow() once the dismantle list exists.
+    // Main::m_GotchaShopWindow->CloseWindow() once the lottery shelf exists.
+    // Main::m_EventShopWindow->CloseWindow() once the package shop exists.
+    // Main::m_RubyShopWindow->CloseWindow() once the jewel shop exists.
+    // Main::m_GotchaWindow->CloseWindow() once the draw screen exists.
+    // Main::m_EventItemWindow->CloseWindow() once the package details exist.
+    if (Main::m_OptionWindow) Main::m_OptionWindow->CloseWindow();
+    // Main::m_EventShopResultWindow->CloseWindow() once the package result exists.
+    // Main::m_InfinityDungeonRankingWindow->CloseWindow() once the first ranking window exists.
+    // The second ranking window's CloseWindow() once it and its slot exist.
+    // Main::m_ChangeCardWindow->CloseWindow() once the card exchange exists.
+    // Main::m_ChangeWeaponWindow->CloseWindow() once the weapon exchange exists.
+    if (Main::m_SpecialBossGameOverWindow) Main::m_SpecialBossGameOverWindow->CloseWindow();
+    if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->CloseWindow();
+    // Main::m_SendMessageWindow->CloseWindow() once the message window exists.
+    // Main::m_CreateNickNameWindow->CloseWindow() once the nickname window exists.
+    // Main::m_MailBoxWindow->CloseWindow() once the mail box exists.
+}
+
+void MainMenuWindow::ClickMyCharBtn() {
+    // Toggles Main::m_MyCharInfoWindow (after HideAllWindow when opening) once the character window exists.
+}
+
+void MainMenuWindow::ClickPetBtn() {
+    // Toggles Main::m_PetListWindow (after HideAllWindow when opening) once the pet list exists.
+}
+
+void MainMenuWindow::ClickWeaponBtn() {
+    // Toggles Main::m_WeaponSettingWindow (after HideAllWindow when opening) once the deck window exists.
+}
+
+void MainMenuWindow::ClickInventoryBtn() {
+    // Toggles Main::m_ItemInvenWindow (after HideAllWindow when opening) once the bag exists.
+}
+
+void MainMenuWindow::ClickMenuBtn() {
+    OptionWindow* options = Main::m_OptionWindow;
+    if (!options) return;
+    if (options->m_isVisible) {
+        options->CloseWindow();
+        return;
+    }
+    HideAllWindow();
+    options->OpenWindow();
+}
+
+void MainMenuWindow::ClickShopBtn() {
+    // Once the shops exist: when Main::m_GotchaShopWindow, m_EventShopWindow or m_RubyShopWindow is
+    // visible all three CloseWindow(); otherwise HideAllWindow() and m_GotchaShopWindow->OpenWindow().
+}
+
+void MainMenuWindow::UpdateCharMark() {
+    const UserData* user = Main::m_UserData;
+    const MyStat* stat = Main::m_MyStat;
+    if (!user || !stat) {
+        ShowMark(m_CharNewMark, false);
+        return;
+    }
+    ShowMark(m_CharNewMark, int64_t{user->m_Point} >= CharExpPurchase::MissingForNextLevel(*user, *stat));
+}
+
+void MainMenuWindow::UpdatePetMark() {
+    bool shown = false;
+    if (const GameTableManager* tables = Main::m_GameTableManager) {
+        for (const auto& pet : tables->m_PET) {
+            if (pet && pet->m_HaveCardCnt >= pet->m_CurRank + 1) {
+                shown = true;
+                break;
+            }
+        }
+    }
+    ShowMark(m_PetNewMark, shown);
+}
+
+void MainMenuWindow::UpdateWeaponMark() {
+    bool shown = false;
+    const UserData* user = Main::m_UserData;
+    const GameTableManager* tables = Main::m_GameTableManager;
+    const WeaponStat* stat = Main::m_WeaponStat;
+    if (user && tables && stat) {
+        for (const std::shared_ptr<WeaponData>& weapon : user->m_WeaponInven) {
+            if (weapon && CanUpgrade(*weapon, *tables, *stat)) {
+                shown = true;
+                break;
+            }
+        }
+    }
+    ShowMark(m_WeaponNewMark, shown);
+}
+
+void MainMenuWindow::Update() {
+    if (!m_isVisible) return;
+    m_fUpdateTime -= engine::Engine::current().time().deltaTime;
+    if (m_fUpdateTime > 0) return;
+    m_fUpdateTime = kMarkUpdateSeconds;
+    UpdateCharMark();
+    UpdatePetMark();
+    UpdateWeaponMark();
+}
+
+void MainMenuWindow::OnDestroy() {
+    if (Main::m_MainMenuWindow == this) Main::m_MainMenuWindow = nullptr;
+}

@@ -1,5 +1,7 @@
 #include "game/lobby/LobbyCharListSlot.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -20,6 +22,23 @@ namespace {
 
 const engine::Color kLockedGrey = engine::Color::rgb255(96, 92, 110);
 const engine::Color kLevelColor = engine::Color::rgb255(255, 236, 170);
+constexpr float kNameFontSize = 18;
+
+// Long names (bosses, Spanish) shrink to stay inside the row: a rough width of the text in ems,
+// a wide (CJK) character counting two narrow ones.
+float NameFontSize(const std::string& name) {
+    constexpr float kFitsAtFullSize = 13, kSmallest = 11;
+    float width = 0;
+    for (unsigned char c : name) {
+        if (c < 0x80)
+            width += 1;
+        else if (c >= 0xE0)
+            width += 2;
+    }
+    if (width <= kFitsAtFullSize) return kNameFontSize;
+    const float size = kNameFontSize * kFitsAtFullSize / width;
+    return size < kSmallest ? kSmallest : size;
+}
 
 }  // namespace
 
@@ -34,7 +53,7 @@ LobbyCharListSlot* LobbyCharListSlot::Build(engine::GameObject& gridObject) {
         &WindowParts::AddSprite(face, "Selected", "lobby_row_selected", {136, 184}, {0, 0, 0}, 2)
              .gameObject();
     slot.m_IconSprite = &WindowParts::AddSprite(face, "Icon", "", {100, 100}, {0, 22, 0}, 3);
-    slot.m_NameLabel = &WindowParts::AddLabel(face, "Name", "", 18, {0, -44, 0}, 4, {118, 0});
+    slot.m_NameLabel = &WindowParts::AddLabel(face, "Name", "", kNameFontSize, {0, -44, 0}, 4, {118, 0});
     slot.m_NameLabel->setColor(engine::Color::white());
     slot.m_LevelLabel = &WindowParts::AddLabel(face, "Level", "", 20, {0, -68, 0}, 4, {118, 0});
     slot.m_LevelLabel->setBold(true);
@@ -60,8 +79,11 @@ void LobbyCharListSlot::UpdateSlot(const TalkTable* row, int playerLevel) {
         m_IconSprite->setSize(row->m_isBG != 0 ? engine::Vec2{62, 108} : engine::Vec2{100, 100});
         m_IconSprite->setColor(m_isLock ? kLockedGrey : engine::Color::white());
     }
-    if (m_NameLabel)
-        m_NameLabel->setText(row->CharName[static_cast<size_t>(ErrorList::CurrentLanguageIndex())]);
+    if (m_NameLabel) {
+        const std::string& name = row->CharName[static_cast<size_t>(ErrorList::CurrentLanguageIndex())];
+        m_NameLabel->setFontSize(NameFontSize(name));
+        m_NameLabel->setText(name);
+    }
     if (m_LevelLabel)
         m_LevelLabel->setText(CommonFuctions::FormatText("Lv.{0}", std::to_string(row->m_UnLockLevel)));
     if (m_LockObj) m_LockObj->setActive(m_isLock);

@@ -21,9 +21,9 @@ constexpr int kContentPanelDepth = 30;
 // other shapes still see scenery to their edges.
 constexpr engine::Vec2 kBackgroundSize{720, 1280};
 constexpr float kColumnX = 258;
-constexpr float kCharacterFeetY = -214;
+constexpr float kCharacterFeetY = -192;
 constexpr float kCharacterScale = 1.45f;
-constexpr float kEntryY = -288;
+constexpr float kEntryY = -280;
 constexpr float kBattleY = -412;
 
 using Handler = void (LobbyWindow::*)();
@@ -33,11 +33,15 @@ void onClick(engine::GameObject& object, LobbyWindow& window, Handler handler) {
     object.addComponent<ButtonScale>();
 }
 
-engine::Label& captionUnder(engine::GameObject& button, int captionId, float y, float width) {
-    engine::Label& label = WindowParts::AddLabel(button, "Caption", "", 19, {0, y, 0}, 6, {width, 0});
+engine::Label& captionUnder(engine::GameObject& button, int captionId, float y, engine::Vec2 size,
+                            float fontSize) {
+    engine::Label& label = WindowParts::AddLabel(button, "Caption", "", fontSize, {0, y, 0}, 6, size);
     label.setBold(true);
     label.setColor(engine::Color::white());
     label.setShadow(true, engine::Color{0.08f, 0.04f, 0.16f, 0.9f});
+    // Long captions (Spanish, the exchange buttons) wrap onto a second line inside the plate.
+    label.setMultiLine(true);
+    label.setSize(size);
     return LobbyCaptions::Attach(label, captionId);
 }
 
@@ -48,9 +52,10 @@ engine::GameObject& iconButton(engine::GameObject& parent, LobbyWindow& window, 
     engine::Sprite& art = WindowParts::AddSprite(parent, name, icon, {size, size}, position, 2);
     engine::GameObject& button = art.gameObject();
     onClick(button, window, handler);
-    WindowParts::AddSprite(button, "Plate", "lobby_caption_plate", {size + 30, 30}, {0, -size * 0.5f - 6, 0},
-                           5);
-    captionUnder(button, captionId, -size * 0.5f - 5, size + 26).setFontSize(size < 90 ? 17 : 18);
+    const engine::Vec2 plate{size + 32, 40};
+    const float plateY = -size * 0.5f - 8;
+    WindowParts::AddSprite(button, "Plate", "lobby_caption_plate", plate, {0, plateY, 0}, 5);
+    captionUnder(button, captionId, plateY + 1, {plate.x - 6, plate.y - 2}, size < 90 ? 16 : 17);
     return button;
 }
 
@@ -88,29 +93,29 @@ void buildColumns(engine::GameObject& content, LobbyWindow& window) {
     window.m_LobbyCntObj = &countBadge(quest, kIcon, window.m_LobbyCntLabel);
     engine::GameObject& mail =
         iconButton(content, window, "MailBtn", "lobby_icon_mail", LobbyCaptions::kMailBox,
-                   {-kColumnX, 322, 0}, kIcon, &LobbyWindow::ClickMailBox);
+                   {-kColumnX, 318, 0}, kIcon, &LobbyWindow::ClickMailBox);
     window.m_LobbyNoticeCntLabelRoot = &countBadge(mail, kIcon, window.m_LobbyNoticeCntLabel);
     window.m_FaceBookBtnObj =
         &iconButton(content, window, "EventBtn", "lobby_icon_event", LobbyCaptions::kEvent,
-                    {-kColumnX, 198, 0}, kIcon, &LobbyWindow::ClickFaceBookEvent);
+                    {-kColumnX, 190, 0}, kIcon, &LobbyWindow::ClickFaceBookEvent);
 
     iconButton(content, window, "TimeRewardBtn", "lobby_icon_reward", LobbyCaptions::kIdleReward,
                {kColumnX, 446, 0}, kIcon, &LobbyWindow::GetTimeReward);
-    iconButton(content, window, "AdsBtn", "lobby_icon_ads", LobbyCaptions::kAds, {kColumnX, 322, 0}, kIcon,
+    iconButton(content, window, "AdsBtn", "lobby_icon_ads", LobbyCaptions::kAds, {kColumnX, 318, 0}, kIcon,
                &LobbyWindow::ClickAds);
     iconButton(content, window, "LobbyCharBtn", "lobby_icon_style", LobbyCaptions::kLobbyStyle,
-               {kColumnX, 198, 0}, kIcon, &LobbyWindow::ClickLobbyChar);
+               {kColumnX, 190, 0}, kIcon, &LobbyWindow::ClickLobbyChar);
 
     constexpr float kSmall = 80;
     iconButton(content, window, "ChangePetBtn", "lobby_icon_pet", LobbyCaptions::kChangePet,
-               {-kColumnX, 64, 0}, kSmall, &LobbyWindow::ClickChangePetBtn);
+               {-kColumnX, 56, 0}, kSmall, &LobbyWindow::ClickChangePetBtn);
     iconButton(content, window, "ChangeWeaponBtn", "lobby_icon_weapon", LobbyCaptions::kChangeWeapon,
-               {kColumnX, 64, 0}, kSmall, &LobbyWindow::ClickChangeWeaponBtn);
+               {kColumnX, 56, 0}, kSmall, &LobbyWindow::ClickChangeWeaponBtn);
 }
 
 void buildBPBadge(engine::GameObject& bossButton, LobbyWindow& window, float size) {
     engine::Sprite& plate = WindowParts::AddSprite(bossButton, "BPBadge", "lobby_caption_plate", {116, 28},
-                                                   {0, size * 0.5f + 8, 0}, 6);
+                                                   {0, size * 0.5f + 10, 0}, 6);
     engine::Label& bp = WindowParts::AddLabel(plate.gameObject(), "BP", "", 16, {-40, 1, 0}, 7, {34, 0});
     bp.setBold(true);
     bp.setColor(engine::Color::rgb255(191, 243, 255));
@@ -148,12 +153,12 @@ void buildEntries(engine::GameObject& content, LobbyWindow& window) {
     }
 
     engine::GameObject& battle = WindowParts::AddButton(
-        content, "EnterStageBtn", WindowParts::ButtonStyle::Primary, {400, 84}, {0, kBattleY, 0}, 2);
+        content, "EnterStageBtn", WindowParts::ButtonStyle::Primary, {400, 80}, {0, kBattleY, 0}, 2);
     battle.getComponent<engine::Button>()->addOnClick([&window] { window.ClickEnterStage(); });
     WindowParts::AddSprite(battle, "Icon", "lobby_icon_battle", {60, 60}, {-150, 2, 0}, 4);
     engine::Label& caption = *WindowParts::CaptionOf(battle);
     caption.setFontSize(36);
-    caption.setSize({300, 0});
+    caption.setSize({300, 44});
     caption.gameObject().setLocalPosition({20, 3, 0});
     LobbyCaptions::Attach(caption, LobbyCaptions::kEnterStage);
 }

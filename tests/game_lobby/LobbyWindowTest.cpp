@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "LobbyTestFixture.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/CharSortOrderController.h"
@@ -193,6 +196,34 @@ TEST_F(LobbyWindowTest, MailBadgeStaysHiddenWithoutAMailBox) {
     lobby->OpenWindow();
     lobby->UpdateMailCnt();
     EXPECT_FALSE(lobby->m_LobbyNoticeCntLabelRoot->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyWindowTest, EveryButtonCaptionIsDrawnBeforeTheTextsArrive) {
+    ErrorList::Clear();
+    lobby->OpenWindow();
+    eng.step();
+    std::set<std::string> drawn;
+    for (const engine::DrawBatch& batch : eng.drawList().batches())
+        if (batch.source == engine::DrawSource::Text) drawn.insert(std::string(batch.name));
+    for (const char* name : {"StoryBtn", "NormalStageBtn", "BossStageBtn", "Boss2StageBtn", "Boss3StageBtn",
+                             "EnterStageBtn", "QuestBtn", "MailBtn", "EventBtn", "TimeRewardBtn", "AdsBtn",
+                             "LobbyCharBtn", "ChangePetBtn", "ChangeWeaponBtn"}) {
+        engine::Label* caption = nullptr;
+        for (engine::Label* label : Button(name).getComponentsInChildren<engine::Label>(true))
+            if (label->gameObject().name().rfind("Caption", 0) == 0) caption = label;
+        ASSERT_NE(caption, nullptr) << name;
+        EXPECT_FALSE(caption->text().empty()) << name;
+        // A long caption wraps and is drawn line by line: its first word is among the drawn texts.
+        const std::string firstWord = caption->text().substr(0, caption->text().find(' '));
+        const bool shown = std::any_of(drawn.begin(), drawn.end(), [&](const std::string& text) {
+            return text.rfind(firstWord, 0) == 0;
+        });
+        EXPECT_TRUE(shown) << name << ": " << caption->text();
+    }
 }
 
 }  // namespace

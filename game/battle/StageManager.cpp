@@ -18,6 +18,7 @@
 #include "game/core/LoadingWindow.h"
 #include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
+#include "game/lobby/LobbyWindow.h"
 #include "game/profile/UserData.h"
 #include "game/story/TalkWindowManager.h"
 #include "game/tables/GameTableManager.h"
@@ -384,7 +385,7 @@ void StageManager::StepLoadingLobby() {
         if (Main::m_StageWindow) Main::m_StageWindow->CloseWindow();
     }
     if (m_ActiveTime > kLoadingLobbyTime) {
-        // The lobby window (LobbyWindow::OpenWindow) reopens here once it exists.
+        if (Main::m_LobbyWindow) Main::m_LobbyWindow->OpenWindow();
         if (Main::m_LoadingWindow) Main::m_LoadingWindow->CloseWindow();
         SetState(STAGESTATE::NONE);
     }

@@ -8,6 +8,9 @@
 #include "game/core/LoginWindow.h"
 #include "game/core/Main.h"
 #include "game/core/SFXManager.h"
+#include "game/economy/PointWindow.h"
+#include "game/lobby/LobbyWindow.h"
+#include "game/lobby/MainMenuWindow.h"
 #include "game/net/PHPServerLayer.h"
 #include "game/profile/UserData.h"
 
@@ -161,10 +164,12 @@ void LobbyManager::EnterTitle() {
     }
 }
 
-// The lobby, main menu and point windows and the event window
-// on the first entry join here as their components arrive; their slots are empty until then.
+// The event window on the first entry joins here once it exists; its slot is empty until then.
 void LobbyManager::EnterLobby() {
     if (Main::m_LoginWindow) Main::m_LoginWindow->CloseWindow();
+    if (Main::m_LobbyWindow) Main::m_LobbyWindow->OpenWindow();
+    if (Main::m_MainMenuWindow) Main::m_MainMenuWindow->OpenWindow();
+    if (Main::m_PointWindow) Main::m_PointWindow->OpenWindow();
     if (Main::m_StageManager) Main::m_StageManager->SetState(STAGESTATE::NONE);
     if (m_FirstLobbyOpen) {
         m_FirstLobbyOpen = false;
@@ -172,7 +177,8 @@ void LobbyManager::EnterLobby() {
     }
 }
 
-// Hands over to the stage state machine; the lobby window is closed here once it exists.
+// Hands over to the stage state machine.
 void LobbyManager::EnterStage() {
+    if (Main::m_LobbyWindow) Main::m_LobbyWindow->CloseWindow();
     if (Main::m_StageManager) Main::m_StageManager->SetState(STAGESTATE::LOADING);
 }

@@ -27,11 +27,16 @@
 #include "game/economy/CounterPreview.h"
 #include "game/economy/JewelWindow.h"
 #include "game/economy/PointWindow.h"
-#include "game/lobby/MainMenuPreview.h"
-#include "game/lobby/MainMenuWindow.h"
+#include "game/lobby/BossStageInfoWindow.h"
+#include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyPreview.h"
 #include "game/lobby/LobbyWindow.h"
+#include "game/lobby/MainMenuPreview.h"
+#include "game/lobby/MainMenuWindow.h"
+#include "game/lobby/NormalStageListWindow.h"
+#include "game/lobby/StageListPreview.h"
+#include "game/lobby/StoryListWindow.h"
 #include "game/profile/UserData.h"
 #include "game/story/TalkWindowManager.h"
 #include "game/story/TalkWindowPreview.h"
@@ -70,6 +75,13 @@ void SceneBuilder::RegisterWindows() {
     WindowRegistry::add({"StageWindow", &StageWindow::Build, &openForPreview<StageWindow>});
     WindowRegistry::add({"IntroWindow", &IntroWindow::Build, &openForPreview<IntroWindow>});
     WindowRegistry::add({"OptionWindow", &OptionWindow::Build, &openForPreview<OptionWindow>});
+    WindowRegistry::add(
+        {"NormalStageListWindow", &NormalStageListWindow::Build, &StageListPreview::ShowNormalStageList});
+    WindowRegistry::add(
+        {"BossStageListWindow", &BossStageListWindow::Build, &StageListPreview::ShowBossStageList});
+    WindowRegistry::add(
+        {"BossStageInfoWindow", &BossStageInfoWindow::Build, &StageListPreview::ShowBossStageInfo});
+    WindowRegistry::add({"StoryListWindow", &StoryListWindow::Build, &StageListPreview::ShowStoryList});
     WindowRegistry::add({"MainMenuWindow", &MainMenuWindow::Build, &MainMenuPreview::Show});
     WindowRegistry::add({"PointWindow", &PointWindow::Build, &CounterPreview::ShowPoints});
     WindowRegistry::add({"JewelWindow", &JewelWindow::Build, &CounterPreview::ShowJewels});

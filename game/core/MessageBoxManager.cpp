@@ -10,6 +10,7 @@
 #include "game/core/FixedCaptions.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
+#include "game/lobby/NormalStageListWindow.h"
 #include "game/profile/UserData.h"
 #include "game/ui/PanelShowManager.h"
 
@@ -126,8 +127,7 @@ void MessageBoxManager::RunConfirmAction(const YesNoWindowElement& message) {
                 Main::m_UserData->m_CurStageIndex = message.m_TempIndex0;
                 Main::m_UserData->m_CurSubStageIndex = 0;
             }
-            // The normal stage list refreshes itself here (UpdateStageList) once that window exists;
-            // its slot Main::m_NormalStageListWindow stays empty until then.
+            if (Main::m_NormalStageListWindow) Main::m_NormalStageListWindow->UpdateStageList();
             break;
     }
 }

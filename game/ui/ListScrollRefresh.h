@@ -13,7 +13,7 @@ class ScrollView;
 }  // namespace engine
 
 class ListScrollRefresh {
-public:
+  public:
     static constexpr float kParked = 1e9f;
     static constexpr float kListDelay = 0.1f;
     static constexpr float kRankingDelay = 1.0f;
@@ -37,7 +37,7 @@ public:
     // The refresh itself, at once.
     void Refresh();
 
-private:
+  private:
     engine::ScrollView* m_View = nullptr;
     engine::ScrollBar* m_Bar = nullptr;
     engine::Grid* m_Grid = nullptr;

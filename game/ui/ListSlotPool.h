@@ -20,7 +20,7 @@
 
 template <class Slot>
 class ListSlotPool {
-public:
+  public:
     // Creates one row under the grid object and returns its row component (null on failure).
     using RowBuilder = std::function<Slot*(engine::GameObject& gridObject)>;
 
@@ -68,7 +68,7 @@ public:
         return used;
     }
 
-private:
+  private:
     Slot* FirstFree() const {
         for (Slot* row : m_SlotList)
             if (!row->m_isUse) return row;

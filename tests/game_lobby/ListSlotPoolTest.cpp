@@ -25,7 +25,7 @@ struct TestRow : engine::Component {
 };
 
 class ListPool : public ::testing::Test {
-protected:
+  protected:
     ListPool() {
         engine::Log::resetCounts();
         previousSink_ = engine::Log::setSink([](engine::LogLevel, std::string_view) {});
@@ -73,7 +73,7 @@ protected:
     ListScrollRefresh refresh;
     int built = 0;
 
-private:
+  private:
     engine::Log::Sink previousSink_;
 };
 

@@ -1,0 +1,130 @@
+#include "game/lobby/StageListFrame.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/WindowParts.h"
+#include "game/lobby/StageListCaptions.h"
+#include "game/ui/ButtonScale.h"
+#include "game/ui/PanelShowManager.h"
+
+namespace {
+
+// The card fills the space between the currency strip (top 522) and the menu bar (top -460).
+constexpr float kCardY = 31;
+constexpr engine::Vec2 kCardSize{624, 966};
+constexpr float kTabY = 372;
+constexpr float kViewTop = 330;
+constexpr float kViewBottom = -462;
+constexpr float kViewWidth = 592;
+const engine::Color kCream = engine::Color::rgb255(255, 236, 170);
+const engine::Color kDarkCaption = engine::Color::rgb255(74, 40, 6);
+const engine::Color kLightCaption = engine::Color::rgb255(255, 250, 240);
+
+void AddTitle(StageListFrame& frame, engine::GameObject& card, int titleId, std::function<void()> onClose) {
+    WindowParts::AddSlicedSprite(card, "Header", "button_violet", {330, 72}, {0, 444, 0}, 2);
+    engine::Label& title = WindowParts::AddLabel(card, "Title", "", 34, {0, 447, 0}, 3, {310, 0});
+    title.setBold(true);
+    title.setColor(kCream);
+    frame.m_TitleLabel = &StageListCaptions::Attach(title, titleId);
+    engine::Sprite& close =
+        WindowParts::AddSprite(card, "CloseBtn", "option_icon_close", {64, 64}, {258, 444, 0}, 4);
+    close.gameObject().addComponent<engine::Button>().addOnClick(std::move(onClose));
+    close.gameObject().addComponent<ButtonScale>();
+}
+
+void AddTabs(StageListFrame& frame, engine::GameObject& card, const std::vector<StageListFrame::Tab>& tabs) {
+    if (tabs.empty()) return;
+    const float gap = 12;
+    const float width =
+        (kViewWidth - gap * static_cast<float>(tabs.size() - 1)) / static_cast<float>(tabs.size());
+    float x = -kViewWidth / 2 + width / 2;
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        engine::GameObject& tab =
+            WindowParts::AddButton(card, "Tab" + std::to_string(i), WindowParts::ButtonStyle::Secondary,
+                                   {width, 64}, {x, kTabY, 0}, 4);
+        if (engine::Label* caption = WindowParts::CaptionOf(tab)) {
+            StageListCaptions::Attach(*caption, tabs[i].captionId);
+            caption->setFontSize(28);
+        }
+        tab.getComponent<engine::Button>()->addOnClick(tabs[i].onClick);
+        frame.m_Tabs.push_back(&tab);
+        x += width + gap;
+    }
+}
+
+void AddScrollView(StageListFrame& frame, engine::GameObject& card, float rowHeight) {
+    const float height = kViewTop - kViewBottom;
+    const float centreY = (kViewTop + kViewBottom) / 2;
+    // The well behind the rows stays put while the rows scroll (it sits beside the view, not in it).
+    WindowParts::AddSlicedSprite(card, "Well", "ui_row", {kViewWidth + 12, height + 12}, {0, centreY, 0}, 1)
+        .setColor(engine::Color{0.75f, 0.72f, 0.9f, 0.55f});
+    engine::GameObject& view = card.createChild("ScrollView");
+    view.setLocalPosition({0, centreY, 0});
+    view.addComponent<engine::Panel>().setDepth(StageListFrame::kPanelDepth + 1);
+    view.getComponent<engine::Panel>()->setClipRect(
+        engine::Rect{-kViewWidth / 2, -height / 2, kViewWidth, height});
+    frame.m_ScrollView = &view.addComponent<engine::ScrollView>();
+
+    engine::GameObject& grid = view.createChild("Grid");
+    grid.setLocalPosition({-6, height / 2 - rowHeight / 2 - 6, 0});
+    frame.m_Grid = &grid.addComponent<engine::Grid>();
+    frame.m_Grid->cellHeight = rowHeight + 8;
+    frame.m_Grid->maxPerLine = 1;
+
+    engine::GameObject& bar = card.createChild("ScrollBar");
+    bar.setLocalPosition({kViewWidth / 2 - 5, centreY, 0});
+    auto& track = bar.addComponent<engine::SolidRect>();
+    track.setSize({6, height - 24});
+    track.setColor(engine::Color{0.2f, 0.14f, 0.35f, 0.35f});
+    track.setDepth(2);
+    frame.m_ScrollBar = &bar.addComponent<engine::ScrollBar>();
+    engine::Sprite& thumb = WindowParts::AddSlicedSprite(bar, "Thumb", "ui_row", {8, 100}, {0, 0, 0}, 3);
+    thumb.setColor(kCream);
+    frame.m_ScrollBar->setThumb(&thumb);
+    frame.m_ScrollView->setScrollBar(frame.m_ScrollBar);
+}
+
+}  // namespace
+
+StageListFrame StageListFrame::Build(engine::GameObject& windowRoot, int titleId,
+                                     const std::vector<Tab>& tabs, float rowHeight,
+                                     std::function<void()> onClose) {
+    StageListFrame frame;
+    engine::GameObject& panel = windowRoot.createChild("Panel");
+    panel.addComponent<engine::Panel>().setDepth(kPanelDepth);
+    frame.m_MainPanel = &panel;
+    frame.m_PanelShowManager = &panel.addComponent<PanelShowManager>();
+
+    engine::GameObject& card = panel.createChild("Card");
+    card.setLocalPosition({0, kCardY, 0});
+    frame.m_Card = &card;
+    engine::Sprite& back = WindowParts::AddSlicedSprite(card, "Frame", "ui_card", kCardSize, {0, 0, 0}, 0);
+    // Taps on the card never reach the lobby below it.
+    back.gameObject().addComponent<engine::Button>().pressedColor = engine::Color::white();
+
+    AddTitle(frame, card, titleId, std::move(onClose));
+    AddTabs(frame, card, tabs);
+    AddScrollView(frame, card, rowHeight);
+    panel.setActive(false);
+    return frame;
+}
+
+void StageListFrame::SelectTab(int index) const {
+    for (size_t i = 0; i < m_Tabs.size(); ++i) {
+        const bool chosen = static_cast<int>(i) == index;
+        if (auto* art = m_Tabs[i]->getComponent<engine::Sprite>())
+            art->setSpriteName(chosen ? "button_gold" : "button_violet");
+        if (engine::Label* caption = WindowParts::CaptionOf(*m_Tabs[i])) {
+            caption->setColor(chosen ? kDarkCaption : kLightCaption);
+            caption->setShadow(!chosen, engine::Color{0.1f, 0.03f, 0.2f, 0.7f});
+        }
+    }
+}

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
+#include "game/battle/GameOverWindow.h"
 #include "game/core/Main.h"
 #include "game/economy/JewelWindow.h"
 #include "game/economy/PointWindow.h"
@@ -29,10 +31,10 @@ class CounterTest : public ::testing::Test {
         Main::ClearSlots();
         user = &eng.scene().root().createChild("UserData").addComponent<UserData>();
         Main::m_UserData = user;
-        engine::GameObject& ui = eng.scene().root().createChild("UI Root (2D)");
-        ui.addComponent<engine::UiRoot>();
-        PointWindow::Build(ui);
-        JewelWindow::Build(ui);
+        ui = &eng.scene().root().createChild("UI Root (2D)");
+        ui->addComponent<engine::UiRoot>();
+        PointWindow::Build(*ui);
+        JewelWindow::Build(*ui);
         points = Main::m_PointWindow;
         jewels = Main::m_JewelWindow;
         eng.step();
@@ -54,6 +56,7 @@ class CounterTest : public ::testing::Test {
 
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     engine::Engine eng{ManualConfig(clock)};
+    engine::GameObject* ui = nullptr;
     UserData* user = nullptr;
     PointWindow* points = nullptr;
     JewelWindow* jewels = nullptr;
@@ -76,6 +79,10 @@ struct PopUpCase {
     const char* text;
     engine::Color color;
 };
+
+void PrintTo(const PopUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CounterPopUp : public CounterTest, public ::testing::WithParamInterface<PopUpCase> {};
 
@@ -179,6 +186,10 @@ struct PulseCase {
     bool pulses;
 };
 
+void PrintTo(const PulseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CounterPulse : public CounterTest, public ::testing::WithParamInterface<PulseCase> {};
 
 TEST_P(CounterPulse, OnlyAGainPulsesTheCounter) {
@@ -227,6 +238,17 @@ TEST_F(CounterTest, OpeningSlidesInFromItsSideAndShowsTheAmount) {
     Run(0.4);
     EXPECT_FALSE(jewels->m_MainPanel->activeSelf());
     EXPECT_TRUE(points->m_MainPanel->activeSelf());
+}
+
+TEST_F(CounterTest, TheGameOverWindowShowsTheJewelsWhileItIsOpen) {
+    GameOverWindow::Build(*ui);
+    user->m_HaveJewel = 120;
+    Main::m_GameOverWindow->OpenWindow();
+    EXPECT_TRUE(jewels->m_isVisible);
+    EXPECT_EQ(jewels->m_PointLabel->text(), "120");
+    EXPECT_FALSE(points->m_isVisible);
+    Main::m_GameOverWindow->CloseWindow();
+    EXPECT_FALSE(jewels->m_isVisible);
 }
 
 TEST_F(CounterTest, WithoutAProfileTheCountersShowZero) {

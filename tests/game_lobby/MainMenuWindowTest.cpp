@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,6 +149,10 @@ struct CharMarkCase {
     bool shown;
 };
 
+void PrintTo(const CharMarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CharMark : public MainMenuTest, public ::testing::WithParamInterface<CharMarkCase> {};
 
 TEST_P(CharMark, ShownWhenThePointsCoverTheMissingExperience) {
@@ -172,6 +177,10 @@ struct PetMarkCase {
     std::vector<std::pair<int, int>> rankAndCards;
     bool shown;
 };
+
+void PrintTo(const PetMarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PetMark : public MainMenuTest, public ::testing::WithParamInterface<PetMarkCase> {};
 
@@ -207,6 +216,10 @@ struct WeaponMarkCase {
     int elementMaterial;  // item 3: the fire material, the weapon's first element being fire
     bool shown;
 };
+
+void PrintTo(const WeaponMarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WeaponMark : public MainMenuTest, public ::testing::WithParamInterface<WeaponMarkCase> {};
 

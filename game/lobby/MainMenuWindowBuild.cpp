@@ -21,6 +21,7 @@ constexpr int kPanelDepth = 560;
 constexpr float kBarY = -514.f;
 constexpr engine::Vec2 kBarSize{640, 108};
 constexpr float kCellWidth = kBarSize.x / 6;
+constexpr float kExtensionHeight = 400.f;
 
 struct MenuButton {
     const char* name;
@@ -107,6 +108,12 @@ engine::GameObject& MainMenuWindow::Build(engine::GameObject& uiRoot) {
     // The bar swallows taps between its buttons, so they never reach the battle field below.
     engine::Sprite& bar = WindowParts::AddSprite(panel, "Bar", "menu_bar_bg", kBarSize, {0, 0, 0}, 0);
     bar.gameObject().addComponent<engine::Button>().pressedColor = engine::Color::white();
+    // On screens taller than the canvas the bar's colour runs on to the bottom edge.
+    engine::GameObject& extension = panel.createChild("BarExtension");
+    extension.setLocalPosition({0, -kBarSize.y / 2 - kExtensionHeight / 2 + 1, 0});
+    auto& fill = extension.addComponent<engine::SolidRect>();
+    fill.setSize({kBarSize.x, kExtensionHeight});
+    fill.setColor(engine::Color::rgb255(26, 20, 51));
 
     float x = -kBarSize.x / 2 + kCellWidth / 2;
     for (const MenuButton& spec : kButtons) {

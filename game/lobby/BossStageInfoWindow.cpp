@@ -14,6 +14,7 @@
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
 #include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/StageListFrame.h"
 #include "game/profile/UserData.h"
 #include "game/tables/BossStageTable.h"
 #include "game/tables/GameTableManager.h"
@@ -51,7 +52,7 @@ void BossStageInfoWindow::ClickEnter() {
 void BossStageInfoWindow::UpdateWindow() {
     const BossStageTable& bst = *m_pBST;
     const size_t language = static_cast<size_t>(ErrorList::CurrentLanguageIndex());
-    if (m_NameLabel) m_NameLabel->setText(bst.m_Name[language]);
+    if (m_NameLabel) StageListFrame::SetFittedText(*m_NameLabel, bst.m_Name[language], 36, 440);
     if (m_GradeSprite) {
         const int grade = bst.m_StageGrade;
         m_GradeSprite->setSpriteName(CommonFuctions::GetGradeSpriteFileName(grade));

@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kLeft = -StageListFrame::kRowWidth / 2;
 constexpr float kDropScale = 0.5f;
+constexpr float kNameSize = 28;
+constexpr float kNameWidth = 360;
 
 }  // namespace
 
@@ -50,7 +52,7 @@ void BossStageListSlot::SetSlot(BossStageTable* bst) {
     m_BossSprite->setColor(locked ? engine::Color{0.55f, 0.55f, 0.6f, 1} : engine::Color::white());
     m_LockIcon->setActive(locked);
     const size_t language = static_cast<size_t>(ErrorList::CurrentLanguageIndex());
-    m_NameLabel->setText(bst->m_Name[language]);
+    StageListFrame::SetFittedText(*m_NameLabel, bst->m_Name[language], kNameSize, kNameWidth);
     std::string format = ErrorList::GetErrorText(106);
     if (format.empty()) format = "Lv. {0}";
     m_LevelLabel->setText(CommonFuctions::FormatText(format, std::to_string(bst->m_iBossLevel)));
@@ -82,7 +84,8 @@ BossStageListSlot* BossStageListSlot::Build(engine::GameObject& grid) {
     slot.m_BossSprite = &WindowParts::AddSprite(row, "Boss", "", {176, 156}, {kLeft + 100, 0, 0}, 2);
     slot.m_LockIcon =
         &WindowParts::AddSprite(row, "Lock", "hud_skill_lock", {60, 60}, {kLeft + 100, 0, 0}, 4).gameObject();
-    slot.m_NameLabel = &WindowParts::AddLabel(row, "Name", "", 28, {kLeft + 200 + 180, 58, 0}, 4, {360, 0});
+    slot.m_NameLabel = &WindowParts::AddLabel(row, "Name", "", kNameSize,
+                                              {kLeft + 200 + kNameWidth / 2, 58, 0}, 4, {kNameWidth, 0});
     slot.m_LevelLabel = &WindowParts::AddLabel(row, "Level", "", 22, {kLeft + 200 + 110, 22, 0}, 4, {220, 0});
     for (engine::Label* label : {slot.m_NameLabel, slot.m_LevelLabel}) {
         label->setAlignment(engine::HAlign::Left);

@@ -22,6 +22,8 @@ namespace {
 
 constexpr float kLeft = -StageListFrame::kRowWidth / 2 + 24;
 constexpr float kPetSize = 52;
+constexpr float kNameSize = 32;
+constexpr float kNameWidth = 370;
 
 engine::GameObject& AddMarker(engine::GameObject& row, const char* name, const char* art, int captionId,
                               float y, engine::Color textColor) {
@@ -54,7 +56,7 @@ void NormalStageListSlot::SetSlot(StageTable* sst) {
     const std::string banner = "stage" + sst->m_bgFileName;
     m_BGSprite->setSpriteName(locked && !isCurrent ? banner + "_off" : banner);
     const size_t language = static_cast<size_t>(ErrorList::CurrentLanguageIndex());
-    m_NameLabel->setText(sst->m_Name[language]);
+    StageListFrame::SetFittedText(*m_NameLabel, sst->m_Name[language], kNameSize, kNameWidth);
     std::string format = ErrorList::GetErrorText(103);
     if (format.empty()) format = "Lv. {0}-{1}";
     m_LevelLabel->setText(CommonFuctions::FormatText(
@@ -84,7 +86,8 @@ NormalStageListSlot* NormalStageListSlot::Build(engine::GameObject& grid) {
     row.addComponent<engine::Button>().addOnClick([&slot] { slot.ClickBtn(); });
     row.addComponent<ButtonScale>();
 
-    slot.m_NameLabel = &WindowParts::AddLabel(row, "Name", "", 32, {kLeft + 190, 56, 0}, 4, {380, 0});
+    slot.m_NameLabel = &WindowParts::AddLabel(row, "Name", "", kNameSize, {kLeft + kNameWidth / 2, 56, 0}, 4,
+                                              {kNameWidth, 0});
     slot.m_LevelLabel = &WindowParts::AddLabel(row, "Level", "", 22, {kLeft + 190, 18, 0}, 4, {380, 0});
     for (engine::Label* label : {slot.m_NameLabel, slot.m_LevelLabel}) {
         label->setAlignment(engine::HAlign::Left);

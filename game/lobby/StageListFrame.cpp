@@ -1,8 +1,10 @@
 #include "game/lobby/StageListFrame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ApproxTextMeasurer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
@@ -127,4 +129,15 @@ void StageListFrame::SelectTab(int index) const {
             caption->setShadow(!chosen, engine::Color{0.1f, 0.03f, 0.2f, 0.7f});
         }
     }
+}
+
+void StageListFrame::SetFittedText(engine::Label& label, const std::string& text, float fullSize,
+                                   float maxWidth) {
+    // The estimate runs a little narrow for bold Latin text: keep a margin.
+    const float width =
+        engine::ApproxTextMeasurer::shared().measure(text, fullSize, label.face(), label.bold()).x / 0.9f;
+    float size = fullSize;
+    if (width > maxWidth) size = std::max(fullSize * 0.6f, fullSize * maxWidth / width);
+    label.setFontSize(size);
+    label.setText(text);
 }

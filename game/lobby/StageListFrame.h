@@ -3,6 +3,7 @@
 // holding a card between the currency strip and the menu bar, with a title plate, a close button,
 // a row of tab buttons, and a clipped scroll view whose grid holds the rows, with its scroll bar.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -42,4 +43,7 @@ class StageListFrame {
 
     // Marks the tab of that index as chosen (gold) and the others as not (violet).
     void SelectTab(int index) const;
+
+    // Shows text on one line at fullSize, smaller (down to 60 %) when it would be wider than maxWidth.
+    static void SetFittedText(engine::Label& label, const std::string& text, float fullSize, float maxWidth);
 };

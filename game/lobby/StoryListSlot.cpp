@@ -19,6 +19,13 @@
 #include "game/tables/StageTable.h"
 #include "game/ui/ButtonScale.h"
 
+namespace {
+
+constexpr float kNameSize = 30;
+constexpr float kNameWidth = 380;
+
+}  // namespace
+
 std::string StoryListSlot::Caption(int stageIndex, const std::string& name) {
     return CommonFuctions::FormatText("{0}. {1}", {std::to_string(stageIndex + 1), name});
 }
@@ -34,7 +41,8 @@ void StoryListSlot::SetSlot(StageTable* sst) {
     const std::string banner = "stage" + sst->m_bgFileName;
     m_BGSprite->setSpriteName(locked ? banner + "_off" : banner);
     const size_t language = static_cast<size_t>(ErrorList::CurrentLanguageIndex());
-    m_NameLabel->setText(Caption(sst->m_Index, sst->m_Name[language]));
+    StageListFrame::SetFittedText(*m_NameLabel, Caption(sst->m_Index, sst->m_Name[language]), kNameSize,
+                                  kNameWidth);
     m_ReplayMark->setActive(!locked);
     m_LockIcon->setActive(locked);
 }
@@ -63,7 +71,8 @@ StoryListSlot* StoryListSlot::Build(engine::GameObject& grid) {
     const float left = -StageListFrame::kRowWidth / 2 + 24;
     WindowParts::AddSlicedSprite(row, "Shade", "ui_row", {StageListFrame::kRowWidth - 20, 60}, {0, -22, 0}, 1)
         .setColor(engine::Color{0.1f, 0.06f, 0.2f, 0.55f});
-    slot.m_NameLabel = &WindowParts::AddLabel(row, "Name", "", 30, {left + 180, -22, 0}, 4, {360, 0});
+    slot.m_NameLabel = &WindowParts::AddLabel(row, "Name", "", kNameSize, {left + kNameWidth / 2, -22, 0}, 4,
+                                              {kNameWidth, 0});
     slot.m_NameLabel->setAlignment(engine::HAlign::Left);
     slot.m_NameLabel->setBold(true);
     slot.m_NameLabel->setColor(engine::Color::white());

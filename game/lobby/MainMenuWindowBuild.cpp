@@ -79,7 +79,7 @@ engine::GameObject& AddMenuButton(MainMenuWindow& window, engine::GameObject& ba
     button.addComponent<ButtonScale>();
     WindowParts::AddSprite(button, "Icon", spec.icon, {60, 60}, {0, 14, 0}, 3);
     engine::Label& label =
-        WindowParts::AddLabel(button, "Caption", CaptionText(spec), 20, {0, -34, 0}, 4, {104, 26});
+        WindowParts::AddLabel(button, "Caption", CaptionText(spec), 19, {0, -34, 0}, 4, {104, 26});
     label.gameObject().addComponent<WidgetID>(spec.captionId);
     label.setBold(true);
     label.setColor(engine::Color::rgb255(255, 244, 214));

@@ -31,6 +31,12 @@ bool isNormalSpawn(STAGESTATE state) {
 
 }  // namespace
 
+AutoPlayer::Tally AutoPlayer::GetTally() const {
+    Tally tally = tally_;
+    tally.specialBosses = lobby_.SpecialBossesEntered();
+    return tally;
+}
+
 AutoPlayer& AutoPlayer::Build(engine::GameObject& parent) {
     return parent.createChild("AutoPlayer").addComponent<AutoPlayer>();
 }
@@ -59,6 +65,7 @@ void AutoPlayer::Observe(STAGESTATE state) {
 }
 
 void AutoPlayer::Act(int64_t frame, STAGESTATE state) {
+    if (lobby_.Act(frame)) return;
     if (AnswerGameOver(frame)) return;
     TalkWindowManager* talk = Main::m_TalkWindowManager;
     if (talk && talk->m_isVisible) {
@@ -66,6 +73,7 @@ void AutoPlayer::Act(int64_t frame, STAGESTATE state) {
         return;
     }
     BuyLevel();
+    LeaveForSpecialBoss(state);
     PressBossButton(state);
     if (frame % kFramesPerTap != 0) return;
     FireSkills(state);
@@ -85,7 +93,8 @@ bool AutoPlayer::AnswerGameOver(int64_t frame) {
     }
     if (gameOverSeenAt_ < 0) {
         gameOverSeenAt_ = frame;
-        levelAtLastDefeat_ = CurrentLevel();
+        if (normalOpen) levelAtLastDefeat_ = CurrentLevel();
+        if (specialOpen) lobby_.NoteSpecialDefeat(CurrentLevel());
     }
     if (frame - gameOverSeenAt_ < kFramesBeforeAnswering) return true;
     gameOverSeenAt_ = -1;
@@ -124,6 +133,15 @@ void AutoPlayer::BuyLevel() {
     ++tally_.levelUps;
     stat->ResetStat();
     if (Main::m_MyStageSkillManager) Main::m_MyStageSkillManager->UpdateWindow();
+}
+
+// In an ordinary fight of a normal stage (not its boss), the lobby button when a special boss is due.
+void AutoPlayer::LeaveForSpecialBoss(STAGESTATE state) {
+    StageWindow* window = Main::m_StageWindow;
+    StageManager* stage = Main::m_StageManager;
+    if (!window || !window->m_isVisible || !stage || state != STAGESTATE::PLAYING) return;
+    if (stage->m_StageType != StageType::Normal || !lobby_.WantsSpecialBoss()) return;
+    window->ClickLobbyBtn();
 }
 
 void AutoPlayer::PressBossButton(STAGESTATE state) {

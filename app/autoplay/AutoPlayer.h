@@ -1,8 +1,10 @@
 #pragma once
-// Plays a battle as a patient player would, for the headless soak run: taps the battle field about
-// six times a second through the normal input path, fires every skill button (the button decides
-// whether the skill is ready), presses the boss button when it shows, taps through story dialogues
-// and answers the game-over windows (continue while jewels last, otherwise give up). Between fights it
+// Plays the game as a patient player would, for the headless soak run: starts from the title and
+// the lobby's buttons (AutoLobbyPlayer), taps the battle field about six times a second through the
+// normal input path, fires every skill button (the button decides whether the skill is ready),
+// presses the boss button when it shows, taps through story dialogues, answers the game-over
+// windows (continue while jewels last, otherwise give up) and goes back to the lobby for a special
+// boss when the battle points pay for one. Between fights it
 // spends its points on the character's level as soon as they buy one, and after a lost fight it
 // farms until it has gained a level before it calls the boss again. It holds no game rule: every
 // action is a button, a tap or the level-up purchase a player has, and the game decides what follows.
@@ -12,6 +14,7 @@
 // skill flag rises).
 #include <cstdint>
 
+#include "app/autoplay/AutoLobbyPlayer.h"
 #include "engine/core/Component.h"
 #include "game/battle/StageState.h"
 
@@ -33,12 +36,13 @@ class AutoPlayer : public engine::Component {
         int64_t taps = 0;
         int64_t skills = 0;  // skills seen starting
         int64_t levelUps = 0;  // levels bought with points
+        int64_t specialBosses = 0;  // special boss stages entered
     };
 
     // Adds an "AutoPlayer" object under `parent` with the component.
     static AutoPlayer& Build(engine::GameObject& parent);
 
-    const Tally& GetTally() const { return tally_; }
+    Tally GetTally() const;
 
   protected:
     void Update() override;
@@ -48,12 +52,14 @@ class AutoPlayer : public engine::Component {
     void Act(int64_t frame, STAGESTATE state);
     bool AnswerGameOver(int64_t frame);
     void PressBossButton(STAGESTATE state);
+    void LeaveForSpecialBoss(STAGESTATE state);
     void BuyLevel();
     int CurrentLevel() const;
     void FireSkills(STAGESTATE state);
     void TapField();
 
     Tally tally_;
+    AutoLobbyPlayer lobby_;
     STAGESTATE lastState_ = STAGESTATE::NONE;
     int64_t lastFrame_ = -1;
     int64_t gameOverSeenAt_ = -1;

@@ -93,7 +93,6 @@ std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engin
     BattleRandom::Seed(options.seed);
     SceneOptions scene;
     scene.server = link->layerSettings();
-    scene.stage = "normal";
     scene.language = options.language;
     SceneBuilder::BuildScene(engine, scene);
     const AutoPlayer& player = AutoPlayer::Build(engine.scene().root());
@@ -113,5 +112,6 @@ std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engin
     if (!options.screenshotPath.empty() && engine.renderer() &&
         !engine.renderer()->saveScreenshot(options.screenshotPath))
         engine::Log::error("autoplay: could not write the screenshot " + options.screenshotPath);
+    ExchangePacing::PauseAndFinish(engine);  // a kept --data-dir holds the progress for the next run
     return summary;
 }

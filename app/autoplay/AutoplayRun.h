@@ -1,8 +1,9 @@
 #pragma once
 // The headless soak run (`game --headless --autoplay --game-seconds N --seed S`): logs in against the
 // embedded server (or the configured one) in a throwaway data folder unless --data-dir names one,
-// enters a normal stage, lets the AutoPlayer play N seconds of game time in frames of 1/30 s as fast
-// as the machine runs them, prints the progress every 60 game seconds and returns the summary.
+// starts from the title and the lobby, lets the AutoPlayer play N seconds of game time in frames of
+// 1/30 s as fast as the machine runs them, prints the progress every 60 game seconds and returns the
+// summary.
 #include <cstdint>
 #include <cstdio>
 #include <memory>

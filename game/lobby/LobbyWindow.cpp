@@ -17,7 +17,10 @@
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
+#include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
+#include "game/lobby/NormalStageListWindow.h"
+#include "game/lobby/StoryListWindow.h"
 #include "game/net/PHPServerLayer.h"
 #include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
@@ -127,15 +130,15 @@ void LobbyWindow::ClickLobbyChar() {
 }
 
 void LobbyWindow::ClickStory() {
-    // Main::m_StoryListWindow->OpenWindow() once the story list exists.
+    if (Main::m_StoryListWindow) Main::m_StoryListWindow->OpenWindow();
 }
 
 void LobbyWindow::ClickNormalStage() {
-    // Main::m_NormalStageListWindow->OpenWindow() once the normal stage list exists.
+    if (Main::m_NormalStageListWindow) Main::m_NormalStageListWindow->OpenWindow();
 }
 
 void LobbyWindow::ClickBossStage() {
-    // Main::m_BossStageListWindow->OpenWindow() once the boss stage list exists.
+    if (Main::m_BossStageListWindow) Main::m_BossStageListWindow->OpenWindow();
 }
 
 void LobbyWindow::ClickBoss2Stage() {

@@ -14,6 +14,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/CharSortOrderController.h"
+#include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/NormalStageListWindow.h"
+#include "game/lobby/StoryListWindow.h"
 #include "game/net/PHPServerLayer.h"
 
 namespace {
@@ -118,6 +121,20 @@ TEST_F(LobbyWindowTest, RankingDungeonsOpenAtLevelsTwentyAndThirty) {
         Click(Button(c.button));
         EXPECT_EQ(QueuedTexts(), c.messages) << c.button << " at level " << c.level;
     }
+}
+
+TEST_F(LobbyWindowTest, StageEntriesOpenTheirLists) {
+    auto* normal = NormalStageListWindow::Build(*ui).getComponent<NormalStageListWindow>();
+    auto* boss = BossStageListWindow::Build(*ui).getComponent<BossStageListWindow>();
+    auto* story = StoryListWindow::Build(*ui).getComponent<StoryListWindow>();
+    lobby->OpenWindow();
+    Click(Button("NormalStageBtn"));
+    Click(Button("BossStageBtn"));
+    Click(Button("StoryBtn"));
+    EXPECT_TRUE(normal->m_isVisible);
+    EXPECT_TRUE(boss->m_isVisible);
+    EXPECT_TRUE(story->m_isVisible);
+    EXPECT_TRUE(lobby->m_isVisible) << "the lists open over the lobby";
 }
 
 TEST_F(LobbyWindowTest, FirstOpeningBuildsTheSceneFromTheProfile) {

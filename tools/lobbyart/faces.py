@@ -50,10 +50,10 @@ def model_parts(model):
     for i, p in enumerate(definition["parts"]):
         name = p["name"]
         role = "shadow" if name == "shadow" else ("head" if name == "head" else "body")
-        parts.append(dict(name=name, parent=p.get("parent"), x=p.get("x", 0), y=p.get("y", 0), rot=p.get("rot", 0),
-                          w=p.get("w", 0), h=p.get("h", 0), px=p.get("px", 0.5), py=p.get("py", 0.5),
-                          depth=p.get("depth", 0), role=role, sprite=None,
-                          box=SpriteFile(p["sprite"], f"{model}{i}_") if role != "shadow" and "sprite" in p else None))
+        box = SpriteFile(p["sprite"], f"{model}{i}_") if role != "shadow" and "sprite" in p else None
+        parts.append(dict(name=name, parent=p.get("parent"), x=p.get("x", 0), y=p.get("y", 0),
+                          rot=p.get("rot", 0), w=p.get("w", 0), h=p.get("h", 0), px=p.get("px", 0.5),
+                          py=p.get("py", 0.5), depth=p.get("depth", 0), role=role, sprite=None, box=box))
     return parts
 
 

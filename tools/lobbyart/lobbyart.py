@@ -20,6 +20,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 SPRITES = os.path.join(ROOT, "assets", "sprites")
 THUMB_W, THUMB_H = 104, 184
 GOLD = "#F2C94C"
+RUN = "run python3 tools/lobbyart/lobbyart.py"
 
 
 def thumbnail(scene):
@@ -28,12 +29,13 @@ def thumbnail(scene):
     body = scene[scene.index("</defs>") + len("</defs>"):scene.rindex("</svg>")].strip("\n")
     k = (THUMB_W - 8) / scenes.W
     dy = (THUMB_H - scenes.H * k) / 2
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n<defs>%s</defs>\n'
-            '<rect x="1" y="1" width="%d" height="%d" rx="8" fill="#140E26"/>\n'
-            '<g transform="matrix(%.5f 0 0 %.5f 4 %.3f)">\n%s\n</g>\n'
-            '<rect x="2.5" y="2.5" width="%d" height="%d" rx="7" fill="none" stroke="%s" stroke-width="4"/>\n</svg>\n'
-            % (THUMB_W, THUMB_H, THUMB_W, THUMB_H, defs, THUMB_W - 2, THUMB_H - 2, k, k, dy, body,
-               THUMB_W - 5, THUMB_H - 5, GOLD))
+    head = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (
+        THUMB_W, THUMB_H, THUMB_W, THUMB_H)
+    back = '<rect x="1" y="1" width="%d" height="%d" rx="8" fill="#140E26"/>\n' % (THUMB_W - 2, THUMB_H - 2)
+    scene = '<g transform="matrix(%.5f 0 0 %.5f 4 %.3f)">\n%s\n</g>\n' % (k, k, dy, body)
+    frame = '<rect x="2.5" y="2.5" width="%d" height="%d" rx="7" fill="none" stroke="%s" stroke-width="4"/>\n'
+    frame %= (THUMB_W - 5, THUMB_H - 5, GOLD)
+    return head + "<defs>%s</defs>\n" % defs + back + scene + frame + "</svg>\n"
 
 
 def outputs():
@@ -65,7 +67,7 @@ def main(argv):
     files = outputs()
     for rel in sorted(owned_files() - set(files)):
         if check:
-            print("assets/sprites/%s is not written by tools/lobbyart any more: run python3 tools/lobbyart/lobbyart.py" % rel)
+            print("assets/sprites/%s is not written by tools/lobbyart any more: %s" % (rel, RUN))
             status = 1
         else:
             os.remove(os.path.join(SPRITES, rel))
@@ -78,7 +80,7 @@ def main(argv):
             except OSError:
                 same = False
             if not same:
-                print("assets/sprites/%s differs from what tools/lobbyart writes: run python3 tools/lobbyart/lobbyart.py" % rel)
+                print("assets/sprites/%s differs from what tools/lobbyart writes: %s" % (rel, RUN))
                 status = 1
             continue
         os.makedirs(os.path.dirname(target), exist_ok=True)

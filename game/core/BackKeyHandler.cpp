@@ -7,6 +7,9 @@
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
+#include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/NormalStageListWindow.h"
+#include "game/lobby/StoryListWindow.h"
 
 namespace {
 
@@ -36,8 +39,8 @@ std::vector<Rule> buildRules() {
         {"m_MessageBoxManager", [] { return Main::m_MessageBoxManager && Main::m_MessageBoxManager->isShow; },
          [] { Main::m_MessageBoxManager->ClickNo(); }},
         later("m_EventWindow"),
-        later("m_NormalStageListWindow"),
-        later("m_BossStageListWindow"),
+        closes("m_NormalStageListWindow", Main::m_NormalStageListWindow),
+        closes("m_BossStageListWindow", Main::m_BossStageListWindow),
         later("m_RewardPointWindow"),
         later("m_InfinityDungeonRankingWindow"),
         later("m_InfinityDungeon2RankingWindow"),
@@ -45,7 +48,7 @@ std::vector<Rule> buildRules() {
         later("m_ChangeWeaponWindow"),
         later("m_MailBoxWindow"),
         later("m_QuestWindow"),
-        later("m_StoryListWindow"),
+        closes("m_StoryListWindow", Main::m_StoryListWindow),
         later("m_BossStageRewardWindow"),
         later("m_NormalStageClearWindow"),
         later("m_GameOverWindow"),

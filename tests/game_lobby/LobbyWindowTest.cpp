@@ -137,6 +137,20 @@ TEST_F(LobbyWindowTest, StageEntriesOpenTheirLists) {
     EXPECT_TRUE(lobby->m_isVisible) << "the lists open over the lobby";
 }
 
+TEST_F(LobbyWindowTest, TappingTheCharacterOrTheStyleButtonOpensTheStyleList) {
+    AddTalk(5, false, 1, "char/hero");
+    user->m_LobbyCharIndex = 5;
+    lobby->OpenWindow();
+    for (engine::Vec2 tap : {engine::Vec2{0, -60}, engine::Vec2{258, 190}}) {
+        list->CloseWindow();
+        eng.runUntil(eng.time().time + 0.5);
+        eng.input().queueTap(eng.screen().canvasToScreen(tap));
+        eng.step();
+        eng.step();
+        EXPECT_TRUE(list->m_isVisible) << tap.x << ", " << tap.y;
+    }
+}
+
 TEST_F(LobbyWindowTest, FirstOpeningBuildsTheSceneFromTheProfile) {
     AddTalk(0, false, 1, "char/mira");
     AddTalk(5, false, 1, "char/hero");

@@ -11,6 +11,7 @@
 #include "app/DataFolderPlatform.h"
 #include "app/ExchangePacing.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/GameTimeCalendar.h"
 #include "app/scene/SceneBuilder.h"
 #include "app/server/GameServerLink.h"
 #include "app/server/ServerSetting.h"
@@ -74,16 +75,22 @@ std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engin
     }
     SlotsCleared slots;
     auto clock = std::make_shared<engine::ManualClock>();
+    const engine::SystemWallClock system;
+    auto calendar = std::make_shared<GameTimeCalendar>(system.utcSeconds(), system.localOffsetSeconds());
     config.clock = clock;
+    config.wallClock = calendar;
     std::unique_ptr<GameServerLink> link;  // declared before the engine, so it outlives it
     engine::Engine engine(config);
+    engine.addHook(engine::FramePhase::Input, [&clock, &calendar] { calendar->Follow(clock->now()); });
     engine.setTargetFrameRate(Main::kFrameRate);
     engine.setPlatform(std::make_unique<DataFolderPlatform>(dataFolder));
     if (renderer) engine.setRenderer(std::move(renderer));
     engine.setBuildDrawListWithoutRenderer(false);  // nothing would read it
     std::string error;
     std::optional<ServerSetting> setting = ServerSetting::resolve(options, dataFolder, error);
-    if (setting) link = GameServerLink::open(*setting, dataFolder, engine.resources().dataDir(), error);
+    if (setting)
+        link = GameServerLink::open(*setting, dataFolder, engine.resources().dataDir(), error,
+                                    [calendar] { return calendar->utcSeconds(); });
     if (!link) {
         engine::Log::error("autoplay: " + error);
         return std::nullopt;

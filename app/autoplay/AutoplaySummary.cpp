@@ -16,6 +16,7 @@ AutoplaySummary AutoplaySummary::Read(const AutoPlayer* player, double gameSecon
         s.maxClear = user->m_MaxClearStageIndex;
         s.points = user->m_Point;
         s.jewels = user->m_HaveJewel;
+        s.bp = user->m_CurBP;
         if (const MyStat* stat = Main::m_MyStat) s.level = stat->GetLevel(user->m_CurExp);
     }
     if (player) s.tally = player->GetTally();
@@ -25,8 +26,8 @@ AutoplaySummary AutoplaySummary::Read(const AutoPlayer* player, double gameSecon
 
 std::string AutoplaySummary::ProgressLine() const {
     char line[256];
-    std::snprintf(line, sizeof line, "t=%.0f stage=%d substage=%d level=%d points=%lld kills=%lld bosskills=%lld",
-                  gameSeconds, stage, subStage, level, static_cast<long long>(points),
+    std::snprintf(line, sizeof line, "t=%.0f stage=%d substage=%d level=%d points=%lld bp=%d kills=%lld bosskills=%lld",
+                  gameSeconds, stage, subStage, level, static_cast<long long>(points), bp,
                   static_cast<long long>(tally.kills), static_cast<long long>(tally.bossKills));
     return line;
 }

@@ -14,6 +14,7 @@ struct AutoplaySummary {
     int level = 0;
     int64_t points = 0;
     int64_t jewels = 0;
+    int bp = 0;  // battle points held
     AutoPlayer::Tally tally;
     int errors = 0;
     double simSpeed = 0;  // game seconds per wall second
@@ -21,7 +22,7 @@ struct AutoplaySummary {
     // The current progress from the profile, the character's stats and the log counters.
     static AutoplaySummary Read(const AutoPlayer* player, double gameSeconds);
 
-    // "t=60 stage=0 substage=3 level=2 points=450 kills=31"
+    // "t=60 stage=0 substage=3 level=2 points=450 bp=5 kills=31 bosskills=0"
     std::string ProgressLine() const;
     // Every field as key=value, separated by blanks, ending with sim_speed.
     std::string SummaryLine() const;

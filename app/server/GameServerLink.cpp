@@ -5,7 +5,8 @@
 
 std::unique_ptr<GameServerLink> GameServerLink::open(const ServerSetting& setting,
                                                      const std::string& appDataFolder,
-                                                     const std::string& tablesFolder, std::string& error) {
+                                                     const std::string& tablesFolder, std::string& error,
+                                                     std::function<double()> now) {
     auto link = std::make_unique<GameServerLink>();
     if (setting.remote()) {
         std::optional<std::string> key = ServerOptions::readKey(setting.keyFile, error);
@@ -18,6 +19,7 @@ std::unique_ptr<GameServerLink> GameServerLink::open(const ServerSetting& settin
     EmbeddedServerConfig config;
     config.appDataFolder = appDataFolder;
     config.tablesFolder = tablesFolder;
+    config.now = std::move(now);
     link->embedded_ = EmbeddedServer::start(config, error);
     if (!link->embedded_) return nullptr;
     link->layerSettings_.server = link->embedded_->url();

@@ -2,6 +2,7 @@
 // The game's end of the server setting: for a remote server its address and the key read from its
 // key file; otherwise the embedded server, started here and owned by the link. The server layer is
 // built with layerSettings(); the link must outlive the engine whose layer talks to it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,11 +13,12 @@
 class GameServerLink {
   public:
     // Reads the remote key or starts the embedded server (files under appDataFolder, tables from
-    // tablesFolder). Null and a reason (never the key) when the key file is missing or not 32 bytes,
-    // or the embedded server cannot start.
+    // tablesFolder, its clock `now` when given, else the system's). Null and a reason (never the
+    // key) when the key file is missing or not 32 bytes, or the embedded server cannot start.
     static std::unique_ptr<GameServerLink> open(const ServerSetting& setting,
                                                 const std::string& appDataFolder,
-                                                const std::string& tablesFolder, std::string& error);
+                                                const std::string& tablesFolder, std::string& error,
+                                                std::function<double()> now = {});
 
     const PHPServerSettings& layerSettings() const { return layerSettings_; }
     // The embedded server, or null when the game talks to a remote one.

@@ -8,6 +8,8 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
 #include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/LobbyCharListWindow.h"
+#include "game/lobby/LobbyWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
 #include "game/lobby/StoryListWindow.h"
 
@@ -80,12 +82,11 @@ std::vector<Rule> buildRules() {
         closes("m_OptionWindow", Main::m_OptionWindow),
         later("m_DestoryWeaponResultWindow"),
         later("m_DestroyInvenWindow"),
-        later("m_LobbyCharListWindow"),
+        closes("m_LobbyCharListWindow", Main::m_LobbyCharListWindow),
         // The stage window's lobby button (ClickLobbyBtn) once the stage window exists.
         later("m_StageWindow"),
-        // The exit prompt once the lobby window exists:
-        //   {"m_LobbyWindow", <lobby visible>, &BackKeyHandler::QueueExitPrompt}
-        later("m_LobbyWindow"),
+        {"m_LobbyWindow", [] { return Main::m_LobbyWindow && Main::m_LobbyWindow->m_isVisible; },
+         &BackKeyHandler::QueueExitPrompt},
     };
 }
 

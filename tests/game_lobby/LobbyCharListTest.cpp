@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/CharSortOrderController.h"
+#include "game/core/BackKeyHandler.h"
 
 namespace {
 
@@ -112,6 +113,18 @@ TEST_F(LobbyCharListTest, ReopeningRefillsWithTheRowsAlreadyMade) {
     list->OpenWindow();
     EXPECT_EQ(list->m_Pool.m_SlotList.size(), made);
     EXPECT_FALSE(Row(61).m_isLock) << "the lock follows the level at the new opening";
+}
+
+TEST_F(LobbyCharListTest, BackKeyClosesTheListBeforeTheLobbyAsksToQuit) {
+    ErrorList::LoadFromText("n|ko|en|ja|zh|tw|es\r\n185|t185|quit?|a|b|c|d\r\n", "exit text");
+    EXPECT_EQ(BackKeyHandler::Handle(), "m_LobbyCharListWindow");
+    EXPECT_FALSE(list->m_isVisible);
+    EXPECT_TRUE(lobby->m_isVisible);
+    EXPECT_TRUE(QueuedTexts().empty());
+
+    EXPECT_EQ(BackKeyHandler::Handle(), "m_LobbyWindow");
+    EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"quit?"}));
+    EXPECT_TRUE(lobby->m_isVisible) << "the lobby stays until the player confirms";
 }
 
 }  // namespace

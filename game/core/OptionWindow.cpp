@@ -1,7 +1,6 @@
 #include "game/core/OptionWindow.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,6 +11,7 @@
 #include "game/core/IntroWindow.h"
 #include "game/core/LanguageSelectWindow.h"
 #include "game/core/Main.h"
+#include "game/economy/AdCooldown.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/core/SFXManager.h"
 #include "game/core/WindowParts.h"
@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kItemPetCard = 0;
 constexpr int kItemWeaponCard = 7;
-constexpr int kTextAdsWait = 183;
 constexpr int kTextLevelRewardTaken = 156;
 constexpr int kTextNeedLevel = 101;
 constexpr Caption kNeedLevelFallback = {"레벨 {0} 달성 보상", "Level {0} reward", "レベル{0}達成報酬",
@@ -176,16 +175,7 @@ void OptionWindow::ClickEmailBtn() {
 }
 
 void OptionWindow::ClickAdsBtn() {
-    if (!Main::m_UserData) return;
-    double since = Main::m_ServerTime - Main::m_UserData->m_LastGetAdsTime;
-    if (since < kAdsCooldownSeconds) {
-        auto wait = static_cast<long long>(std::trunc(kAdsCooldownSeconds - since));
-        queueNormalMessage(CommonFuctions::FormatText(numberedText(kTextAdsWait), std::to_string(wait)));
-        return;
-    }
-    // The rewarded advertisement (Main::m_AdmobRewardAds->ShowRewardAds) is shown here once the
-    // advertisement component exists.
-    engine::Log::info("rewarded advertisement not available yet");
+    AdCooldown::Request();
 }
 
 void OptionWindow::ClickLevelRewardBtn() {

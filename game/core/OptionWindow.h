@@ -21,7 +21,6 @@ enum class OptionTypeIndex : int { BGM = 0, SoundFx = 1 };
 class OptionWindow : public engine::Component {
   public:
     static constexpr const char* kOptionFileName = "OptionState";
-    static constexpr double kAdsCooldownSeconds = 300;
     static constexpr int kLevelRewardStep = 5;
     static constexpr int kLevelRewardJewels = 100;
     static constexpr int kLevelRewardCards = 5;

@@ -1,6 +1,5 @@
 #include "game/lobby/LobbyWindow.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
+#include "game/economy/AdCooldown.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
@@ -186,15 +186,5 @@ void LobbyWindow::ClickFaceBookEvent() {
 }
 
 void LobbyWindow::ClickAds() {
-    if (!Main::m_UserData) return;
-    const double since = Main::m_ServerTime - Main::m_UserData->m_LastGetAdsTime;
-    if (since < kAdsCooldownSeconds) {
-        // Whole seconds elapsed, then the rest of the cooldown: 120.7 s after the last video leaves 180.
-        const auto left = static_cast<long long>(kAdsCooldownSeconds - std::trunc(since));
-        queueNormalMessage(
-            CommonFuctions::FormatText(ErrorList::GetErrorText(kTextAdsWait), std::to_string(left)));
-        return;
-    }
-    // Main::m_AdmobRewardAds->ShowRewardAds() once the advertisement component exists.
-    engine::Log::info("rewarded advertisement not available yet");
+    AdCooldown::Request();
 }

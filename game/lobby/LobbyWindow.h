@@ -13,12 +13,10 @@ class CharSortOrderController;
 
 class LobbyWindow : public engine::Component {
   public:
-    static constexpr double kAdsCooldownSeconds = 300;
     static constexpr int kTimeAttackLevel = 20;
     static constexpr int kInfinityLevel = 30;
     static constexpr int kTextTimeAttackLocked = 152;
     static constexpr int kTextInfinityLocked = 153;
-    static constexpr int kTextAdsWait = 183;
 
     bool m_isVisible = false;
     // The first opening of the run also builds the scene and asks the server for the mail list.

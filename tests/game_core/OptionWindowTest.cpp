@@ -146,7 +146,7 @@ TEST_F(OptionScreen, TheAdvertisementButtonTellsHowLongToWaitDuringTheCoolDown) 
     Main::m_ServerTime = 1.8e9;
     user->m_LastGetAdsTime = 1.8e9 - 120.5;
     window->ClickAdsBtn();
-    EXPECT_EQ(lastMessage(), "Wait 179 s");
+    EXPECT_EQ(lastMessage(), "Wait 180 s") << "whole seconds elapsed, then the rest of the cool-down";
     user->m_LastGetAdsTime = 1.8e9 - 120;
     window->ClickAdsBtn();
     EXPECT_EQ(lastMessage(), "Wait 180 s");

@@ -12,11 +12,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "genkit"))
 
 import bodies  # noqa: E402
 import motions  # noqa: E402
 import portrait  # noqa: E402
 import shapes  # noqa: E402
+import shipped  # noqa: E402
 from creatures import CREATURES, PET_ROWS  # noqa: E402
 from shapes import PALETTES  # noqa: E402
 
@@ -117,30 +119,9 @@ def main(argv):
     check = "--check" in argv
     if "--out" in argv:
         out = argv[argv.index("--out") + 1]
-    status = 0
     files = outputs()
-    for rel in sorted(owned_files(out) - set(files)):
-        if check:
-            print(f"assets/{rel} is not written by tools/genart any more: run python3 tools/genart/genart.py")
-            status = 1
-        else:
-            os.remove(os.path.join(out, rel))
-    for rel, text in sorted(files.items()):
-        target = os.path.join(out, rel)
-        if check:
-            try:
-                with open(target, encoding="utf-8") as fh:
-                    same = fh.read() == text
-            except OSError:
-                same = False
-            if not same:
-                print(f"assets/{rel} differs from what tools/genart writes: run python3 tools/genart/genart.py")
-                status = 1
-            continue
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write(text)
-    return status
+    return shipped.sync(files, out, "tools/genart", "python3 tools/genart/genart.py", check,
+                        stale=owned_files(out) - set(files))
 
 
 if __name__ == "__main__":

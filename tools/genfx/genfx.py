@@ -12,10 +12,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "genkit"))
 
 import effects  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
+import shipped  # noqa: E402
 import weapons  # noqa: E402
 from svg import ELEMENTS  # noqa: E402
 
@@ -46,23 +48,8 @@ def main(argv):
     check = "--check" in argv
     folders = [a for a in argv if not a.startswith("--")]
     folder = folders[0] if folders else os.path.join(ROOT, "assets", "sprites")
-    status = 0
-    for name, text in sorted(all_sprites().items()):
-        path = os.path.join(folder, name + ".svg")
-        if check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    same = f.read() == text
-            except OSError:
-                same = False
-            if not same:
-                print(f"{os.path.relpath(path, ROOT)} differs from what tools/genfx writes: "
-                      f"run python3 tools/genfx/genfx.py")
-                status = 1
-        else:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    return status
+    files = {name + ".svg": text for name, text in all_sprites().items()}
+    return shipped.sync(files, folder, "tools/genfx", "python3 tools/genfx/genfx.py", check)
 
 
 if __name__ == "__main__":

@@ -11,16 +11,18 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "genkit"))
 
 import faces  # noqa: E402
 import icons  # noqa: E402
 import scenes  # noqa: E402
+import shipped  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SPRITES = os.path.join(ROOT, "assets", "sprites")
 THUMB_W, THUMB_H = 104, 184
 GOLD = "#F2C94C"
-RUN = "run python3 tools/lobbyart/lobbyart.py"
+RUN = "python3 tools/lobbyart/lobbyart.py"
 
 
 def thumbnail(scene):
@@ -63,30 +65,8 @@ def owned_files():
 
 def main(argv):
     check = "--check" in argv
-    status = 0
     files = outputs()
-    for rel in sorted(owned_files() - set(files)):
-        if check:
-            print("assets/sprites/%s is not written by tools/lobbyart any more: %s" % (rel, RUN))
-            status = 1
-        else:
-            os.remove(os.path.join(SPRITES, rel))
-    for rel, text in sorted(files.items()):
-        target = os.path.join(SPRITES, rel)
-        if check:
-            try:
-                with open(target, encoding="utf-8") as fh:
-                    same = fh.read() == text
-            except OSError:
-                same = False
-            if not same:
-                print("assets/sprites/%s differs from what tools/lobbyart writes: %s" % (rel, RUN))
-                status = 1
-            continue
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write(text)
-    return status
+    return shipped.sync(files, SPRITES, "tools/lobbyart", RUN, check, stale=owned_files() - set(files))
 
 
 if __name__ == "__main__":

@@ -11,6 +11,10 @@ this code.
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "genkit"))
+
+import shipped  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 OUTLINE = "#241B33"
@@ -185,23 +189,8 @@ def main(argv):
     check = "--check" in argv
     folders = [a for a in argv if not a.startswith("--")]
     folder = folders[0] if folders else os.path.join(ROOT, "assets", "sprites")
-    status = 0
-    for name, text in sorted(all_sprites().items()):
-        path = os.path.join(folder, name + ".svg")
-        if check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    same = f.read() == text
-            except OSError:
-                same = False
-            if not same:
-                print(f"{os.path.relpath(path, ROOT)} differs from what tools/menuart writes: "
-                      f"run python3 tools/menuart/menuart.py")
-                status = 1
-        else:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    return status
+    files = {name + ".svg": text for name, text in all_sprites().items()}
+    return shipped.sync(files, folder, "tools/menuart", "python3 tools/menuart/menuart.py", check)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,10 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "genkit"))
+
+import shipped  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SPRITES = os.path.join(ROOT, "assets", "sprites")
 AREAS = range(1, 16)
@@ -141,23 +145,7 @@ def outputs():
 
 def main(argv):
     check = "--check" in argv
-    status = 0
-    for name, text in sorted(outputs().items()):
-        target = os.path.join(SPRITES, name)
-        if check:
-            try:
-                with open(target, encoding="utf-8") as fh:
-                    same = fh.read() == text
-            except OSError:
-                same = False
-            if not same:
-                print("assets/sprites/%s differs from what tools/stagecards writes: "
-                      "run python3 tools/stagecards/stagecards.py" % name)
-                status = 1
-        else:
-            with open(target, "w", encoding="utf-8") as fh:
-                fh.write(text)
-    return status
+    return shipped.sync(outputs(), SPRITES, "tools/stagecards", "python3 tools/stagecards/stagecards.py", check)
 
 
 if __name__ == "__main__":

@@ -92,9 +92,10 @@ if [ -z "$only" ] || [ "$only" = game ]; then
     echo "== game (autoplay: 1800 game seconds updated, 300 drawn)"
     shot=$(mktemp /tmp/pb-bench-frame-XXXXXX.png)
     printf 'update only:        '
-    timeout 600 "$build/app/game" --headless --autoplay --game-seconds 1800 --seed 1 | tail -n 1 | grep -o 'sim_speed=[0-9.]*'
+    timeout 600 "$build/app/game" --headless --autoplay --game-seconds 1800 --seed 1 2>/dev/null \
+        | tail -n 1 | grep -o 'errors=.*'
     printf 'update and drawing: '
     timeout 900 "$build/app/game" --headless --autoplay --game-seconds 300 --seed 1 --screenshot "$shot" \
-        | tail -n 1 | grep -o 'sim_speed=[0-9.]*'
+        2>/dev/null | tail -n 1 | grep -o 'errors=.*'
     rm -f "$shot"
 fi

@@ -31,7 +31,8 @@ void DamageText::initialize(int value, bool isCritical, const std::vector<std::s
     self.setActive(true);
     auto& tweens = engine::Engine::current().tweens();
     if (self.getComponent<engine::AlphaHolder>()) {
-        // Fades out over the last part of its time on screen.
+        // Fades out soon after it rose: at six taps a second, numbers that stayed opaque for their whole
+        // time on screen would pile into an unreadable stack over the enemy.
         tweens.cancelAll(self);
         game::ui::setAlphaOf(&self, 1);
         tweens.alpha(self, 1, 0, kFadeSeconds).delay(kFadeDelay);
@@ -47,7 +48,7 @@ void DamageText::initialize(int value, bool isCritical, const std::vector<std::s
 void DamageText::Rise(float x, float fromY) {
     if (!m_Body) return;
     m_Body->setLocalPosition({x, fromY, 0});
-    engine::Engine::current().tweens().moveLocalY(*m_Body, fromY + 0.45f, 0.8f).ease(engine::Ease::OutCubic);
+    engine::Engine::current().tweens().moveLocalY(*m_Body, fromY + 0.7f, 1.2f).ease(engine::Ease::OutCubic);
 }
 
 void DamageText::Disable() {

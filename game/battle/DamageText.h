@@ -15,8 +15,8 @@ class DamageText : public engine::Component {
   public:
     static constexpr float kDigitStep = 25.f;
     static constexpr int kMaxValue = 999999;
-    static constexpr float kFadeDelay = 2.5f;
-    static constexpr float kFadeSeconds = 0.45f;
+    static constexpr float kFadeDelay = 0.7f;
+    static constexpr float kFadeSeconds = 0.5f;
 
     std::vector<engine::Sprite*> m_NumPlaces;
     engine::GameObject* m_CriImgObj = nullptr;

@@ -74,7 +74,7 @@ void DamageTextManager::AddDamageText(int _Damage, bool _isCritical) {
     number->initialize(_Damage, _isCritical, DigitSprites(), _isCritical ? m_CriticalColor : m_NumberColor);
     // Numbers shown close together start at slightly different places so they do not cover each
     // other completely.
-    static constexpr engine::Vec2 kStagger[4] = {{0.f, 0.f}, {-0.42f, 0.4f}, {0.38f, -0.28f}, {-0.2f, 0.7f}};
+    static constexpr engine::Vec2 kStagger[4] = {{0.f, 0.f}, {-0.15f, 0.5f}, {0.15f, -0.5f}, {-0.05f, 1.0f}};
     number->Rise(kStagger[m_ShowCount % 4].x, kStagger[m_ShowCount % 4].y);
     ++m_ShowCount;
     engine::Engine::current()

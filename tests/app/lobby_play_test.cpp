@@ -36,8 +36,8 @@ bool InLobby() {
            Main::m_StageManager->GetState() == STAGESTATE::NONE;
 }
 
-// One tap on the battle field every fifth frame (it also turns the story's pages), and the boss
-// button as soon as it shows, until `done` holds or `seconds` of game time have passed.
+// In a stage, one tap on the battle field every fifth frame (it also turns the story's pages) and the
+// boss button as soon as it shows, until `done` holds or `seconds` of game time have passed.
 bool PlayUntil(apptest::SceneRun& run, double seconds, const std::function<bool()>& done) {
     const double end = run.eng.time().time + seconds;
     for (int frame = 0; run.eng.time().time < end; ++frame) {
@@ -45,10 +45,19 @@ bool PlayUntil(apptest::SceneRun& run, double seconds, const std::function<bool(
         StageWindow* window = Main::m_StageWindow;
         if (window && window->m_NormalBossBtnObj && window->m_NormalBossBtnObj->activeInHierarchy())
             window->ClickBossSpawnBtn();
-        if (frame % 5 == 0) run.eng.input().queueTap(run.eng.screen().canvasToScreen({0, -50}));
+        const bool fighting = Main::m_StageManager->GetState() != STAGESTATE::NONE;
+        if (fighting && frame % 5 == 0) run.eng.input().queueTap(run.eng.screen().canvasToScreen({0, -50}));
         ExchangePacing::RunGameTime(run.eng, *run.clock, run.eng.time().time + kFrame);
     }
     return done();
+}
+
+// A player's tap on the named button, through the pointer path (so a panel over it would catch it).
+void TapButton(apptest::SceneRun& run, const std::string& name) {
+    engine::GameObject* button = run.eng.scene().find(name);
+    ASSERT_NE(button, nullptr) << name;
+    const engine::Vec3 at = button->worldPosition();
+    run.eng.input().queueTap(run.eng.screen().canvasToScreen({at.x, at.y}));
 }
 
 void MakeStrong() {
@@ -67,12 +76,14 @@ Progress FirstSession(const std::string& folder) {
     apptest::SceneRun run(folder, link->layerSettings());
     run.eng.setRenderer(engine::sdl::createOffscreenRenderer(360, 640));
     EXPECT_TRUE(run.ReachTitle());
-    Main::m_LoginWindow->ClickStartBtn();
+    ExchangePacing::RunGameTime(run.eng, *run.clock, run.eng.time().time + 1);  // the title slides in
+    TapButton(run, "StartBtn");
     EXPECT_TRUE(PlayUntil(run, 3, InLobby)) << "the start button leads to the lobby";
     MakeStrong();
-    Main::m_LobbyWindow->ClickEnterStage();
+    ExchangePacing::RunGameTime(run.eng, *run.clock, run.eng.time().time + 1);  // the lobby slides in
+    TapButton(run, "EnterStageBtn");
     EXPECT_TRUE(PlayUntil(run, 1, [] { return !Main::m_LobbyWindow->m_isVisible; }))
-        << "entering a stage closes the lobby";
+        << "the lobby's enter button starts a stage and closes the lobby";
     const bool cleared = PlayUntil(run, 600, [] {
         return Main::m_UserData->m_MaxClearStageIndex == 1 &&
                Main::m_StageManager->GetState() == STAGESTATE::PLAYING;
@@ -80,7 +91,7 @@ Progress FirstSession(const std::string& folder) {
     EXPECT_TRUE(cleared) << "stage " << Main::m_UserData->m_CurStageIndex << " state "
                          << static_cast<int>(Main::m_StageManager->GetState());
     EXPECT_EQ(Main::m_UserData->m_CurStageIndex, 1) << "the boss kill moves on to the next stage";
-    Main::m_StageWindow->ClickLobbyBtn();
+    TapButton(run, "LobbyBtn");
     EXPECT_TRUE(PlayUntil(run, 10, InLobby)) << "the battle's lobby button leads back to the lobby";
     const Progress progress{Main::m_UserData->m_MaxClearStageIndex, Main::m_UserData->m_CurStageIndex,
                             Main::m_UserData->m_CurExp};

@@ -59,10 +59,10 @@ engine::GameObject& SpecialBossGameOverWindow::Build(engine::GameObject& uiRoot)
     engine::GameObject& root = uiRoot.createChild("SpecialBossGameOverWindow");
     auto& window = root.addComponent<SpecialBossGameOverWindow>();
     Main::m_SpecialBossGameOverWindow = &window;
-    engine::GameObject& card = AddDefeatCard(root, BattleCaptions::kChallengeFailed, 460, window.m_MainPanel);
+    engine::GameObject& card = AddDefeatCard(root, BattleCaptions::kChallengeFailed, 420, window.m_MainPanel);
     window.m_PanelShowManager_Up = &window.m_MainPanel->addComponent<PanelShowManager_Up>();
     ResultWindowParts::AddCaptionButton(card, "EndBtn", true, BattleCaptions::kToLobby, {400, 100},
-                                        {0, -150, 0}, [&window] { window.ClickEnd(); });
+                                        {0, -122, 0}, [&window] { window.ClickEnd(); });
     window.m_MainPanel->setActive(false);
     return root;
 }

@@ -2,11 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Label.h"
-#include "game/core/ErrorList.h"
-#include "game/core/WindowParts.h"
-#include "game/ui/WidgetID.h"
+#include "game/core/CaptionSet.h"
 
 namespace {
 
@@ -31,23 +27,18 @@ const std::pair<int, Caption> kCaptions[] = {
     {BattleCaptions::kRewards, {"획득 보상", "Rewards", "獲得報酬", "获得奖励", "獲得獎勵", "Recompensas"}},
 };
 
+const CaptionSet kSet{kCaptions};
+
 }  // namespace
 
 std::string BattleCaptions::Text(int id) {
-    std::string text = ErrorList::GetErrorText(id);
-    if (!text.empty()) return text;
-    for (const auto& [captionId, caption] : kCaptions)
-        if (captionId == id) return WindowParts::Text(caption);
-    return {};
+    return kSet.Text(id);
 }
 
 engine::Label& BattleCaptions::Attach(engine::Label& label, int id) {
-    label.gameObject().addComponent<WidgetID>(id);
-    label.setText(Text(id));
-    return label;
+    return kSet.Attach(label, id);
 }
 
 void BattleCaptions::Refresh(engine::Label* label) {
-    if (!label) return;
-    if (auto* id = label->gameObject().getComponent<WidgetID>()) label->setText(Text(id->m_ID));
+    kSet.Refresh(label);
 }

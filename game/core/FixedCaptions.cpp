@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Label.h"
-#include "game/core/ErrorList.h"
-#include "game/ui/WidgetID.h"
+#include "game/core/CaptionSet.h"
 
 namespace {
 
@@ -70,32 +67,22 @@ constexpr std::pair<int, Caption> kCaptions[] = {
       "Cargando..."}},  // loading caption
 };
 
+const CaptionSet kSet{kCaptions};
+
 }  // namespace
 
 const Caption* FixedCaptions::Find(int id) {
-    for (const auto& [number, caption] : kCaptions)
-        if (number == id) return &caption;
-    return nullptr;
+    return kSet.Find(id);
 }
 
 std::string FixedCaptions::Text(int id) {
-    std::string numbered = ErrorList::GetErrorText(id);
-    if (!numbered.empty()) return numbered;
-    const Caption* caption = Find(id);
-    return caption ? WindowParts::Text(*caption) : std::string();
+    return kSet.Text(id);
 }
 
 engine::Label& FixedCaptions::Attach(engine::Label& label, int id) {
-    engine::GameObject& object = label.gameObject();
-    if (auto* existing = object.getComponent<WidgetID>())
-        existing->m_ID = id;
-    else
-        object.addComponent<WidgetID>(id);
-    label.setText(Text(id));
-    return label;
+    return kSet.Attach(label, id);
 }
 
 void FixedCaptions::Refresh(engine::Label* label) {
-    if (!label) return;
-    if (const auto* widget = label->gameObject().getComponent<WidgetID>()) label->setText(Text(widget->m_ID));
+    kSet.Refresh(label);
 }

@@ -3,10 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Label.h"
-#include "game/core/ErrorList.h"
-#include "game/ui/WidgetID.h"
+#include "game/core/CaptionSet.h"
 
 namespace {
 
@@ -34,23 +31,18 @@ constexpr std::array<Entry, 19> kCaptions = {{
     {20148, {"잠김", "Locked", "ロック中", "未解锁", "未解鎖", "Bloqueado"}},
 }};
 
+const CaptionSet kSet{kCaptions};
+
 }  // namespace
 
 const Caption* LobbyCaptions::Find(int id) {
-    for (const Entry& entry : kCaptions)
-        if (entry.first == id) return &entry.second;
-    return nullptr;
+    return kSet.Find(id);
 }
 
 std::string LobbyCaptions::Text(int id) {
-    std::string loaded = ErrorList::GetErrorText(id);
-    if (!loaded.empty()) return loaded;
-    const Caption* caption = Find(id);
-    return caption ? WindowParts::Text(*caption, ErrorList::CurrentLanguageIndex()) : std::string();
+    return kSet.Text(id);
 }
 
 engine::Label& LobbyCaptions::Attach(engine::Label& label, int id) {
-    label.gameObject().addComponent<WidgetID>(id);
-    label.setText(Text(id));
-    return label;
+    return kSet.Attach(label, id);
 }

@@ -2,11 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Label.h"
-#include "game/core/ErrorList.h"
-#include "game/core/WindowParts.h"
-#include "game/ui/WidgetID.h"
+#include "game/core/CaptionSet.h"
 
 namespace {
 
@@ -48,18 +44,14 @@ const std::pair<int, Caption> kCaptions[] = {
      {"다시 보기", "Replay", "もう一度見る", "重温", "重溫", "Volver a ver"}},
 };
 
+const CaptionSet kSet{kCaptions};
+
 }  // namespace
 
 std::string StageListCaptions::Text(int id) {
-    std::string text = ErrorList::GetErrorText(id);
-    if (!text.empty()) return text;
-    for (const auto& [captionId, caption] : kCaptions)
-        if (captionId == id) return WindowParts::Text(caption);
-    return {};
+    return kSet.Text(id);
 }
 
 engine::Label& StageListCaptions::Attach(engine::Label& label, int id) {
-    label.gameObject().addComponent<WidgetID>(id);
-    label.setText(Text(id));
-    return label;
+    return kSet.Attach(label, id);
 }

@@ -188,7 +188,9 @@ TEST_F(ModelComponentTest, ShippedModelsParseCleanlyWithTheirStates) {
             EXPECT_EQ(m.currentState(), s);
         }
         for (const auto& part : m.definition().parts) {
-            if (!part.sprite.empty()) EXPECT_TRUE(world.eng.resources().sprite(part.sprite).found) << part.name;
+            if (!part.sprite.empty()) {
+                EXPECT_TRUE(world.eng.resources().sprite(part.sprite).found) << part.name;
+            }
         }
         world.frame(40);
         EXPECT_TRUE(log.warnings.empty()) << c.path << ": " << (log.warnings.empty() ? "" : log.warnings[0]);

@@ -16,12 +16,6 @@
 
 namespace {
 
-int CurrentLevel() {
-    const UserData* user = Main::m_UserData;
-    const MyStat* stat = Main::m_MyStat;
-    return user && stat ? stat->GetLevel(user->m_CurExp) : 0;
-}
-
 bool InLobby() {
     const LobbyWindow* lobby = Main::m_LobbyWindow;
     const StageManager* stage = Main::m_StageManager;
@@ -67,7 +61,7 @@ const BossStageTable* AutoLobbyPlayer::TargetBossStage() const {
 
 bool AutoLobbyPlayer::WantsSpecialBoss() const {
     const BossStageTable* target = TargetBossStage();
-    const int level = CurrentLevel();
+    const int level = MyStat::GetPlayerLevel();
     return target && level >= target->m_iBossLevel && level > levelAtLastSpecialDefeat_;
 }
 

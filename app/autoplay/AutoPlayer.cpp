@@ -93,8 +93,8 @@ bool AutoPlayer::AnswerGameOver(int64_t frame) {
     }
     if (gameOverSeenAt_ < 0) {
         gameOverSeenAt_ = frame;
-        if (normalOpen) levelAtLastDefeat_ = CurrentLevel();
-        if (specialOpen) lobby_.NoteSpecialDefeat(CurrentLevel());
+        if (normalOpen) levelAtLastDefeat_ = MyStat::GetPlayerLevel();
+        if (specialOpen) lobby_.NoteSpecialDefeat(MyStat::GetPlayerLevel());
     }
     if (frame - gameOverSeenAt_ < kFramesBeforeAnswering) return true;
     gameOverSeenAt_ = -1;
@@ -113,12 +113,6 @@ bool AutoPlayer::AnswerGameOver(int64_t frame) {
     return true;
 }
 
-int AutoPlayer::CurrentLevel() const {
-    const UserData* user = Main::m_UserData;
-    const MyStat* stat = Main::m_MyStat;
-    return user && stat ? stat->GetLevel(user->m_CurExp) : 0;
-}
-
 // Once the points cover the rest of the level, holds the level-up button (one step a frame) until
 // the level is bought, then lets the character's stats and skill buttons follow the new level.
 void AutoPlayer::BuyLevel() {
@@ -126,9 +120,9 @@ void AutoPlayer::BuyLevel() {
     MyStat* stat = Main::m_MyStat;
     if (!user || !stat) return;
     if (!buyingLevel_ && int64_t{user->m_Point} < CharExpPurchase::MissingForNextLevel(*user, *stat)) return;
-    const int before = CurrentLevel();
+    const int before = MyStat::GetPlayerLevel();
     buyingLevel_ = CharExpPurchase::BuyStep(*user, *stat) > 0;
-    if (CurrentLevel() == before) return;
+    if (MyStat::GetPlayerLevel() == before) return;
     buyingLevel_ = false;
     ++tally_.levelUps;
     stat->ResetStat();
@@ -147,7 +141,7 @@ void AutoPlayer::LeaveForSpecialBoss(STAGESTATE state) {
 void AutoPlayer::PressBossButton(STAGESTATE state) {
     StageWindow* window = Main::m_StageWindow;
     if (!window || !window->m_isVisible || state != STAGESTATE::PLAYING) return;
-    if (CurrentLevel() <= levelAtLastDefeat_) return;
+    if (MyStat::GetPlayerLevel() <= levelAtLastDefeat_) return;
     if (window->m_NormalBossBtnObj && window->m_NormalBossBtnObj->activeInHierarchy())
         window->ClickBossSpawnBtn();
 }

@@ -54,7 +54,6 @@ class AutoPlayer : public engine::Component {
     void PressBossButton(STAGESTATE state);
     void LeaveForSpecialBoss(STAGESTATE state);
     void BuyLevel();
-    int CurrentLevel() const;
     void FireSkills(STAGESTATE state);
     void TapField();
 

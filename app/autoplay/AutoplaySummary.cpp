@@ -17,7 +17,7 @@ AutoplaySummary AutoplaySummary::Read(const AutoPlayer* player, double gameSecon
         s.points = user->m_Point;
         s.jewels = user->m_HaveJewel;
         s.bp = user->m_CurBP;
-        if (const MyStat* stat = Main::m_MyStat) s.level = stat->GetLevel(user->m_CurExp);
+        s.level = MyStat::GetPlayerLevel();
     }
     if (player) s.tally = player->GetTally();
     s.errors = engine::Log::errorCount() + engine::Log::warningCount();

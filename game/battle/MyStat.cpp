@@ -59,6 +59,12 @@ int MyStat::GetLevel(int64_t exp) const {
     return rows ? LevelRule::LevelOf(*rows, exp) : 1;
 }
 
+int MyStat::GetPlayerLevel() {
+    const TableArray<LevelTable>* rows = LevelRows();
+    if (!rows || !Main::m_UserData) return 1;
+    return LevelRule::LevelOf(*rows, Main::m_UserData->m_CurExp);
+}
+
 int64_t MyStat::GetCurLevelExpValue(int64_t exp) const {
     return LevelRule::ExpInsideLevel(LevelRow(GetLevel(exp)), exp);
 }

@@ -36,6 +36,8 @@ class MyStat : public engine::Component {
     // The level of an experience: the level of the last row (in file order) whose minimum is not
     // above it; 1 below the first row or with no table.
     int GetLevel(int64_t exp) const;
+    // The player's level now: the level of the profile's experience (1 without a profile or table).
+    static int GetPlayerLevel();
     // Experience inside the current level (exp - row minimum, computed in 32 bits); 0 without a row.
     int64_t GetCurLevelExpValue(int64_t exp) const;
     // Experience span of the current level; 0 without a row.

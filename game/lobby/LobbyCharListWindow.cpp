@@ -4,8 +4,8 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/MyStat.h"
 #include "game/core/Main.h"
-#include "game/lobby/LobbyWindow.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/PanelShowManager_Scale.h"
 
@@ -36,7 +36,7 @@ void LobbyCharListWindow::CloseWindow() {
 void LobbyCharListWindow::UpdateWindow() {
     m_Pool.ReleaseAll();
     if (Main::m_GameTableManager) {
-        const int level = LobbyWindow::PlayerLevel();
+        const int level = MyStat::GetPlayerLevel();
         int position = 0;
         for (const auto& row : Main::m_GameTableManager->m_TKT) {
             if (!row || row->m_ShowList == 0) continue;

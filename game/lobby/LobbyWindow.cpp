@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/CharSortOrderController.h"
-#include "game/battle/LevelRule.h"
+#include "game/battle/MyStat.h"
 #include "game/battle/StageManager.h"
 #include "game/core/CommonFuctions.h"
 #include "game/core/ErrorList.h"
@@ -76,11 +76,6 @@ int LobbyWindow::CountReadyQuests() {
     return ready;
 }
 
-int LobbyWindow::PlayerLevel() {
-    if (!Main::m_UserData || !Main::m_GameTableManager) return 1;
-    return LevelRule::LevelOf(Main::m_GameTableManager->m_LVT, Main::m_UserData->m_CurExp.get());
-}
-
 void LobbyWindow::UpdateQuestCnt() {
     const int ready = CountReadyQuests();
     if (m_LobbyCntLabel) m_LobbyCntLabel->setText(std::to_string(ready));
@@ -142,7 +137,7 @@ void LobbyWindow::ClickBossStage() {
 }
 
 void LobbyWindow::ClickBoss2Stage() {
-    if (PlayerLevel() < kTimeAttackLevel) {
+    if (MyStat::GetPlayerLevel() < kTimeAttackLevel) {
         queueNormalMessage(ErrorList::GetErrorText(kTextTimeAttackLocked));
         return;
     }
@@ -150,7 +145,7 @@ void LobbyWindow::ClickBoss2Stage() {
 }
 
 void LobbyWindow::ClickBoss3Stage() {
-    if (PlayerLevel() < kInfinityLevel) {
+    if (MyStat::GetPlayerLevel() < kInfinityLevel) {
         queueNormalMessage(ErrorList::GetErrorText(kTextInfinityLocked));
         return;
     }

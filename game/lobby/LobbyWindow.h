@@ -56,8 +56,6 @@ class LobbyWindow : public engine::Component {
     // Quest rewards ready: the sum over the quest rows of (progress - rewarded) / goal, truncating;
     // rows with a goal of 0 add nothing.
     static int CountReadyQuests();
-    // The player level from the profile's experience (1 without profile or tables).
-    static int PlayerLevel();
 
     // Button handlers.
     void ClickLobbyChar();

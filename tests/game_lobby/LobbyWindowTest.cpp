@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/CharSortOrderController.h"
+#include "game/battle/MyStat.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
 #include "game/lobby/StoryListWindow.h"
@@ -117,7 +118,7 @@ TEST_F(LobbyWindowTest, RankingDungeonsOpenAtLevelsTwentyAndThirty) {
     for (const Case& c : cases) {
         messages->m_YesNoWindows.clear();
         SetPlayerLevel(c.level);
-        ASSERT_EQ(LobbyWindow::PlayerLevel(), c.level);
+        ASSERT_EQ(MyStat::GetPlayerLevel(), c.level);
         Click(Button(c.button));
         EXPECT_EQ(QueuedTexts(), c.messages) << c.button << " at level " << c.level;
     }

@@ -7,12 +7,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/ErrorList.h"
+#include "game/core/CaptionSet.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
 #include "game/lobby/MainMenuWindow.h"
 #include "game/ui/ButtonScale.h"
-#include "game/ui/WidgetID.h"
 
 namespace {
 
@@ -23,52 +22,32 @@ constexpr engine::Vec2 kBarSize{640, 108};
 constexpr float kCellWidth = kBarSize.x / 6;
 constexpr float kExtensionHeight = 400.f;
 
+// Kept equal to the numbered texts of the same ids.
+const CaptionSet::Entry kCaptions[] = {
+    {20150, {"캐릭터", "Hero", "キャラ", "角色", "角色", "Héroe"}},
+    {20151, {"펫", "Pets", "ペット", "宠物", "寵物", "Mascotas"}},
+    {20152, {"무기", "Weapons", "武器", "武器", "武器", "Armas"}},
+    {20153, {"가방", "Bag", "バッグ", "背包", "背包", "Bolsa"}},
+    {20154, {"상점", "Shop", "ショップ", "商店", "商店", "Tienda"}},
+    {20155, {"설정", "Options", "設定", "设置", "設定", "Opciones"}},
+};
+const CaptionSet kCaptionSet{kCaptions};
+
 struct MenuButton {
     const char* name;
     const char* icon;
     int captionId;
-    Caption caption;
     void (MainMenuWindow::*handler)();
 };
 
-// Kept equal to the numbered texts of the same ids.
 const MenuButton kButtons[] = {
-    {"MyCharBtn",
-     "menu_icon_char",
-     20150,
-     {"캐릭터", "Hero", "キャラ", "角色", "角色", "Héroe"},
-     &MainMenuWindow::ClickMyCharBtn},
-    {"PetBtn",
-     "menu_icon_pet",
-     20151,
-     {"펫", "Pets", "ペット", "宠物", "寵物", "Mascotas"},
-     &MainMenuWindow::ClickPetBtn},
-    {"WeaponBtn",
-     "menu_icon_weapon",
-     20152,
-     {"무기", "Weapons", "武器", "武器", "武器", "Armas"},
-     &MainMenuWindow::ClickWeaponBtn},
-    {"InventoryBtn",
-     "menu_icon_inven",
-     20153,
-     {"가방", "Bag", "バッグ", "背包", "背包", "Bolsa"},
-     &MainMenuWindow::ClickInventoryBtn},
-    {"ShopBtn",
-     "menu_icon_shop",
-     20154,
-     {"상점", "Shop", "ショップ", "商店", "商店", "Tienda"},
-     &MainMenuWindow::ClickShopBtn},
-    {"MenuBtn",
-     "menu_icon_option",
-     20155,
-     {"설정", "Options", "設定", "设置", "設定", "Opciones"},
-     &MainMenuWindow::ClickMenuBtn},
+    {"MyCharBtn", "menu_icon_char", 20150, &MainMenuWindow::ClickMyCharBtn},
+    {"PetBtn", "menu_icon_pet", 20151, &MainMenuWindow::ClickPetBtn},
+    {"WeaponBtn", "menu_icon_weapon", 20152, &MainMenuWindow::ClickWeaponBtn},
+    {"InventoryBtn", "menu_icon_inven", 20153, &MainMenuWindow::ClickInventoryBtn},
+    {"ShopBtn", "menu_icon_shop", 20154, &MainMenuWindow::ClickShopBtn},
+    {"MenuBtn", "menu_icon_option", 20155, &MainMenuWindow::ClickMenuBtn},
 };
-
-std::string CaptionText(const MenuButton& button) {
-    std::string text = ErrorList::GetErrorText(button.captionId);
-    return text.empty() ? WindowParts::Text(button.caption) : text;
-}
 
 engine::GameObject& AddMenuButton(MainMenuWindow& window, engine::GameObject& bar, const MenuButton& spec,
                                   float x) {
@@ -78,9 +57,8 @@ engine::GameObject& AddMenuButton(MainMenuWindow& window, engine::GameObject& ba
         [&window, handler = spec.handler] { (window.*handler)(); });
     button.addComponent<ButtonScale>();
     WindowParts::AddSprite(button, "Icon", spec.icon, {60, 60}, {0, 14, 0}, 3);
-    engine::Label& label =
-        WindowParts::AddLabel(button, "Caption", CaptionText(spec), 19, {0, -34, 0}, 4, {104, 26});
-    label.gameObject().addComponent<WidgetID>(spec.captionId);
+    engine::Label& label = kCaptionSet.Attach(
+        WindowParts::AddLabel(button, "Caption", "", 19, {0, -34, 0}, 4, {104, 26}), spec.captionId);
     label.setBold(true);
     label.setColor(engine::Color::rgb255(255, 244, 214));
     label.setShadow(true, engine::Color{0.08f, 0.03f, 0.18f, 0.8f});

@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
         sigwait(&stopSignals, &signal);
         if (signal != 0) server.stop();
     });
-    ServerLog::info("gameserver ready on " + options->host + ":" + std::to_string(port) +
-                    ", database " + StorageFactory::redacted(options->databaseUrl) + " (schema " +
+    ServerLog::info("gameserver ready on " + options->host + ":" + std::to_string(port) + ", database " +
+                    StorageFactory::redacted(options->databaseUrl) + " (schema " +
                     std::to_string(opened.schemaVersion) + "), " + std::to_string(tables->shopSlots) +
                     " shop slots, min version " + options->settings.minVersion + ", " +
                     (options->settings.storePublicKeyPem.empty()

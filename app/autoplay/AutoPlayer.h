@@ -34,8 +34,8 @@ class AutoPlayer : public engine::Component {
         int64_t continues = 0;
         int64_t giveUps = 0;
         int64_t taps = 0;
-        int64_t skills = 0;  // skills seen starting
-        int64_t levelUps = 0;  // levels bought with points
+        int64_t skills = 0;         // skills seen starting
+        int64_t levelUps = 0;       // levels bought with points
         int64_t specialBosses = 0;  // special boss stages entered
     };
 
@@ -63,6 +63,6 @@ class AutoPlayer : public engine::Component {
     int64_t lastFrame_ = -1;
     int64_t gameOverSeenAt_ = -1;
     bool skillRunning_ = false;
-    bool buyingLevel_ = false;     // holding the level-up button until the level is bought
-    int levelAtLastDefeat_ = 0;    // the boss is called again only above this level
+    bool buyingLevel_ = false;   // holding the level-up button until the level is bought
+    int levelAtLastDefeat_ = 0;  // the boss is called again only above this level
 };

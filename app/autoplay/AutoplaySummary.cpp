@@ -26,7 +26,8 @@ AutoplaySummary AutoplaySummary::Read(const AutoPlayer* player, double gameSecon
 
 std::string AutoplaySummary::ProgressLine() const {
     char line[256];
-    std::snprintf(line, sizeof line, "t=%.0f stage=%d substage=%d level=%d points=%lld bp=%d kills=%lld bosskills=%lld",
+    std::snprintf(line, sizeof line,
+                  "t=%.0f stage=%d substage=%d level=%d points=%lld bp=%d kills=%lld bosskills=%lld",
                   gameSeconds, stage, subStage, level, static_cast<long long>(points), bp,
                   static_cast<long long>(tally.kills), static_cast<long long>(tally.bossKills));
     return line;
@@ -37,13 +38,13 @@ std::string AutoplaySummary::SummaryLine() const {
     std::snprintf(
         line, sizeof line,
         "game_seconds=%.0f stage=%d substage=%d maxclear=%d level=%d points=%lld jewels=%lld kills=%lld "
-        "bosskills=%lld specialbosses=%lld levelups=%lld continues=%lld giveups=%lld taps=%lld skills=%lld errors=%d "
+        "bosskills=%lld specialbosses=%lld levelups=%lld continues=%lld giveups=%lld taps=%lld skills=%lld "
+        "errors=%d "
         "sim_speed=%.1f",
         gameSeconds, stage, subStage, maxClear, level, static_cast<long long>(points),
         static_cast<long long>(jewels), static_cast<long long>(tally.kills),
         static_cast<long long>(tally.bossKills), static_cast<long long>(tally.specialBosses),
-        static_cast<long long>(tally.levelUps),
-        static_cast<long long>(tally.continues),
+        static_cast<long long>(tally.levelUps), static_cast<long long>(tally.continues),
         static_cast<long long>(tally.giveUps), static_cast<long long>(tally.taps),
         static_cast<long long>(tally.skills), errors, simSpeed);
     return line;

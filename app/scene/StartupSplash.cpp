@@ -15,8 +15,9 @@ namespace {
 // Shown before the numbered texts exist (they arrive with the login), so the line carries its own
 // translations, in language-index order.
 constexpr Caption kConnecting = {
-    "게임 서버에 연결하는 중…", "Connecting to the game server…", "ゲームサーバーに接続中…",
-    "正在连接游戏服务器…",      "正在連線遊戲伺服器…",          "Conectando con el servidor…",
+    "게임 서버에 연결하는 중…", "Connecting to the game server…",
+    "ゲームサーバーに接続中…",  "正在连接游戏服务器…",
+    "正在連線遊戲伺服器…",      "Conectando con el servidor…",
 };
 
 void addArt(engine::GameObject& splash) {

@@ -9,9 +9,9 @@ class GameObject;
 }
 
 class StartupSplash : public engine::Component {
-public:
+  public:
     static engine::GameObject& Build(engine::GameObject& uiRoot);
 
-protected:
+  protected:
     void Update() override;
 };

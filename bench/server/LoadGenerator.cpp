@@ -19,7 +19,8 @@ struct ClientTimings {
 
 std::string describeFailure(const httplib::Result& reply) {
     if (!reply) return "transport: " + httplib::to_string(reply.error());
-    if (reply->status != 200) return "status " + std::to_string(reply->status) + ": " + reply->body.substr(0, 80);
+    if (reply->status != 200)
+        return "status " + std::to_string(reply->status) + ": " + reply->body.substr(0, 80);
     return "unexpected reply body";
 }
 
@@ -42,7 +43,8 @@ void runClient(int port, const ClientScript& script, const Window& window, Clien
                         (script.expectedReply.empty() || reply->body == script.expectedReply);
         if (!ok) {
             if (out.failures++ == 0)
-                out.firstFailure = describeFailure(reply) + " (request " + std::to_string(number) + " of its client)";
+                out.firstFailure =
+                    describeFailure(reply) + " (request " + std::to_string(number) + " of its client)";
             continue;
         }
         if (sent >= window.start && answered <= window.end)
@@ -61,8 +63,10 @@ double percentile(const std::vector<double>& sorted, double fraction) {
 LoadResult LoadGenerator::run(const std::vector<ClientScript>& clients) const {
     const Clock::time_point begin = Clock::now();
     Window window;
-    window.start = begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(warmupSeconds_));
-    window.end = window.start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds_));
+    window.start =
+        begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(warmupSeconds_));
+    window.end =
+        window.start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds_));
     std::vector<ClientTimings> timings(clients.size());
     std::vector<std::thread> threads;
     for (size_t i = 0; i < clients.size(); ++i)

@@ -41,7 +41,9 @@ class NullTransaction : public StorageTransaction {
     int countKeyFailures(const std::string&, const std::string&, double) override { return 0; }
     void pruneKeyFailures(double) override {}
 
-    int64_t submitRankingScore(RankingBoard, int32_t, int64_t, int64_t score, double) override { return score; }
+    int64_t submitRankingScore(RankingBoard, int32_t, int64_t, int64_t score, double) override {
+        return score;
+    }
     std::vector<RankingEntry> rankingTop(RankingBoard, int32_t, int) override { return {}; }
     std::optional<RankingEntry> rankingOf(RankingBoard, int32_t, int64_t) override { return std::nullopt; }
     std::vector<int32_t> rankingDaysPending(RankingBoard, int32_t) override { return {}; }

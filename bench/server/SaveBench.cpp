@@ -92,8 +92,8 @@ LoadResult SaveBench::ceiling(int clients) const {
     const int port = GameHttpServer::bindServer(server, "127.0.0.1", 0);
     std::thread listener([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const std::string body = BenchProfile::formBody(
-        envelope(BenchProfile::saveRequest("1", "1", profile_), key_));
+    const std::string body =
+        BenchProfile::formBody(envelope(BenchProfile::saveRequest("1", "1", profile_), key_));
     std::vector<ClientScript> scripts(static_cast<size_t>(clients), ClientScript{body, reply});
     LoadResult result = LoadGenerator(port, settings_.warmupSeconds, settings_.seconds).run(scripts);
     server.stop();
@@ -118,7 +118,8 @@ LoadResult SaveBench::serveSaves(Storage& storage, int clients, const std::strin
     for (int i = 0; i < clients; ++i) {
         Session session{"u" + std::to_string(i), std::to_string(NullStorage::kLoginKey)};
         if (logInClients) session = logIn(handler, identityPrefix + std::to_string(i), key_);
-        std::string data = envelope(BenchProfile::saveRequest(session.userId, session.loginKey, profile_), key_);
+        std::string data =
+            envelope(BenchProfile::saveRequest(session.userId, session.loginKey, profile_), key_);
         scripts.push_back(ClientScript{BenchProfile::formBody(data), expectedReply_});
     }
     GameHttpServer server(handler, httpSettingsFor(clients));

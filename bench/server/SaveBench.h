@@ -29,8 +29,7 @@ class SaveBench {
     LoadResult withStorage(Storage& storage, int clients, const std::string& identityPrefix) const;
 
   private:
-    LoadResult serveSaves(Storage& storage, int clients, const std::string& identityPrefix,
-                          bool logIn) const;
+    LoadResult serveSaves(Storage& storage, int clients, const std::string& identityPrefix, bool logIn) const;
 
     SaveBenchSettings settings_;
     ProfileStrings profile_;

@@ -26,7 +26,9 @@ struct Options {
     std::string dataDir = PB_TEST_DATA_DIR;
     std::string cases = "ceiling,nostorage,sqlite,postgresql";
 
-    bool runs(const std::string& name) const { return ("," + cases + ",").find("," + name + ",") != std::string::npos; }
+    bool runs(const std::string& name) const {
+        return ("," + cases + ",").find("," + name + ",") != std::string::npos;
+    }
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -135,7 +137,9 @@ void printGoals(const std::vector<Row>& rows) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST]\n");
+        std::fprintf(
+            stderr,
+            "usage: bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST]\n");
         return 2;
     }
     std::string error;
@@ -162,8 +166,8 @@ int main(int argc, char** argv) {
             }
             if (postgres && options.runs("postgresql")) {
                 PgStorage storage(options.postgresUrl, static_cast<size_t>(clients) + 8);
-                rows.push_back(
-                    {"postgresql", clients, bench.withStorage(storage, clients, prefix + std::to_string(clients) + "-")});
+                rows.push_back({"postgresql", clients,
+                                bench.withStorage(storage, clients, prefix + std::to_string(clients) + "-")});
             }
         }
     } catch (const std::exception& failure) {

@@ -23,7 +23,7 @@ std::vector<Engine*>& liveEngines() {
     static std::vector<Engine*> engines;
     return engines;
 }
-}
+}  // namespace
 
 Engine::Engine(EngineConfig config)
     : clock_(config.clock ? config.clock : std::make_shared<SteadyClock>()),
@@ -36,10 +36,12 @@ Engine::Engine(EngineConfig config)
     }
     lastClock_ = startClock_ = clock_->now();
     scene_ = std::make_unique<Scene>();
-    scheduler_ = std::make_unique<Scheduler>([this] { return time_.time; }, [this] { return time_.frameCount; });
+    scheduler_ =
+        std::make_unique<Scheduler>([this] { return time_.time; }, [this] { return time_.frameCount; });
     tweens_ = std::make_unique<TweenManager>(time_);
-    resources_ = std::make_unique<Resources>(config.dataDir.empty() ? PB_DEFAULT_DATA_DIR : config.dataDir,
-                                             config.assetDir.empty() ? PB_DEFAULT_ASSET_DIR : config.assetDir);
+    resources_ =
+        std::make_unique<Resources>(config.dataDir.empty() ? PB_DEFAULT_DATA_DIR : config.dataDir,
+                                    config.assetDir.empty() ? PB_DEFAULT_ASSET_DIR : config.assetDir);
     audio_ = std::make_unique<SilentAudio>();
     platform_ = std::make_unique<DesktopPlatform>();
     scene_->onObjectDestroyed([this](GameObject& o) { tweens_->cancelAll(o); });
@@ -59,7 +61,9 @@ Engine& Engine::current() {
     return *liveEngines().back();
 }
 
-bool Engine::hasCurrent() { return !liveEngines().empty(); }
+bool Engine::hasCurrent() {
+    return !liveEngines().empty();
+}
 
 void Engine::setAudio(std::unique_ptr<Audio> audio) {
     audio_ = audio ? std::move(audio) : std::make_unique<SilentAudio>();
@@ -108,8 +112,8 @@ void Engine::step() {
     double elapsed = std::max(0.0, nowClock - lastClock_);
     lastClock_ = nowClock;
     time_.deltaTime = static_cast<float>(std::min<double>(elapsed, time_.maxDeltaTime));
-    time_.smoothDeltaTime = time_.frameCount == 0 ? time_.deltaTime
-                                                  : time_.smoothDeltaTime * 0.9f + time_.deltaTime * 0.1f;
+    time_.smoothDeltaTime =
+        time_.frameCount == 0 ? time_.deltaTime : time_.smoothDeltaTime * 0.9f + time_.deltaTime * 0.1f;
     time_.time += time_.deltaTime;
     time_.realTime = nowClock - startClock_;
     ++time_.frameCount;

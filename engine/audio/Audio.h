@@ -8,7 +8,7 @@
 namespace engine {
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual bool hasClip(std::string_view name) const = 0;
     // Puts a clip on the music channel (looped) without starting it; replaces what was there.
@@ -23,7 +23,7 @@ public:
 
 // The headless backend: plays nothing but remembers what it was asked, for tests.
 class SilentAudio final : public Audio {
-public:
+  public:
     struct Effect {
         std::string name;
         float volume;
@@ -34,7 +34,10 @@ public:
 
     bool hasClip(std::string_view name) const override;
     void setMusic(std::string_view name, float /*volume*/) override { music_ = std::string(name); }
-    void playMusic() override { playing_ = !music_.empty(); ++musicStarts_; }
+    void playMusic() override {
+        playing_ = !music_.empty();
+        ++musicStarts_;
+    }
     void stopMusic() override { playing_ = false; }
     bool isMusicPlaying() const override { return playing_; }
     std::string musicClip() const override { return music_; }
@@ -45,7 +48,7 @@ public:
     const std::vector<Effect>& effects() const { return effects_; }
     int musicStarts() const { return musicStarts_; }
 
-private:
+  private:
     std::string music_;
     bool playing_ = false;
     int musicStarts_ = 0;

@@ -4,7 +4,7 @@
 namespace engine {
 
 class AlphaHolder {
-public:
+  public:
     virtual ~AlphaHolder() = default;
     virtual float alpha() const = 0;
     virtual void setAlpha(float alpha) = 0;

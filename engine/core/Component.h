@@ -15,7 +15,7 @@ class GameObject;
 class Scene;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -28,7 +28,7 @@ public:
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyed_; }
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -37,7 +37,7 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     void runAwake();

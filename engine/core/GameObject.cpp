@@ -200,8 +200,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::destroyComponent(Component& component) {
-    auto it = std::find_if(components_.begin(), components_.end(),
-                           [&](auto& c) { return c.get() == &component; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [&](auto& c) { return c.get() == &component; });
     if (it == components_.end()) return;
     component.runDestroy();
     scene_->announceDestroyed(component);

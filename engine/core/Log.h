@@ -10,7 +10,7 @@ namespace engine {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void debug(std::string_view message) { write(LogLevel::Debug, message); }

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -37,7 +37,7 @@ public:
         componentListeners_.push_back(std::move(listener));
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     // Something may need Start: a component was added, enabled or its object activated.

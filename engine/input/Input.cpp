@@ -9,7 +9,9 @@ void Input::queueTap(Vec2 position, int pointerId) {
     queuePointer({PointerPhase::Up, position, pointerId});
 }
 
-bool Input::keyDown(Key key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+bool Input::keyDown(Key key) const {
+    return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+}
 
 void Input::beginFrame() {
     pointers_.swap(queuedPointers_);

@@ -20,7 +20,7 @@ struct PointerEvent {
 enum class Key { Back, Enter, Backspace, Left, Right, Up, Down, Delete, Home, End };
 
 class Input {
-public:
+  public:
     // Queueing (backends, tests).
     void queuePointer(PointerEvent event) { queuedPointers_.push_back(event); }
     void queueBackKey() { queuedKeys_.push_back(Key::Back); }
@@ -45,7 +45,7 @@ public:
 
     void beginFrame();
 
-private:
+  private:
     std::vector<PointerEvent> queuedPointers_, pointers_;
     std::vector<Key> queuedKeys_, keys_;
     std::string queuedText_, text_;

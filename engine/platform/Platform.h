@@ -4,10 +4,18 @@
 
 namespace engine {
 
-enum class SystemLanguage { Korean, English, Japanese, ChineseSimplified, ChineseTraditional, Spanish, Other };
+enum class SystemLanguage {
+    Korean,
+    English,
+    Japanese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Spanish,
+    Other
+};
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     // A random 128-bit identifier in hex, generated at first start and kept in the data folder.
     virtual std::string deviceUniqueIdentifier() = 0;

@@ -25,20 +25,20 @@ enum class FontFace : uint8_t { Korean, Japanese, SimplifiedChinese, Traditional
 
 struct DrawBatch {
     DrawSource source = DrawSource::Solid;
-    std::string_view name;        // sprite name, or the text for Text batches
-    float fontSize = 0;           // canvas units, Text only
+    std::string_view name;  // sprite name, or the text for Text batches
+    float fontSize = 0;     // canvas units, Text only
     FontFace face = FontFace::Korean;
     bool bold = false;
     // Size in canvas units at which the sprite is shown; the backend rasterises vector art near
     // this size times the output scale.
     Vec2 nominalSize{};
-    std::optional<Rect> clip;     // canvas units
+    std::optional<Rect> clip;  // canvas units
     uint32_t firstVertex = 0;
-    uint32_t vertexCount = 0;     // a triangle list: a multiple of 3
+    uint32_t vertexCount = 0;  // a triangle list: a multiple of 3
 };
 
 class DrawList {
-public:
+  public:
     void clear() {
         vertices_.clear();
         batches_.clear();
@@ -52,7 +52,7 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
 
-private:
+  private:
     std::vector<Vertex> vertices_;
     std::vector<DrawBatch> batches_;
 };

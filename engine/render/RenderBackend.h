@@ -10,14 +10,14 @@
 namespace engine {
 
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     // Width and line height of one line of UTF-8 text at a font size in canvas units.
     virtual Vec2 measure(std::string_view utf8, float fontSize, FontFace face, bool bold) = 0;
 };
 
 class RenderBackend : public TextMeasurer {
-public:
+  public:
     // Output size in pixels.
     virtual int outputWidth() const = 0;
     virtual int outputHeight() const = 0;

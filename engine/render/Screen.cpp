@@ -12,11 +12,13 @@ void Screen::setSize(int width, int height) {
 }
 
 Vec2 Screen::screenToCanvas(Vec2 pixel) const {
-    return {(pixel.x - offset_.x) / scale_ - kCanvasWidth / 2, kCanvasHeight / 2 - (pixel.y - offset_.y) / scale_};
+    return {(pixel.x - offset_.x) / scale_ - kCanvasWidth / 2,
+            kCanvasHeight / 2 - (pixel.y - offset_.y) / scale_};
 }
 
 Vec2 Screen::canvasToScreen(Vec2 canvas) const {
-    return {(canvas.x + kCanvasWidth / 2) * scale_ + offset_.x, (kCanvasHeight / 2 - canvas.y) * scale_ + offset_.y};
+    return {(canvas.x + kCanvasWidth / 2) * scale_ + offset_.x,
+            (kCanvasHeight / 2 - canvas.y) * scale_ + offset_.y};
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Screen {
-public:
+  public:
     static constexpr float kCanvasWidth = 640.f;
     static constexpr float kCanvasHeight = 1136.f;
 
@@ -14,15 +14,15 @@ public:
     int height() const { return height_; }  // output pixels
     void setSize(int width, int height);
 
-    float scale() const { return scale_; }    // output pixels per canvas unit
-    Vec2 offset() const { return offset_; }   // top-left of the canvas in output pixels
+    float scale() const { return scale_; }   // output pixels per canvas unit
+    Vec2 offset() const { return offset_; }  // top-left of the canvas in output pixels
 
     Vec2 screenToCanvas(Vec2 pixel) const;
     Vec2 canvasToScreen(Vec2 canvas) const;
     // The whole canvas as a rectangle in canvas units.
     static Rect canvasRect() { return {-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight}; }
 
-private:
+  private:
     int width_ = 720;
     int height_ = 1280;
     float scale_ = 720.f / kCanvasWidth;

@@ -48,8 +48,8 @@ bool isSafeSpriteName(std::string_view name) {
         std::string_view segment = name.substr(start, end - start);
         if (segment.empty() || segment == ".") return false;
         for (char c : segment) {
-            bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == '-' || c == '.' || c == ' ';
+            bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '-' || c == '.' || c == ' ';
             if (!ok) return false;
         }
         start = end + 1;

@@ -21,7 +21,7 @@ struct SpriteInfo {
 };
 
 class Resources {
-public:
+  public:
     Resources(std::string dataDir, std::string assetDir);
 
     const std::string& dataDir() const { return dataDir_; }
@@ -38,7 +38,7 @@ public:
     // Resource paths may not leave their folder: no "..", no absolute paths, no backslashes.
     static bool isSafeRelativePath(std::string_view path);
 
-private:
+  private:
     void loadAtlas();
 
     std::string dataDir_;

@@ -27,7 +27,7 @@ class Scheduler;
 struct RoutineRoot;
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -76,7 +76,7 @@ public:
     bool valid() const { return static_cast<bool>(handle_); }
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     void reset() {
         if (handle_) handle_.destroy();

@@ -13,18 +13,30 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
 }
 
 namespace {
-Scheduler& schedulerOf(Routine::Handle h) { return *h.promise().root->scheduler; }
+Scheduler& schedulerOf(Routine::Handle h) {
+    return *h.promise().root->scheduler;
+}
 }  // namespace
 
-void WaitSeconds::await_suspend(Routine::Handle h) const { schedulerOf(h).waitSeconds(h, seconds); }
-void WaitNextFrame::await_suspend(Routine::Handle h) const { schedulerOf(h).waitNextFrame(h); }
-void WaitEndOfFrame::await_suspend(Routine::Handle h) const { schedulerOf(h).waitEndOfFrame(h); }
-void WaitUntil::await_suspend(Routine::Handle h) const { schedulerOf(h).waitUntil(h, condition); }
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+    schedulerOf(h).waitSeconds(h, seconds);
+}
+void WaitNextFrame::await_suspend(Routine::Handle h) const {
+    schedulerOf(h).waitNextFrame(h);
+}
+void WaitEndOfFrame::await_suspend(Routine::Handle h) const {
+    schedulerOf(h).waitEndOfFrame(h);
+}
+void WaitUntil::await_suspend(Routine::Handle h) const {
+    schedulerOf(h).waitUntil(h, condition);
+}
 
 Scheduler::Scheduler(std::function<double()> nowFn, std::function<uint64_t()> frameFn)
     : now_(std::move(nowFn)), frame_(std::move(frameFn)) {}
 
-Scheduler::~Scheduler() { stopEverything(); }
+Scheduler::~Scheduler() {
+    stopEverything();
+}
 
 RoutineHandle Scheduler::start(Routine routine, const Component* owner) {
     if (!routine.valid()) return {};
@@ -53,7 +65,9 @@ RoutineRoot* Scheduler::findRoot(uint64_t id) const {
     return it == roots_.end() ? nullptr : it->second.get();
 }
 
-bool Scheduler::isRunning(RoutineHandle handle) const { return findRoot(handle.id) != nullptr; }
+bool Scheduler::isRunning(RoutineHandle handle) const {
+    return findRoot(handle.id) != nullptr;
+}
 
 void Scheduler::resume(RoutineRoot& root, std::coroutine_handle<> leaf) {
     // A running root is never freed (stopping it only marks it), so `root` outlives the resume.
@@ -95,7 +109,9 @@ void Scheduler::destroyRoot(uint64_t id) {
     owned->top.destroy();
 }
 
-void Scheduler::stop(RoutineHandle handle) { destroyRoot(handle.id); }
+void Scheduler::stop(RoutineHandle handle) {
+    destroyRoot(handle.id);
+}
 
 void Scheduler::forgetOwned(const Component* owner, uint64_t id) {
     auto it = byOwner_.find(owner);
@@ -154,13 +170,18 @@ void Scheduler::resumeFrame() {
         if (!root) continue;
         bool due = false;
         switch (w.kind) {
-            case WaitKind::Seconds: due = w.frame < frame && now + 1e-9 >= w.resumeAt; break;
-            case WaitKind::NextFrame: due = w.frame < frame; break;
+            case WaitKind::Seconds:
+                due = w.frame < frame && now + 1e-9 >= w.resumeAt;
+                break;
+            case WaitKind::NextFrame:
+                due = w.frame < frame;
+                break;
             case WaitKind::Until:
                 // The condition may stop routines, this one included: look the root up again.
                 due = w.frame < frame && conditionHolds(w) && (root = findRoot(w.rootId)) != nullptr;
                 break;
-            case WaitKind::EndOfFrame: break;
+            case WaitKind::EndOfFrame:
+                break;
         }
         if (due) {
             resume(*root, w.leaf);

@@ -30,7 +30,7 @@ struct RoutineRoot {
 };
 
 class Scheduler {
-public:
+  public:
     // nowFn gives the app time of the current frame; frameFn the frame number.
     Scheduler(std::function<double()> nowFn, std::function<uint64_t()> frameFn);
     ~Scheduler();
@@ -55,7 +55,7 @@ public:
     void waitEndOfFrame(Routine::Handle h);
     void waitUntil(Routine::Handle h, std::function<bool()> condition);
 
-private:
+  private:
     enum class WaitKind { Seconds, NextFrame, EndOfFrame, Until };
     struct Wait {
         uint64_t rootId;

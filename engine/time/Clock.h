@@ -6,30 +6,30 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Monotonic seconds from an arbitrary origin.
     virtual double now() const = 0;
 };
 
 class SteadyClock final : public Clock {
-public:
+  public:
     double now() const override;
 };
 
 // A clock that moves only when told: tests and headless screenshots step it frame by frame.
 class ManualClock final : public Clock {
-public:
+  public:
     double now() const override { return now_; }
     void advance(double seconds) { now_ += seconds; }
     void set(double seconds) { now_ = seconds; }
 
-private:
+  private:
     double now_ = 0;
 };
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     // Seconds since 1970-01-01 00:00 UTC, with fraction.
     virtual double utcSeconds() const = 0;
@@ -40,13 +40,13 @@ public:
 };
 
 class SystemWallClock final : public WallClock {
-public:
+  public:
     double utcSeconds() const override;
     double localOffsetSeconds() const override;
 };
 
 class ManualWallClock final : public WallClock {
-public:
+  public:
     explicit ManualWallClock(double utc = 1.7e9, double offset = 0) : utc_(utc), offset_(offset) {}
     double utcSeconds() const override { return utc_; }
     double localOffsetSeconds() const override { return offset_; }
@@ -54,7 +54,7 @@ public:
     void setUtc(double seconds) { utc_ = seconds; }
     void setOffset(double seconds) { offset_ = seconds; }
 
-private:
+  private:
     double utc_;
     double offset_;
 };

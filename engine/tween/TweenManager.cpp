@@ -62,7 +62,9 @@ TweenBuilder& TweenBuilder::runWhileInactive(bool run) {
     state_->whileInactive = run;
     return *this;
 }
-TweenId TweenBuilder::id() const { return state_->id; }
+TweenId TweenBuilder::id() const {
+    return state_->id;
+}
 
 TweenManager::TweenManager(const Time& time) : time_(time) {}
 TweenManager::~TweenManager() = default;
@@ -171,7 +173,8 @@ bool TweenManager::isTweening(const GameObject& target) const {
 }
 
 size_t TweenManager::activeCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return t->alive; }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return t->alive; }));
 }
 
 void TweenManager::clear() {
@@ -184,11 +187,21 @@ void TweenManager::capture(TweenState& t) {
     if (t.fromGiven || !t.target) return;
     GameObject& o = *t.target;
     switch (t.kind) {
-        case detail::MoveLocal: t.from = o.localPosition(); break;
-        case detail::MoveLocalX: t.from = {o.localPosition().x, 0, 0}; break;
-        case detail::MoveLocalY: t.from = {o.localPosition().y, 0, 0}; break;
-        case detail::Scale: t.from = o.localScale(); break;
-        case detail::RotateZ: t.from = {o.localRotation(), 0, 0}; break;
+        case detail::MoveLocal:
+            t.from = o.localPosition();
+            break;
+        case detail::MoveLocalX:
+            t.from = {o.localPosition().x, 0, 0};
+            break;
+        case detail::MoveLocalY:
+            t.from = {o.localPosition().y, 0, 0};
+            break;
+        case detail::Scale:
+            t.from = o.localScale();
+            break;
+        case detail::RotateZ:
+            t.from = {o.localRotation(), 0, 0};
+            break;
         case detail::RotateBy:
             t.from = {o.localRotation(), 0, 0};
             t.to = {o.localRotation() + t.to.x, 0, 0};
@@ -196,7 +209,8 @@ void TweenManager::capture(TweenState& t) {
         case detail::Alpha:
             if (auto* h = o.getComponent<AlphaHolder>()) t.from = {h->alpha(), 0, 0};
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -223,7 +237,9 @@ void TweenManager::apply(TweenState& t, float eased) {
         case detail::Value:
             if (t.onUpdate) guardedCallback(t, [&] { t.onUpdate(v.x); });
             return;
-        case detail::MoveLocal: o->setLocalPosition(v); break;
+        case detail::MoveLocal:
+            o->setLocalPosition(v);
+            break;
         case detail::MoveLocalX: {
             Vec3 p = o->localPosition();
             o->setLocalPosition({v.x, p.y, p.z});
@@ -234,13 +250,18 @@ void TweenManager::apply(TweenState& t, float eased) {
             o->setLocalPosition({p.x, v.x, p.z});
             break;
         }
-        case detail::Scale: o->setLocalScale(v); break;
+        case detail::Scale:
+            o->setLocalScale(v);
+            break;
         case detail::RotateZ:
-        case detail::RotateBy: o->setLocalRotation(v.x); break;
+        case detail::RotateBy:
+            o->setLocalRotation(v.x);
+            break;
         case detail::Alpha:
             if (auto* h = o->getComponent<AlphaHolder>()) h->setAlpha(v.x);
             break;
-        default: return;
+        default:
+            return;
     }
     if (t.onUpdate) guardedCallback(t, [&] { t.onUpdate(v.x); });
 }

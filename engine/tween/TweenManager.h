@@ -3,10 +3,10 @@
 //
 // A tween with a target object is paused while the target is inactive in the hierarchy (it holds
 // its progress and goes on when the object is shown again) and is dropped when the target is
-// destroyed (one made for an already destroyed target never runs). Delayed calls without a target always run. Tweens complete in creation order;
-// callbacks may start or cancel tweens: a tween created during the pass starts next frame.
-// Object tweens take their start value from the object when their delay has passed. A callback
-// that throws is logged as an error and ends its tween.
+// destroyed (one made for an already destroyed target never runs). Delayed calls without a target always run.
+// Tweens complete in creation order; callbacks may start or cancel tweens: a tween created during the pass
+// starts next frame. Object tweens take their start value from the object when their delay has passed. A
+// callback that throws is logged as an error and ends its tween.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,7 +32,7 @@ struct TweenState;
 
 // Configures a tween right after it was created; keep the id to cancel it later.
 class TweenBuilder {
-public:
+  public:
     TweenBuilder& ease(Ease ease);
     TweenBuilder& delay(float seconds);
     TweenBuilder& onUpdate(std::function<void(float)> setter);
@@ -43,14 +43,14 @@ public:
     TweenBuilder& runWhileInactive(bool run = true);
     TweenId id() const;
 
-private:
+  private:
     friend class TweenManager;
     explicit TweenBuilder(detail::TweenState* state) : state_(state) {}
     detail::TweenState* state_;
 };
 
 class TweenManager {
-public:
+  public:
     explicit TweenManager(const Time& time);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -77,7 +77,7 @@ public:
     void advance();
     void clear();
 
-private:
+  private:
     detail::TweenState& create(GameObject* target, int kind, float duration);
     // A tween of one of the target's own properties towards `to`, from its value when the tween starts.
     TweenBuilder objectTween(GameObject& target, int kind, Vec3 to, float duration);

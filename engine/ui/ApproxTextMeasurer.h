@@ -7,7 +7,7 @@
 namespace engine {
 
 class ApproxTextMeasurer : public TextMeasurer {
-public:
+  public:
     Vec2 measure(std::string_view utf8, float fontSize, FontFace face, bool bold) override;
     static ApproxTextMeasurer& shared();
 };

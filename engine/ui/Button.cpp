@@ -53,7 +53,9 @@ void Button::pointerExit() {
     applyTint();
 }
 
-Widget* Button::hitWidget() const { return gameObject().getComponent<Widget>(); }
+Widget* Button::hitWidget() const {
+    return gameObject().getComponent<Widget>();
+}
 
 bool Button::hitTest(Vec2 canvasPoint) const {
     if (Widget* w = hitWidget()) return w->containsCanvasPoint(canvasPoint);

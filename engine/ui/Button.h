@@ -15,7 +15,7 @@ namespace engine {
 class Widget;
 
 class Button : public Component {
-public:
+  public:
     using Callback = std::function<void()>;
     void addOnClick(Callback cb) { onClick_.push_back(std::move(cb)); }
     void addOnPress(Callback cb) { onPress_.push_back(std::move(cb)); }
@@ -46,11 +46,11 @@ public:
     Widget* hitWidget() const;
     bool hitTest(Vec2 canvasPoint) const;
 
-protected:
+  protected:
     void Start() override;
     void OnDisable() override { pointerExit(); }
 
-private:
+  private:
     void applyTint();
     std::vector<Callback> onClick_, onPress_, onRelease_;
     Widget* target_ = nullptr;

@@ -10,11 +10,12 @@ void DrawContext::addQuad(DrawBatch batch, const Vec2 localCorners[4], const Vec
     list_->addQuad(batch, world, uvs, color);
 }
 
-void DrawContext::addRect(const DrawBatch& batch, const Rect& local, Color color, float u0, float v0, float u1,
-                          float v1) {
-    const Vec2 corners[4] = {
-        {local.x, local.y}, {local.x + local.w, local.y}, {local.x + local.w, local.y + local.h},
-        {local.x, local.y + local.h}};
+void DrawContext::addRect(const DrawBatch& batch, const Rect& local, Color color, float u0, float v0,
+                          float u1, float v1) {
+    const Vec2 corners[4] = {{local.x, local.y},
+                             {local.x + local.w, local.y},
+                             {local.x + local.w, local.y + local.h},
+                             {local.x, local.y + local.h}};
     const Vec2 uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     addQuad(batch, corners, uvs, color);
 }

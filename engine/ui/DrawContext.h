@@ -12,7 +12,7 @@
 namespace engine {
 
 class DrawContext {
-public:
+  public:
     DrawContext(DrawList& list, TextMeasurer& measurer) : list_(&list), measurer_(&measurer) {}
 
     // Set by the UI root before each widget draws.
@@ -38,7 +38,7 @@ public:
     // Appends a triangle list given in local space.
     void addTriangles(DrawBatch batch, Vertex* localVertices, size_t count);
 
-private:
+  private:
     DrawList* list_;
     TextMeasurer* measurer_;
     Affine2 transform_{};

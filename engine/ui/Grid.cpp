@@ -25,7 +25,8 @@ void Grid::reposition() {
         int col = arrangement == Arrangement::Horizontal ? along : line;
         int row = arrangement == Arrangement::Horizontal ? line : along;
         Vec3 p = cell->localPosition();
-        cell->setLocalPosition({cellWidth * static_cast<float>(col), -cellHeight * static_cast<float>(row), p.z});
+        cell->setLocalPosition(
+            {cellWidth * static_cast<float>(col), -cellHeight * static_cast<float>(row), p.z});
         ++index;
     }
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Grid : public Component {
-public:
+  public:
     enum class Arrangement { Horizontal, Vertical };
 
     float cellWidth = 200;
@@ -24,7 +24,7 @@ public:
     // Places the children now.
     void reposition();
 
-protected:
+  protected:
     void Start() override;
 };
 

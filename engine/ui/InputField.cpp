@@ -22,7 +22,9 @@ void setTextInputWanted(bool wanted) {
 }
 }  // namespace
 
-Label* InputField::label() const { return gameObject().getComponent<Label>(); }
+Label* InputField::label() const {
+    return gameObject().getComponent<Label>();
+}
 
 void InputField::Awake() {
     if (Label* l = label()) l->setMarkupEnabled(false);
@@ -103,7 +105,9 @@ void InputField::refreshLabel() {
     l->setColor(c.withAlpha(l->color().a));
 }
 
-void InputField::notifyChange() { notifyAll(onChange_, text_); }
+void InputField::notifyChange() {
+    notifyAll(onChange_, text_);
+}
 
 void InputField::Update() {
     if (!isSelected() || caretBlinkPeriod <= 0) return;
@@ -115,7 +119,9 @@ void InputField::Update() {
     }
 }
 
-void InputField::OnDisable() { deselect(); }
+void InputField::OnDisable() {
+    deselect();
+}
 
 void InputField::OnDestroy() {
     if (focused_ == this) focused_ = nullptr;

@@ -17,7 +17,7 @@ class Input;
 class Label;
 
 class InputField : public Component {
-public:
+  public:
     using TextCallback = std::function<void(const std::string&)>;
     using Callback = std::function<void()>;
 
@@ -48,13 +48,13 @@ public:
     // What the label shows now (hint, text, caret).
     std::string displayedText() const;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     Label* label() const;
     void refreshLabel();
     void notifyChange();

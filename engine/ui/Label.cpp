@@ -65,7 +65,9 @@ void Label::setDefaultFace(FontFace face) {
     invalidate();
 }
 
-std::string Label::plainText() const { return markup_ ? LabelMarkup::strip(text_) : text_; }
+std::string Label::plainText() const {
+    return markup_ ? LabelMarkup::strip(text_) : text_;
+}
 
 const Label::Layout& Label::layoutFor(TextMeasurer& measurer) {
     if (!layoutDirty_ && layout_ && layout_->measurer == &measurer && layout_->rect == localRect())
@@ -75,9 +77,12 @@ const Label::Layout& Label::layoutFor(TextMeasurer& measurer) {
     return *layout_;
 }
 
-int Label::lineCount(TextMeasurer& measurer) { return layoutFor(measurer).lineCount; }
+int Label::lineCount(TextMeasurer& measurer) {
+    return layoutFor(measurer).lineCount;
+}
 
-void Label::drawPieces(DrawContext& context, const Layout& layout, Vec2 offset, Color tint, bool useRunColors) {
+void Label::drawPieces(DrawContext& context, const Layout& layout, Vec2 offset, Color tint,
+                       bool useRunColors) {
     DrawBatch batch;
     batch.source = DrawSource::Text;
     batch.fontSize = fontSize_;
@@ -88,8 +93,8 @@ void Label::drawPieces(DrawContext& context, const Layout& layout, Vec2 offset, 
         batch.name = piece.text;
         batch.nominalSize = piece.size;
         Color c = useRunColors ? piece.color * tint : tint;
-        context.addRect(batch, {piece.origin.x + offset.x, piece.origin.y + offset.y, piece.size.x, piece.size.y},
-                        c);
+        context.addRect(
+            batch, {piece.origin.x + offset.x, piece.origin.y + offset.y, piece.size.x, piece.size.y}, c);
     }
 }
 

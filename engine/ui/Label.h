@@ -15,7 +15,7 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 class Label : public Widget {
-public:
+  public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     float fontSize() const { return fontSize_; }
@@ -44,7 +44,7 @@ public:
 
     void draw(DrawContext& context) override;
 
-private:
+  private:
     friend class LabelLayout;
     void invalidate() { layoutDirty_ = true; }
     struct Layout;

@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-bool isSpace(char c) { return c == ' ' || c == '\t'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
 size_t trimTrailingSpaces(std::string_view s, size_t start, size_t end) {
     while (end > start && isSpace(s[end - 1])) --end;
@@ -16,19 +18,40 @@ size_t trimTrailingSpaces(std::string_view s, size_t start, size_t end) {
 // Chinese and Japanese text may break between any two characters. Korean separates its words with
 // spaces, so Hangul wraps at spaces like Latin text and a word never splits across lines.
 bool breaksAnywhere(char32_t cp) {
-    bool hangul = (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F) ||
-                  (cp >= 0xAC00 && cp <= 0xD7AF);
+    bool hangul =
+        (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F) || (cp >= 0xAC00 && cp <= 0xD7AF);
     return utf8::isCjk(cp) && !hangul;
 }
 
 // Punctuation that may not begin a line: it stays with the character before it.
 bool closesLine(char32_t cp) {
     switch (cp) {
-        case '.': case ',': case '!': case '?': case ':': case ';': case ')': case ']': case '}':
-        case '%': case 0x2026 /* … */: case 0x3001 /* 、 */: case 0x3002 /* 。 */: case 0xFF0C /* ， */:
-        case 0xFF0E /* ． */: case 0xFF01 /* ！ */: case 0xFF1F /* ？ */: case 0xFF09 /* ） */:
-        case 0x300D /* 」 */: case 0x300F /* 』 */: case 0x3011 /* 】 */: case 0x300B /* 》 */:
-        case 0x3009 /* 〉 */: case 0x30FC /* ー */: case 0x30FB /* ・ */: case 0xFF1A /* ： */:
+        case '.':
+        case ',':
+        case '!':
+        case '?':
+        case ':':
+        case ';':
+        case ')':
+        case ']':
+        case '}':
+        case '%':
+        case 0x2026 /* … */:
+        case 0x3001 /* 、 */:
+        case 0x3002 /* 。 */:
+        case 0xFF0C /* ， */:
+        case 0xFF0E /* ． */:
+        case 0xFF01 /* ！ */:
+        case 0xFF1F /* ？ */:
+        case 0xFF09 /* ） */:
+        case 0x300D /* 」 */:
+        case 0x300F /* 』 */:
+        case 0x3011 /* 】 */:
+        case 0x300B /* 》 */:
+        case 0x3009 /* 〉 */:
+        case 0x30FC /* ー */:
+        case 0x30FB /* ・ */:
+        case 0xFF1A /* ： */:
         case 0xFF1B /* ； */:
             return true;
         default:
@@ -100,8 +123,7 @@ void LabelLayout::wrapParagraph(std::string_view s, size_t start, size_t end, fl
         while (lineStart < end && isSpace(s[lineStart])) ++lineStart;
         pos = lineStart;
     }
-    if (lineStart < end)
-        lines.emplace_back(lineStart, trimTrailingSpaces(s, lineStart, end));
+    if (lineStart < end) lines.emplace_back(lineStart, trimTrailingSpaces(s, lineStart, end));
 }
 
 std::vector<std::pair<size_t, size_t>> LabelLayout::breakLines(std::string_view plain, float width) {

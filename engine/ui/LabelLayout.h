@@ -29,7 +29,7 @@ struct Label::Layout {
 };
 
 class LabelLayout {
-public:
+  public:
     LabelLayout(const Label& label, TextMeasurer& measurer) : label_(label), measurer_(measurer) {}
     Label::Layout build();
 
@@ -38,7 +38,7 @@ public:
     // the width is cut between characters.
     std::vector<std::pair<size_t, size_t>> breakLines(std::string_view plain, float width);
 
-private:
+  private:
     float measure(std::string_view text);
     void wrapParagraph(std::string_view plain, size_t start, size_t end, float width,
                        std::vector<std::pair<size_t, size_t>>& lines);

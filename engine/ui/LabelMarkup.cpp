@@ -16,7 +16,8 @@ Tag readTag(std::string_view text, size_t pos) {
     if (text.substr(pos, 3) == "[-]") return {TagKind::Pop, 3, {}};
     for (size_t digits : {6u, 8u}) {
         if (pos + digits + 2 > text.size() || text[pos + digits + 1] != ']') continue;
-        if (auto color = Color::fromHex(text.substr(pos + 1, digits))) return {TagKind::Push, digits + 2, *color};
+        if (auto color = Color::fromHex(text.substr(pos + 1, digits)))
+            return {TagKind::Push, digits + 2, *color};
     }
     return {};
 }

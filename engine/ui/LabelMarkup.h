@@ -15,7 +15,7 @@ struct TextRun {
 };
 
 class LabelMarkup {
-public:
+  public:
     // Splits the text into runs of one colour each; `base` is the colour outside any markup.
     // Adjacent runs always differ in colour; empty runs are dropped.
     static std::vector<TextRun> parse(std::string_view text, Color base = Color::white());

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Panel : public Component, public AlphaHolder {
-public:
+  public:
     float alpha() const override { return alpha_; }
     void setAlpha(float alpha) override { alpha_ = alpha; }
     int depth() const { return depth_; }
@@ -22,7 +22,7 @@ public:
     Vec2 clipOffset() const { return clipOffset_; }
     void setClipOffset(Vec2 offset) { clipOffset_ = offset; }
 
-private:
+  private:
     float alpha_ = 1;
     int depth_ = 0;
     std::optional<Rect> clip_;

@@ -17,7 +17,9 @@
 namespace engine {
 
 namespace {
-float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 }  // namespace
 
 void PointerRouter::dispatch(Input& input, const Screen& screen, const std::vector<UiRoot*>& roots) {
@@ -32,9 +34,15 @@ void PointerRouter::dispatch(Input& input, const Screen& screen, const std::vect
                     if (find(e.pointerId)) onUp(e.pointerId, p, true);
                     onDown(e.pointerId, p);
                     break;
-                case PointerPhase::Move: onMove(e.pointerId, p); break;
-                case PointerPhase::Up: onUp(e.pointerId, p, false); break;
-                case PointerPhase::Cancel: onUp(e.pointerId, p, true); break;
+                case PointerPhase::Move:
+                    onMove(e.pointerId, p);
+                    break;
+                case PointerPhase::Up:
+                    onUp(e.pointerId, p, false);
+                    break;
+                case PointerPhase::Cancel:
+                    onUp(e.pointerId, p, true);
+                    break;
             }
         }
     }
@@ -127,7 +135,8 @@ void PointerRouter::onUp(int pointerId, Vec2 point, bool cancelled) {
 }
 
 void PointerRouter::typeIntoFocusedField(Input& input) {
-    if (InputField* field = InputField::focused(); field && field->isActiveAndEnabled()) field->handleTyping(input);
+    if (InputField* field = InputField::focused(); field && field->isActiveAndEnabled())
+        field->handleTyping(input);
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ class Slider;
 struct UiTarget;
 
 class PointerRouter {
-public:
+  public:
     static constexpr float kDragThreshold = 12.f;
 
     // `roots` is topmost first.
@@ -32,7 +32,7 @@ public:
     void forgetAll() { presses_.clear(); }
     size_t activePresses() const { return presses_.size(); }
 
-private:
+  private:
     struct Press {
         int pointerId;
         Component* target;

@@ -13,7 +13,7 @@ namespace engine {
 class Sprite;
 
 class ScrollBar : public Component {
-public:
+  public:
     float value() const { return value_; }
     // Clamped to 0..1; listeners are told when it changes and `notify` is true.
     void setValue(float value, bool notify = true);
@@ -26,10 +26,10 @@ public:
     // Called by the UI root while the bar is dragged: centres the thumb on the point.
     void setValueFromCanvasPoint(Vec2 canvasPoint);
 
-protected:
+  protected:
     void Start() override { apply(); }
 
-private:
+  private:
     void apply();
     float trackHeight() const;
     float value_ = 0;

@@ -20,7 +20,8 @@ void growBounds(const GameObject& o, const Affine2& toView, bool& any, Rect& bou
         auto* w = dynamic_cast<const Widget*>(c.get());
         if (!w || c->isDestroyed()) continue;
         Rect r = w->localRect();
-        for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h}, Vec2{r.x + r.w, r.y + r.h}}) {
+        for (Vec2 corner :
+             {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h}, Vec2{r.x + r.w, r.y + r.h}}) {
             Vec2 p = t.apply(corner);
             if (!any) {
                 bounds = {p.x, p.y, 0, 0};
@@ -37,14 +38,17 @@ void growBounds(const GameObject& o, const Affine2& toView, bool& any, Rect& bou
 }
 }  // namespace
 
-Panel* ScrollView::panel() const { return gameObject().getComponent<Panel>(); }
+Panel* ScrollView::panel() const {
+    return gameObject().getComponent<Panel>();
+}
 
 void ScrollView::Awake() {
     restPosition_ = gameObject().localPosition();
     awake_ = true;
-    if (!panel() || !panel()->clipRect()) Log::warnOnce("ScrollView without clip " + gameObject().name(),
-                                                        "ScrollView '" + gameObject().name() +
-                                                            "' needs a Panel with a clip rect on its object");
+    if (!panel() || !panel()->clipRect())
+        Log::warnOnce(
+            "ScrollView without clip " + gameObject().name(),
+            "ScrollView '" + gameObject().name() + "' needs a Panel with a clip rect on its object");
     measure();
 }
 
@@ -139,7 +143,9 @@ void ScrollView::drag(Vec2 canvasPoint) {
     apply();
 }
 
-void ScrollView::endDrag() { dragging_ = false; }
+void ScrollView::endDrag() {
+    dragging_ = false;
+}
 
 void ScrollView::settle(float dt) {
     scroll_ += velocity_ * dt;

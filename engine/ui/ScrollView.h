@@ -15,7 +15,7 @@ class Panel;
 class ScrollBar;
 
 class ScrollView : public Component {
-public:
+  public:
     float momentumDamping = 5;  // per second
     float springStrength = 12;  // per second
     float overDragResistance = 0.5f;
@@ -46,11 +46,11 @@ public:
     void drag(Vec2 canvasPoint);
     void endDrag();
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     Panel* panel() const;
     void measure();
     void apply();

@@ -29,7 +29,9 @@ void Slider::setForeground(Sprite* foreground, float fullWidth) {
     apply();
 }
 
-float Slider::barWidth() const { return foreground_ ? fullWidth_ : 0; }
+float Slider::barWidth() const {
+    return foreground_ ? fullWidth_ : 0;
+}
 
 void Slider::setValueFromCanvasPoint(float canvasX) {
     if (!foreground_ || fullWidth_ <= 0) return;

@@ -12,7 +12,7 @@ class Sprite;
 class GameObject;
 
 class Slider : public Component {
-public:
+  public:
     float value() const { return value_; }
     void setValue(float value);  // clamped to 0..1; notifies listeners when it changes
     void setForeground(Sprite* foreground, float fullWidth = 0);
@@ -26,7 +26,7 @@ public:
     // Width of the bar at value 1, in the foreground's local units.
     float barWidth() const;
 
-private:
+  private:
     void apply();
     float value_ = 0;
     Sprite* foreground_ = nullptr;

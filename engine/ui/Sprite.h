@@ -13,7 +13,7 @@ enum class SpriteType { Simple, Sliced, Tiled, Filled };
 enum class FillDirection { Horizontal, Vertical, Radial360 };
 
 class Sprite : public Widget {
-public:
+  public:
     const std::string& spriteName() const { return spriteName_; }
     void setSpriteName(std::string name) { spriteName_ = std::move(name); }
     SpriteType type() const { return type_; }
@@ -31,7 +31,7 @@ public:
 
     void draw(DrawContext& context) override;
 
-private:
+  private:
     void emitRect(DrawContext& context, const DrawBatch& batch, Rect r, float u0, float v0, float u1,
                   float v1) const;
     void drawSimple(DrawContext& context, const DrawBatch& batch) const;
@@ -51,7 +51,7 @@ private:
 
 // A plain coloured rectangle (backdrops, dimming layers, bars without art).
 class SolidRect : public Widget {
-public:
+  public:
     void draw(DrawContext& context) override;
 };
 

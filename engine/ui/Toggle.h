@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 class Toggle : public Component {
-public:
+  public:
     bool value() const { return value_; }
     // Sets the state; notifies listeners when it changes. In a group, switching on switches the
     // others off; a toggle of a group cannot be switched off by a click, only by another.
@@ -21,10 +21,10 @@ public:
     void setCheckMark(GameObject* mark);
     void addOnChange(std::function<void(bool)> cb) { onChange_.push_back(std::move(cb)); }
 
-protected:
+  protected:
     void Awake() override;  // wires the click of the Button on the same object
 
-private:
+  private:
     void apply();
     void switchOffGroupMembers();
     bool value_ = false;

@@ -20,7 +20,7 @@ enum UiKind : uint32_t {
 };
 
 class UiKinds {
-public:
+  public:
     // Bit set of UiKind for the component's dynamic type.
     static uint32_t of(const Component& component);
 };

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-UiRoot::~UiRoot() { uninstall(); }
+UiRoot::~UiRoot() {
+    uninstall();
+}
 
 void UiRoot::Awake() {
     engine_ = &Engine::current();
@@ -20,7 +22,9 @@ void UiRoot::Awake() {
     });
 }
 
-void UiRoot::OnDestroy() { uninstall(); }
+void UiRoot::OnDestroy() {
+    uninstall();
+}
 
 void UiRoot::uninstall() {
     if (!engine_) return;

@@ -17,7 +17,7 @@ namespace engine {
 class Engine;
 
 class UiRoot : public Component {
-public:
+  public:
     ~UiRoot() override;
 
     int order() const { return order_; }
@@ -33,11 +33,11 @@ public:
     // The widgets of the last build, in draw order.
     const std::vector<UiDrawItem>& drawnItems() { return walker_.drawItems(); }
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void uninstall();
 
     Engine* engine_ = nullptr;

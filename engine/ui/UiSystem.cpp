@@ -42,7 +42,8 @@ std::vector<UiRoot*> UiSystem::rootsInDrawOrder() const {
     std::vector<UiRoot*> roots;
     for (UiRoot* r : roots_)
         if (r->isActiveAndEnabled()) roots.push_back(r);
-    std::stable_sort(roots.begin(), roots.end(), [](UiRoot* a, UiRoot* b) { return a->order() < b->order(); });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](UiRoot* a, UiRoot* b) { return a->order() < b->order(); });
     return roots;
 }
 

@@ -12,7 +12,7 @@ class Engine;
 class UiRoot;
 
 class UiSystem {
-public:
+  public:
     static void add(Engine& engine, UiRoot& root);
     static void remove(Engine& engine, UiRoot& root);
     // The system of an engine; null when it has no root.
@@ -24,7 +24,7 @@ public:
     std::vector<UiRoot*> rootsInDrawOrder() const;
     PointerRouter& router() { return router_; }
 
-private:
+  private:
     explicit UiSystem(Engine& engine) : engine_(&engine) {}
     static std::vector<std::unique_ptr<UiSystem>>& all();
 

@@ -60,8 +60,8 @@ void UiTreeWalker::collect(GameObject& root, Mode mode, const std::optional<Font
 
 void UiTreeWalker::walk(GameObject& object, const Affine2& parentTransform, State state) {
     if (!object.activeInHierarchy() || object.isDestroyed()) return;
-    state.transform =
-        parentTransform * Affine2::fromTRS(object.localPosition(), object.localRotation(), object.localScale());
+    state.transform = parentTransform *
+                      Affine2::fromTRS(object.localPosition(), object.localRotation(), object.localScale());
     Widget* firstWidget = nullptr;
     uint32_t kindsHere = 0;
     float panelAlpha = 1, widgetAlpha = 1;
@@ -76,7 +76,8 @@ void UiTreeWalker::walk(GameObject& object, const Affine2& parentTransform, Stat
             panelAlpha *= panel->alpha();
             state.panelDepth = panel->depth();
             if (const auto& clip = panel->clipRect()) {
-                Rect local{clip->x + panel->clipOffset().x, clip->y + panel->clipOffset().y, clip->w, clip->h};
+                Rect local{clip->x + panel->clipOffset().x, clip->y + panel->clipOffset().y, clip->w,
+                           clip->h};
                 Rect world = worldBounds(state.transform, local);
                 state.clip = state.clip ? state.clip->intersect(world) : world;
             }
@@ -145,9 +146,8 @@ void UiTreeWalker::addTargets(GameObject& object, const State& state, Widget* hi
         }
         // A scroll view's own area lies under the rows it holds.
         int targetDepth = (kind & kUiScrollView) ? INT32_MIN : depth;
-        targets_.push_back(
-            {c, kind, state.transform, hit, state.clip, state.panelDepth, targetDepth, order, state.scrollView,
-             state.slider});
+        targets_.push_back({c, kind, state.transform, hit, state.clip, state.panelDepth, targetDepth, order,
+                            state.scrollView, state.slider});
     }
 }
 
@@ -155,6 +155,8 @@ void UiTreeWalker::sortDrawItems() {
     sortByDrawOrder(drawItems_);
 }
 
-void UiTreeWalker::sortTargets() { sortByDrawOrder(targets_); }
+void UiTreeWalker::sortTargets() {
+    sortByDrawOrder(targets_);
+}
 
 }  // namespace engine

@@ -43,7 +43,7 @@ struct UiTarget {
 };
 
 class UiTreeWalker {
-public:
+  public:
     enum class Mode { Draw, Input };
     // Collects from `root` (itself included). In Draw mode, subtrees whose alpha is zero and
     // widgets entirely outside their clip are skipped; Input mode keeps them (a transparent
@@ -57,7 +57,7 @@ public:
     std::vector<UiDrawItem>& drawItems() { return drawItems_; }
     std::vector<UiTarget>& targets() { return targets_; }
 
-private:
+  private:
     struct State {
         Affine2 transform;
         float alpha;

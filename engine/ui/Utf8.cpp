@@ -3,7 +3,9 @@
 namespace engine::utf8 {
 
 namespace {
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 int sequenceLength(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -50,7 +52,9 @@ size_t length(std::string_view text) {
     return count;
 }
 
-void popBack(std::string& text) { text.resize(previous(text, text.size())); }
+void popBack(std::string& text) {
+    text.resize(previous(text, text.size()));
+}
 
 void append(std::string& text, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
@@ -78,12 +82,12 @@ size_t prefixBytes(std::string_view text, size_t count) {
 }
 
 bool isCjk(char32_t cp) {
-    return (cp >= 0x1100 && cp <= 0x11FF) ||   // Hangul Jamo
-           (cp >= 0x2E80 && cp <= 0x9FFF) ||   // CJK radicals, kana, CJK ideographs
-           (cp >= 0xAC00 && cp <= 0xD7AF) ||   // Hangul syllables
-           (cp >= 0xF900 && cp <= 0xFAFF) ||   // CJK compatibility ideographs
-           (cp >= 0xFF00 && cp <= 0xFFEF) ||   // full-width forms
-           (cp >= 0x20000 && cp <= 0x2FFFF);   // CJK extensions
+    return (cp >= 0x1100 && cp <= 0x11FF) ||  // Hangul Jamo
+           (cp >= 0x2E80 && cp <= 0x9FFF) ||  // CJK radicals, kana, CJK ideographs
+           (cp >= 0xAC00 && cp <= 0xD7AF) ||  // Hangul syllables
+           (cp >= 0xF900 && cp <= 0xFAFF) ||  // CJK compatibility ideographs
+           (cp >= 0xFF00 && cp <= 0xFFEF) ||  // full-width forms
+           (cp >= 0x20000 && cp <= 0x2FFFF);  // CJK extensions
 }
 
 }  // namespace engine::utf8

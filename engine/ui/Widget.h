@@ -12,7 +12,7 @@ namespace engine {
 class DrawContext;
 
 class Widget : public Component, public AlphaHolder {
-public:
+  public:
     Vec2 size() const { return size_; }
     void setSize(Vec2 size) { size_ = size; }
     // Pivot in 0..1 of the size: (0.5, 0.5) is the centre, (0, 1) the top-left corner.
@@ -36,7 +36,7 @@ public:
     // Called by the UI root while it builds the draw list.
     virtual void draw(DrawContext& context) = 0;
 
-private:
+  private:
     Vec2 size_{100, 100};
     Vec2 pivot_{0.5f, 0.5f};
     Color color_ = Color::white();

@@ -53,7 +53,8 @@ void DropItem::Enable() {
 void DropItem::Disable() {
     m_Enable = false;
     m_CoinMove = false;
-    if (engine::Engine::hasCurrent() && MoveRootObj) engine::Engine::current().tweens().cancelAll(*MoveRootObj);
+    if (engine::Engine::hasCurrent() && MoveRootObj)
+        engine::Engine::current().tweens().cancelAll(*MoveRootObj);
     gameObject().setActive(false);
 }
 
@@ -170,11 +171,21 @@ void DropItem::DropMotion(float deltaTime) {
 
 void DropItem::StartFlight() {
     switch (m_DropItemType) {
-        case DropItemType::Point: MovePoint(); break;
-        case DropItemType::Item: MoveItem(); break;
-        case DropItemType::Card: MoveCard(); break;
-        case DropItemType::Weapon: MoveWeapon(); break;
-        case DropItemType::BP: MoveBP(); break;
+        case DropItemType::Point:
+            MovePoint();
+            break;
+        case DropItemType::Item:
+            MoveItem();
+            break;
+        case DropItemType::Card:
+            MoveCard();
+            break;
+        case DropItemType::Weapon:
+            MoveWeapon();
+            break;
+        case DropItemType::BP:
+            MoveBP();
+            break;
     }
 }
 
@@ -182,11 +193,21 @@ static engine::GameObject* TargetFor(DropItemType type) {
     return Main::m_DropItemManager ? Main::m_DropItemManager->TargetOf(type) : nullptr;
 }
 
-void DropItem::MovePoint() { FlyTo(TargetFor(DropItemType::Point), &DropItem::MovePointEnd); }
-void DropItem::MoveItem() { FlyTo(TargetFor(DropItemType::Item), &DropItem::MoveItemEnd); }
-void DropItem::MoveCard() { FlyTo(TargetFor(DropItemType::Card), &DropItem::MoveCardEnd); }
-void DropItem::MoveWeapon() { FlyTo(TargetFor(DropItemType::Weapon), &DropItem::MoveWeaponEnd); }
-void DropItem::MoveBP() { FlyTo(TargetFor(DropItemType::BP), &DropItem::MoveBPEnd); }
+void DropItem::MovePoint() {
+    FlyTo(TargetFor(DropItemType::Point), &DropItem::MovePointEnd);
+}
+void DropItem::MoveItem() {
+    FlyTo(TargetFor(DropItemType::Item), &DropItem::MoveItemEnd);
+}
+void DropItem::MoveCard() {
+    FlyTo(TargetFor(DropItemType::Card), &DropItem::MoveCardEnd);
+}
+void DropItem::MoveWeapon() {
+    FlyTo(TargetFor(DropItemType::Weapon), &DropItem::MoveWeaponEnd);
+}
+void DropItem::MoveBP() {
+    FlyTo(TargetFor(DropItemType::BP), &DropItem::MoveBPEnd);
+}
 
 // Without a target or a visual the object arrives where it is, so what it carries is still paid.
 void DropItem::FlyTo(engine::GameObject* target, void (DropItem::*arrival)()) {
@@ -219,9 +240,15 @@ void DropItem::MoveBPEnd() {
     Arrive();
 }
 
-void DropItem::MoveItemEnd() { Arrive(); }
-void DropItem::MoveCardEnd() { Arrive(); }
-void DropItem::MoveWeaponEnd() { Arrive(); }
+void DropItem::MoveItemEnd() {
+    Arrive();
+}
+void DropItem::MoveCardEnd() {
+    Arrive();
+}
+void DropItem::MoveWeaponEnd() {
+    Arrive();
+}
 
 void DropItem::Arrive() {
     if (Main::m_SFXManager) Main::m_SFXManager->PlaySound("Collect star 3");
@@ -234,7 +261,8 @@ DropItem& DropItem::MakeDefault(engine::GameObject& parent) {
     engine::GameObject& root = object.createChild("MoveRoot");
     item.MoveRootObj = &root;
     item.m_PointObj = &AddLook(root, "Point");
-    WindowParts::AddSprite(*item.m_PointObj, "Coin", "drop_coin", {kCoinSize, kCoinSize}, {0, 0, 0}, kLookDepth);
+    WindowParts::AddSprite(*item.m_PointObj, "Coin", "drop_coin", {kCoinSize, kCoinSize}, {0, 0, 0},
+                           kLookDepth);
     item.m_BPObj = &AddLook(root, "BP");
     WindowParts::AddSprite(*item.m_BPObj, "Mark", "drop_bp", {kIconSize, kIconSize}, {0, 0, 0}, kLookDepth);
     auto slot = [&root](const char* name, engine::Sprite*& icon) -> engine::GameObject& {
@@ -257,5 +285,6 @@ DropItem& DropItem::MakeDefault(engine::GameObject& parent) {
 }
 
 void DropItem::OnDestroy() {
-    if (engine::Engine::hasCurrent() && MoveRootObj) engine::Engine::current().tweens().cancelAll(*MoveRootObj);
+    if (engine::Engine::hasCurrent() && MoveRootObj)
+        engine::Engine::current().tweens().cancelAll(*MoveRootObj);
 }

@@ -41,7 +41,8 @@ std::vector<int> DropItemManager::SplitPoint(int value) {
 
 void DropItemManager::CreateDropItem(DropItemType type, int value) {
     if (type == DropItemType::Point && value < 0) {
-        engine::Log::warning("DropItemManager: a negative point drop (" + std::to_string(value) + ") is ignored");
+        engine::Log::warning("DropItemManager: a negative point drop (" + std::to_string(value) +
+                             ") is ignored");
         return;
     }
     const std::vector<int> values = type == DropItemType::Point ? SplitPoint(value) : std::vector<int>{value};
@@ -67,11 +68,16 @@ DropItem* DropItemManager::GetEmptyDropItem() {
 
 engine::GameObject* DropItemManager::TargetOf(DropItemType type) const {
     switch (type) {
-        case DropItemType::Point: return m_BagRoot;
-        case DropItemType::Item: return m_ItemRoot;
-        case DropItemType::Card: return m_CardRoot;
-        case DropItemType::Weapon: return m_WeaponRoot;
-        case DropItemType::BP: return m_BPRoot;
+        case DropItemType::Point:
+            return m_BagRoot;
+        case DropItemType::Item:
+            return m_ItemRoot;
+        case DropItemType::Card:
+            return m_CardRoot;
+        case DropItemType::Weapon:
+            return m_WeaponRoot;
+        case DropItemType::BP:
+            return m_BPRoot;
     }
     return nullptr;
 }

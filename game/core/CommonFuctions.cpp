@@ -1,7 +1,6 @@
 #include "game/core/CommonFuctions.h"
 
 #include <algorithm>
-
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -144,7 +143,8 @@ std::string CommonFuctions::FormatText(std::string_view pattern, std::string_vie
     return FormatText(pattern, {arg0});
 }
 
-std::string CommonFuctions::FormatText(std::string_view pattern, std::initializer_list<std::string_view> args) {
+std::string CommonFuctions::FormatText(std::string_view pattern,
+                                       std::initializer_list<std::string_view> args) {
     // "{N}" and "{N:format}" both take argument N as it is given: callers format numbers themselves.
     // A brace that names no given argument stays as written.
     std::string out;

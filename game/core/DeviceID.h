@@ -7,11 +7,11 @@
 #include "engine/core/Component.h"
 
 class DeviceID : public engine::Component {
-public:
+  public:
     static constexpr size_t kShownCharacters = 8;
     // The text the label shows for an identifier: its first characters and an ellipsis.
     static std::string ShownText(const std::string& identifier);
 
-protected:
+  protected:
     void Start() override;
 };

@@ -45,15 +45,14 @@ constexpr std::pair<int, Caption> kCaptions[] = {
       "若き剣士ローワンは、灯火守りの剣を手に旅立つ。", "年轻的剑士罗文拿起守灯人之剑，踏上了旅途。",
       "年輕的劍士羅文拿起守燈人之劍，踏上了旅途。",
       "Rowan, un joven espadachín, empuña la espada del guardafaros y se pone en marcha."}},  // intro page 2
-    {
-        20125,
-        {"쓰러뜨린 몬스터는 카드를 남긴다.\n카드를 모으면 펫이 되어 함께 싸워 준다.",
-         "Defeated monsters leave cards behind.\nCollect them and they become pets that fight at your side.",
-         "倒したモンスターはカードを落とす。\n集めたカードはペットになり、共に戦ってくれる。",
-         "被打败的怪物会留下卡牌。\n收集卡牌，它们就会成为宠物与你并肩作战。",
-         "被打敗的怪物會留下卡牌。\n收集卡牌，牠們就會成為寵物與你並肩作戰。",
-         "Los monstruos vencidos dejan cartas.\nReúnelas y se convertirán en mascotas que luchan a tu "
-         "lado."}},  // intro page 3
+    {20125,
+     {"쓰러뜨린 몬스터는 카드를 남긴다.\n카드를 모으면 펫이 되어 함께 싸워 준다.",
+      "Defeated monsters leave cards behind.\nCollect them and they become pets that fight at your side.",
+      "倒したモンスターはカードを落とす。\n集めたカードはペットになり、共に戦ってくれる。",
+      "被打败的怪物会留下卡牌。\n收集卡牌，它们就会成为宠物与你并肩作战。",
+      "被打敗的怪物會留下卡牌。\n收集卡牌，牠們就會成為寵物與你並肩作戰。",
+      "Los monstruos vencidos dejan cartas.\nReúnelas y se convertirán en mascotas que luchan a tu "
+      "lado."}},  // intro page 3
     {20126,
      {"무기를 모아 덱을 짜고 강화하라.\n새벽별 성소에서 큰 등불을 다시 밝히는 거다!",
       "Gather weapons, build your deck and enchant them.\nRelight the Great Lantern at the Dawnstar Sanctum!",

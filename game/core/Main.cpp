@@ -196,8 +196,8 @@ void Main::OnCheatDetected(engine::CheatKind kind) {
     if (!engine::Engine::hasCurrent()) return;
     // The report quits the app once it is over; without a server layer the app quits at once.
     if (m_PHPServerLayer)
-        engine::Engine::current().routines().start(m_PHPServerLayer->REQ_ReportHack(engine::cheatKindName(kind)),
-                                                   m_PHPServerLayer);
+        engine::Engine::current().routines().start(
+            m_PHPServerLayer->REQ_ReportHack(engine::cheatKindName(kind)), m_PHPServerLayer);
     else
         engine::Engine::current().requestQuit();
 }

@@ -19,7 +19,9 @@ void WindowRegistry::add(WindowEntry entry) {
     entries().push_back(std::move(entry));
 }
 
-const std::vector<WindowEntry>& WindowRegistry::all() { return entries(); }
+const std::vector<WindowEntry>& WindowRegistry::all() {
+    return entries();
+}
 
 const WindowEntry* WindowRegistry::find(const std::string& name) {
     auto& list = entries();
@@ -27,4 +29,6 @@ const WindowEntry* WindowRegistry::find(const std::string& name) {
     return it == list.end() ? nullptr : &*it;
 }
 
-void WindowRegistry::clear() { entries().clear(); }
+void WindowRegistry::clear() {
+    entries().clear();
+}

@@ -19,7 +19,7 @@ struct WindowEntry {
 };
 
 class WindowRegistry {
-public:
+  public:
     static void add(WindowEntry entry);
     static const std::vector<WindowEntry>& all();
     static const WindowEntry* find(const std::string& name);

@@ -3,9 +3,9 @@
 #include "engine/core/Component.h"
 
 class AutoDestory : public engine::Component {
-public:
+  public:
     float m_MaxLifeTime = 2;
 
-protected:
+  protected:
     void Start() override;
 };

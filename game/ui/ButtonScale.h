@@ -5,16 +5,16 @@
 #include "engine/tween/TweenManager.h"
 
 class ButtonScale : public engine::Component {
-public:
+  public:
     void OnPress(bool isDown);
 
-protected:
+  protected:
     void Start() override;
     // A press the button drops without a release (the pointer left it) shrinks back too.
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::TweenId tween_ = 0;
     bool pressed_ = false;
 };

@@ -10,7 +10,7 @@ class Sprite;
 }
 
 class ButtonSelect : public engine::Component {
-public:
+  public:
     std::string bgNormal, bgPress, buttonNormal, buttonPress;
     engine::Sprite* button = nullptr;
     engine::Sprite* bg = nullptr;
@@ -19,13 +19,13 @@ public:
     void OnPointerUp();
     void OnPointerExit();
 
-protected:
+  protected:
     // Listens to the Button on the same object for press and release.
     void Start() override;
     // A press the button drops without a release (the pointer left it) counts as an exit.
     void Update() override;
 
-private:
+  private:
     void show(const std::string& buttonSprite, const std::string& bgSprite);
     bool pressShown_ = false;
 };

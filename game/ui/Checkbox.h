@@ -9,7 +9,7 @@ class GameObject;
 }
 
 class Checkbox : public engine::Component {
-public:
+  public:
     engine::GameObject* onPoint = nullptr;
     engine::GameObject* offPoint = nullptr;
     bool _isOn = false;
@@ -19,9 +19,9 @@ public:
     // Ignored when already off.
     void ClickOff();
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void animate(engine::GameObject* shown, engine::GameObject* hidden);
 };

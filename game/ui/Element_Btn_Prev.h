@@ -4,6 +4,6 @@
 #include "game/ui/NaviControl.h"
 
 class Element_Btn_Prev : public NaviButton {
-protected:
+  protected:
     void forward(NaviControl& navigator) override { navigator.ButtonLeftClick(); }
 };

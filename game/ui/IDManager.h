@@ -11,7 +11,7 @@
 #include "game/ui/WidgetID.h"
 
 class IDManager {
-public:
+  public:
     static constexpr std::string_view kUiRootName = "UI Root (2D)";
 
     // Registers the widgets of the current scene, replacing any earlier registration. Logs a warning
@@ -48,7 +48,7 @@ public:
     // Called by a WidgetID that goes away.
     static void Forget(const WidgetID& widget);
 
-private:
+  private:
     static void Register(WidgetID& widget);
 
     static inline std::vector<WidgetID*> m_IDList;

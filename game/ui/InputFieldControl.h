@@ -9,7 +9,7 @@ class Label;
 }
 
 class InputFieldControl : public engine::Component {
-public:
+  public:
     engine::Label* inputText_01 = nullptr;
     engine::Label* inputText_02 = nullptr;
     engine::Color enterColor = engine::Color::white();
@@ -20,7 +20,7 @@ public:
     void Input_01_End();
     void Input_02_End();
 
-private:
+  private:
     void startEditing(engine::Label* hint);
     void endEditing(engine::Label* hint);
 };

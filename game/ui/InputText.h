@@ -8,7 +8,7 @@ class Label;
 }
 
 class InputText : public engine::Component {
-public:
+  public:
     engine::Color exitColor = engine::Color::white();
     engine::Color enterColor = engine::Color::grey();
     engine::Label* myText = nullptr;

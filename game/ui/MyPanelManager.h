@@ -18,7 +18,7 @@ class GameObject;
 }  // namespace engine
 
 class MyPanelManager : public engine::Component {
-public:
+  public:
     enum class enum_Actions {
         DisableAlpha = 0,
         Alpha = 1,
@@ -114,12 +114,12 @@ public:
     // Resets the local scale to 1.
     void ScaleEnd();
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     void setUp();
     engine::Routine BringInProcess();
     engine::Routine BringInActionProcess();

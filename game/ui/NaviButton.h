@@ -6,13 +6,13 @@
 class NaviControl;
 
 class NaviButton : public engine::Component {
-public:
+  public:
     NaviControl* _NaviControl = nullptr;
 
     // Forwards one click; does nothing (a warning was logged) when no navigator was found.
     void OnClick();
 
-protected:
+  protected:
     void Start() override;
     virtual void forward(NaviControl& navigator) = 0;
 };

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 
 class NaviControl : public engine::Component {
-public:
+  public:
     static constexpr const char* kTag = "NaviControl";
 
     // Shows the next page.

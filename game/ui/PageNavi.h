@@ -7,7 +7,7 @@ class GameObject;
 }
 
 class PageNavi : public engine::Component {
-public:
+  public:
     engine::GameObject* naviIcon = nullptr;
     engine::GameObject* navi_01 = nullptr;
     engine::GameObject* navi_02 = nullptr;
@@ -17,6 +17,6 @@ public:
     void PageNavi_02();
     void PageNavi_03();
 
-private:
+  private:
     void moveIconTo(const engine::GameObject* anchor);
 };

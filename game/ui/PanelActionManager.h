@@ -9,7 +9,7 @@ class GameObject;
 }
 
 class PanelActionManager : public engine::Component {
-public:
+  public:
     engine::GameObject* m_Panel = nullptr;  // the faded panel; this component's object when unset
 
     void Show();
@@ -17,10 +17,10 @@ public:
     void CloseEnd();
     void changeAlpha(float newAlphaValue);
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     engine::GameObject& panel();
     engine::TweenId fade_ = 0;
 };

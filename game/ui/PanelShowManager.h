@@ -3,6 +3,6 @@
 #include "game/ui/VerticalShowManager.h"
 
 class PanelShowManager : public VerticalShowManager {
-public:
+  public:
     PanelShowManager() : VerticalShowManager(-1316.f, 0.3f) {}
 };

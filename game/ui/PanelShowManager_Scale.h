@@ -9,7 +9,7 @@ class GameObject;
 }
 
 class PanelShowManager_Scale : public engine::Component {
-public:
+  public:
     engine::GameObject* m_BlackBGPanel = nullptr;  // backdrop whose opacity is animated (optional)
 
     void Show();

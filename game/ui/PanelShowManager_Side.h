@@ -9,7 +9,7 @@ class GameObject;
 }
 
 class PanelShowManager_Side : public engine::Component {
-public:
+  public:
     float m_fOffsetX = 0;                          // resting local x, remembered by the first Show
     engine::GameObject* m_BlackBGPanel = nullptr;  // backdrop whose opacity is animated (optional)
     bool m_isLeftShow = false;                     // enters from the left instead of the right
@@ -18,6 +18,6 @@ public:
     void Show();
     void Hide();
 
-private:
+  private:
     float sideX() const;
 };

@@ -3,6 +3,6 @@
 #include "game/ui/VerticalShowManager.h"
 
 class PanelShowManager_Up : public VerticalShowManager {
-public:
+  public:
     PanelShowManager_Up() : VerticalShowManager(1316.f, 1.f) {}
 };

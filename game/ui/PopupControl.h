@@ -10,17 +10,17 @@ class Widget;
 }  // namespace engine
 
 class PopupControl : public engine::Component {
-public:
+  public:
     engine::GameObject* popupPanel = nullptr;
     engine::Widget* dim = nullptr;
     bool _isCloseOn = true;
     engine::GameObject* buttonClose = nullptr;
 
-protected:
+  protected:
     // The creation-time state is applied here too: the scene sets the fields after attaching.
     void Start() override;
 
-private:
+  private:
     void hideAll();
     void animateIn();
 };

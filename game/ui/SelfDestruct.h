@@ -3,9 +3,9 @@
 #include "engine/core/Component.h"
 
 class SelfDestruct : public engine::Component {
-public:
+  public:
     float selfdestruct_in = 4;
 
-protected:
+  protected:
     void Start() override;
 };

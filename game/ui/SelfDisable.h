@@ -3,13 +3,13 @@
 #include "engine/core/Component.h"
 
 class SelfDisable : public engine::Component {
-public:
+  public:
     float m_DisableTime = 4;
 
-protected:
+  protected:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     double enabledAt_ = 0;
 };

@@ -11,16 +11,16 @@ class Slider;
 }  // namespace engine
 
 class SliderControl : public engine::Component {
-public:
+  public:
     bool _isLoadingBar = false;
     engine::Label* perText = nullptr;
     engine::Slider* mySlider = nullptr;
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     engine::Routine cycle();
     void slideTo(float to);
 };

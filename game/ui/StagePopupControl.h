@@ -11,7 +11,7 @@ class Sprite;
 }
 
 class StagePopupControl : public engine::Component {
-public:
+  public:
     std::vector<engine::Sprite*> buttons;
     std::string activeBg, normalBg;
 
@@ -19,6 +19,6 @@ public:
     void Button_02();
     void Button_03();
 
-private:
+  private:
     void select(size_t tab);
 };

@@ -12,7 +12,7 @@ class Sprite;
 }  // namespace engine
 
 class SwitchOnOff : public engine::Component {
-public:
+  public:
     std::string sprite_OffButton, sprite_OnButton;
     engine::Color color_On = engine::Color::white();
     engine::Color color_Off = engine::Color::grey();
@@ -22,6 +22,6 @@ public:
 
     void ButtonClick();
 
-private:
+  private:
     void showState(bool on);
 };

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 
 class VerticalShowManager : public engine::Component {
-public:
+  public:
     float m_fOffsetY = 0;  // resting local y, remembered by the first Show
     bool isInit = false;
 
@@ -15,11 +15,11 @@ public:
     // Slides the panel off screen and deactivates it 0.3 s later.
     void Hide();
 
-protected:
+  protected:
     VerticalShowManager(float offscreenY, float showSeconds)
         : offscreenY_(offscreenY), showSeconds_(showSeconds) {}
 
-private:
+  private:
     float offscreenY_;
     float showSeconds_;
 };

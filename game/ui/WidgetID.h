@@ -4,13 +4,13 @@
 #include "engine/core/Component.h"
 
 class WidgetID : public engine::Component {
-public:
+  public:
     WidgetID() = default;
     explicit WidgetID(int id) : m_ID(id) {}
     ~WidgetID() override;
 
     int m_ID = -1;
 
-protected:
+  protected:
     void OnDestroy() override;
 };

@@ -13,9 +13,9 @@
 #include "server/api/RequestHandler.h"
 
 struct HttpSettings {
-    size_t threads = 0;                // 0: twice the hardware threads, at least 8
-    size_t keepAliveMaxCount = 10000;  // requests per connection
-    time_t keepAliveTimeoutSeconds = 5;  // idle seconds before a kept connection is closed
+    size_t threads = 0;                     // 0: twice the hardware threads, at least 8
+    size_t keepAliveMaxCount = 10000;       // requests per connection
+    time_t keepAliveTimeoutSeconds = 5;     // idle seconds before a kept connection is closed
     size_t maxBodyBytes = size_t{4} << 20;  // larger bodies are refused with 413
 };
 

@@ -34,7 +34,8 @@ class InstalledCache {
 }  // namespace
 
 SqliteReader::SqliteReader(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         throw StorageError("cannot open a reader on " + path + ": " + reason);
@@ -92,5 +93,6 @@ bool SqliteReader::run(const std::function<void(StorageTransaction&)>& work) {
 
 // Ends the read transaction; nothing was written, so there is nothing to keep or lose.
 void SqliteReader::finish() {
-    if (!sqlite3_get_autocommit(db_) && !step(commit_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(db_) && !step(commit_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }

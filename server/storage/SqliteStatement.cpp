@@ -8,7 +8,8 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql)
     if (cache_) {
         stmt_ = cache_->take(sql);
         if (!stmt_) fail("prepare");
-    } else if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
+    } else if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
+               SQLITE_OK) {
         sqlite3_finalize(stmt_);
         fail("prepare");
     }

@@ -100,8 +100,8 @@ class SqliteStorage : public Storage {
     std::condition_variable callersLeft_;  // the destructor waits for callers to return
     std::deque<Job*> queue_;
     size_t callers_ = 0;
-    bool closing_ = false;     // transact() refuses new calls
-    bool stopWriter_ = false;  // no caller is left: the writer ends
+    bool closing_ = false;       // transact() refuses new calls
+    bool stopWriter_ = false;    // no caller is left: the writer ends
     std::vector<Job*> batch_;    // the writer's: the jobs it took, reused between batches
     std::vector<Job*> running_;  // the writer's: those of them still to run
     std::thread writer_;

@@ -14,7 +14,9 @@ struct OptionCase {
     int width, height;
 };
 
-void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OptionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AppOptionsTest : public ::testing::TestWithParam<OptionCase> {};
 
@@ -37,9 +39,17 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLines, AppOptionsTest,
     ::testing::Values(
         OptionCase{"NoArguments", {}, true, false, "", 3.0, 450, 800},
-        OptionCase{"HeadlessScreenshotAt", {"--headless", "--screenshot", "t.png", "--at", "2.5"}, true, true, "t.png", 2.5, 450, 800},
+        OptionCase{"HeadlessScreenshotAt",
+                   {"--headless", "--screenshot", "t.png", "--at", "2.5"},
+                   true,
+                   true,
+                   "t.png",
+                   2.5,
+                   450,
+                   800},
         // A screenshot is only taken headless, so asking for one implies it.
-        OptionCase{"ScreenshotImpliesHeadless", {"--screenshot", "t.png"}, true, true, "t.png", 3.0, 450, 800},
+        OptionCase{
+            "ScreenshotImpliesHeadless", {"--screenshot", "t.png"}, true, true, "t.png", 3.0, 450, 800},
         OptionCase{"Size", {"--size", "720x1560"}, true, false, "", 3.0, 720, 1560},
         OptionCase{"SizeWithoutHeight", {"--size", "720"}, false, false, "", 0, 0, 0},
         OptionCase{"SizeTooSmall", {"--size", "10x10"}, false, false, "", 0, 0, 0},
@@ -49,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"AtWithoutValue", {"--at"}, false, false, "", 0, 0, 0},
         OptionCase{"ScreenshotWithoutFile", {"--screenshot"}, false, false, "", 0, 0, 0},
         OptionCase{"UnknownFlag", {"--fullscreen"}, false, false, "", 0, 0, 0},
-        OptionCase{"WindowPreview", {"--headless", "--window", "OptionWindow"}, true, true, "", 3.0, 450, 800},
+        OptionCase{
+            "WindowPreview", {"--headless", "--window", "OptionWindow"}, true, true, "", 3.0, 450, 800},
         // A preview is a headless screenshot; a window of the running game cannot be forced open.
         OptionCase{"WindowNeedsHeadless", {"--window", "OptionWindow"}, false, false, "", 0, 0, 0},
         OptionCase{"LanguageInRange", {"--language", "5"}, true, false, "", 3.0, 450, 800},

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <fstream>
+#include <stdexcept>
 
 #include "core_test_support.h"
 #include "engine/model/Model.h"
@@ -23,7 +23,8 @@ class TempAssets {
   public:
     explicit TempAssets(const std::string& tag) {
         // mkdtemp gives a folder of our own even when test processes run in parallel.
-        std::string pattern = (std::filesystem::temp_directory_path() / ("pb_model_test_" + tag + "_XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("pb_model_test_" + tag + "_XXXXXX")).string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
         dir_ = pattern;
         std::filesystem::create_directories(dir_ / "models");

@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 class UiControls : public uitest::UiFixture {
-protected:
+  protected:
     Toggle& toggle(const std::string& name, Vec3 position, int group) {
         auto& o = child(name, position);
         o.addComponent<SolidRect>().setSize({50, 50});
@@ -90,7 +90,8 @@ TEST_P(GridTest, PlacesActiveChildrenInCells) {
     grid.sorted = c.sorted;
     grid.reposition();
     std::vector<Vec2> placed;
-    for (size_t i : {0u, 1u, 2u, 4u}) placed.push_back({cells[i]->localPosition().x, cells[i]->localPosition().y});
+    for (size_t i : {0u, 1u, 2u, 4u})
+        placed.push_back({cells[i]->localPosition().x, cells[i]->localPosition().y});
     EXPECT_EQ(placed, c.positions);
 }
 
@@ -98,15 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
     Ui, GridTest,
     ::testing::Values(
         GridCase{"oneRow", Grid::Arrangement::Horizontal, 0, false, {{0, 0}, {100, 0}, {200, 0}, {300, 0}}},
-        GridCase{"rowsOfTwo", Grid::Arrangement::Horizontal, 2, false, {{0, 0}, {100, 0}, {0, -50}, {100, -50}}},
-        GridCase{"columnsOfThree", Grid::Arrangement::Vertical, 3, false,
-                 {{0, 0}, {0, -50}, {0, -100}, {100, 0}}},
-        GridCase{"sortedByName", Grid::Arrangement::Horizontal, 0, true,
-                 {{200, 0}, {0, 0}, {100, 0}, {300, 0}}}),
+        GridCase{
+            "rowsOfTwo", Grid::Arrangement::Horizontal, 2, false, {{0, 0}, {100, 0}, {0, -50}, {100, -50}}},
+        GridCase{
+            "columnsOfThree", Grid::Arrangement::Vertical, 3, false, {{0, 0}, {0, -50}, {0, -100}, {100, 0}}},
+        GridCase{
+            "sortedByName", Grid::Arrangement::Horizontal, 0, true, {{200, 0}, {0, 0}, {100, 0}, {300, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class UiInputField : public uitest::UiFixture {
-protected:
+  protected:
     UiInputField() {
         auto& o = child("Name");
         label = &o.addComponent<Label>();

@@ -96,13 +96,14 @@ TEST_F(UiPointer, ReleaseOutsideDoesNotClick) {
 }
 
 class UiScrollDrag : public UiPointer {
-protected:
+  protected:
     UiScrollDrag() {
         auto& view = child("List");
         view.addComponent<Panel>().setClipRect(Rect{-100, -100, 200, 200});
         scroll = &view.addComponent<ScrollView>();
         for (int i = 0; i < 10; ++i)
-            button<SolidRect>(child("Row" + std::to_string(i), {0, 80.f - 40.f * i, 0}, &view), {200, 40}, clicks);
+            button<SolidRect>(child("Row" + std::to_string(i), {0, 80.f - 40.f * i, 0}, &view), {200, 40},
+                              clicks);
         scroll->resetPosition();
     }
     ScrollView* scroll;

@@ -16,7 +16,7 @@ namespace uitest {
 
 // Every code point is 10 units wide (CJK 20), lines are 20 high: layouts are easy to predict.
 class FixedMeasurer : public engine::RenderBackend {
-public:
+  public:
     engine::Vec2 measure(std::string_view text, float, engine::FontFace, bool) override {
         ++measureCalls;
         float w = 0;
@@ -41,7 +41,7 @@ inline engine::EngineConfig configWith(std::shared_ptr<engine::ManualClock> cloc
 }
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     UiFixture() {
         rootObject = &eng.scene().root().createChild("UI Root (2D)");
         root = &rootObject->addComponent<engine::UiRoot>();

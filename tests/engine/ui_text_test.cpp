@@ -34,17 +34,17 @@ TEST_P(MarkupTest, SplitsIntoColourRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, MarkupTest,
-    ::testing::Values(
-        MarkupCase{"plain", "hello", {{"hello", kWhite}}},
-        MarkupCase{"coloured", "a[FF0000]b[-]c", {{"a", kWhite}, {"b", kRed}, {"c", kWhite}}},
-        MarkupCase{"nested", "[FF0000]r[00FF00]g[-]r[-]w", {{"r", kRed}, {"g", kGreen}, {"r", kRed}, {"w", kWhite}}},
-        MarkupCase{"alpha", "[FF000080]x", {{"x", Color::rgb255(255, 0, 0, 128)}}},
-        MarkupCase{"popOnEmptyStack", "[-]a[-]b", {{"ab", kWhite}}},
-        MarkupCase{"notHex", "[GG0000]x", {{"[GG0000]x", kWhite}}},
-        MarkupCase{"wrongLength", "[FF00]x[12345]", {{"[FF00]x[12345]", kWhite}}},
-        MarkupCase{"unclosed", "a[FF0000", {{"a[FF0000", kWhite}}},
-        MarkupCase{"lowercase", "[ff0000]x", {{"x", kRed}}},
-        MarkupCase{"emptyText", "", {}}),
+    ::testing::Values(MarkupCase{"plain", "hello", {{"hello", kWhite}}},
+                      MarkupCase{"coloured", "a[FF0000]b[-]c", {{"a", kWhite}, {"b", kRed}, {"c", kWhite}}},
+                      MarkupCase{"nested",
+                                 "[FF0000]r[00FF00]g[-]r[-]w",
+                                 {{"r", kRed}, {"g", kGreen}, {"r", kRed}, {"w", kWhite}}},
+                      MarkupCase{"alpha", "[FF000080]x", {{"x", Color::rgb255(255, 0, 0, 128)}}},
+                      MarkupCase{"popOnEmptyStack", "[-]a[-]b", {{"ab", kWhite}}},
+                      MarkupCase{"notHex", "[GG0000]x", {{"[GG0000]x", kWhite}}},
+                      MarkupCase{"wrongLength", "[FF00]x[12345]", {{"[FF00]x[12345]", kWhite}}},
+                      MarkupCase{"unclosed", "a[FF0000", {{"a[FF0000", kWhite}}},
+                      MarkupCase{"lowercase", "[ff0000]x", {{"x", kRed}}}, MarkupCase{"emptyText", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UiMarkup, PlainTextDropsOnlyRecognisedTags) {
@@ -52,7 +52,7 @@ TEST(UiMarkup, PlainTextDropsOnlyRecognisedTags) {
 }
 
 class UiLabel : public uitest::UiFixture {
-protected:
+  protected:
     Label& label(const std::string& text, Vec2 size) {
         auto& l = child("Label").addComponent<Label>();
         l.setText(text);
@@ -87,8 +87,10 @@ TEST_F(UiLabel, AlignsTheTextBoxInsideTheWidget) {
     installMeasurer();
     Label& l = label("abcd", {100, 60});
     const AlignCase cases[] = {
-        {HAlign::Left, VAlign::Top, {-50, 10}},    {HAlign::Center, VAlign::Middle, {-20, -10}},
-        {HAlign::Right, VAlign::Bottom, {10, -30}}, {HAlign::Right, VAlign::Top, {10, 10}},
+        {HAlign::Left, VAlign::Top, {-50, 10}},
+        {HAlign::Center, VAlign::Middle, {-20, -10}},
+        {HAlign::Right, VAlign::Bottom, {10, -30}},
+        {HAlign::Right, VAlign::Top, {10, 10}},
     };
     for (const AlignCase& c : cases) {
         l.setAlignment(c.h, c.v);
@@ -165,21 +167,20 @@ TEST_P(LabelWrapTest, BreaksLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, LabelWrapTest,
-    ::testing::Values(
-        WrapCase{"fits", "one two", 100, {"one two"}},
-        WrapCase{"atSpaces", "one two three", 75, {"one two", "three"}},
-        WrapCase{"trailingSpacesDoNotWrap", "abc   ", 30, {"abc"}},
-        WrapCase{"longWordCut", "abcdefgh", 30, {"abc", "def", "gh"}},
-        WrapCase{"explicitNewline", "ab\n\ncd", 100, {"ab", "", "cd"}},
-        WrapCase{"noWrapWidth", "one two three", 0, {"one two three"}},
-        // CJK characters are 20 wide here and may break anywhere.
-        WrapCase{"cjkAnyCharacter", "冒険を始めよう", 60, {"冒険を", "始めよ", "う"}},
-        WrapCase{"mixedScripts", "HP回復します", 50, {"HP回", "復し", "ます"}},
-        WrapCase{"hangulWithSpaces", "모험을 시작", 45, {"모험", "을", "시작"}},
-        // Korean wraps at spaces: a word moves to the next line whole.
-        WrapCase{"koreanWordsStayWhole", "모험을 시작하세요", 100, {"모험을", "시작하세요"}},
-        // Closing punctuation never begins a line; it takes the character before it along.
-        WrapCase{"periodStaysWithItsCharacter", "始めよう。", 80, {"始めよ", "う。"}}),
+    ::testing::Values(WrapCase{"fits", "one two", 100, {"one two"}},
+                      WrapCase{"atSpaces", "one two three", 75, {"one two", "three"}},
+                      WrapCase{"trailingSpacesDoNotWrap", "abc   ", 30, {"abc"}},
+                      WrapCase{"longWordCut", "abcdefgh", 30, {"abc", "def", "gh"}},
+                      WrapCase{"explicitNewline", "ab\n\ncd", 100, {"ab", "", "cd"}},
+                      WrapCase{"noWrapWidth", "one two three", 0, {"one two three"}},
+                      // CJK characters are 20 wide here and may break anywhere.
+                      WrapCase{"cjkAnyCharacter", "冒険を始めよう", 60, {"冒険を", "始めよ", "う"}},
+                      WrapCase{"mixedScripts", "HP回復します", 50, {"HP回", "復し", "ます"}},
+                      WrapCase{"hangulWithSpaces", "모험을 시작", 45, {"모험", "을", "시작"}},
+                      // Korean wraps at spaces: a word moves to the next line whole.
+                      WrapCase{"koreanWordsStayWhole", "모험을 시작하세요", 100, {"모험을", "시작하세요"}},
+                      // Closing punctuation never begins a line; it takes the character before it along.
+                      WrapCase{"periodStaysWithItsCharacter", "始めよう。", 80, {"始めよ", "う。"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UiUtf8, IteratesAndEditsByCodePoint) {
@@ -198,11 +199,15 @@ TEST(UiUtf8, IteratesAndEditsByCodePoint) {
 }
 
 TEST(UiUtf8, MalformedBytesAdvanceOneAtATime) {
-    const std::string bad = "a\xE2\x82" "b\xFF";  // truncated sequence, invalid lead
+    const std::string bad =
+        "a\xE2\x82"
+        "b\xFF";  // truncated sequence, invalid lead
     EXPECT_EQ(utf8::length(bad), 5u);
     std::string s = bad;
     utf8::popBack(s);
-    EXPECT_EQ(s, "a\xE2\x82" "b");
+    EXPECT_EQ(s,
+              "a\xE2\x82"
+              "b");
 }
 
 }  // namespace

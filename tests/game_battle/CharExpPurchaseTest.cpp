@@ -1,5 +1,4 @@
 #include "game/growth/CharExpPurchase.h"
-
 #include "tests/game_battle/StatsTestFixture.h"
 
 namespace {
@@ -28,15 +27,14 @@ TEST_P(CharExpPurchaseTest, BuysAHundredthOfTheLevelsNeed) {
     EXPECT_EQ(myStat->GetLevel(user->m_CurExp), c.levelAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, CharExpPurchaseTest,
-    ::testing::Values(PurchaseCase{"LevelOfAHundred", 50, 10, 100, 1, 1},
-                      PurchaseCase{"LevelOf250InStepsOfTwo", 150, 10, 100, 2, 2},
-                      PurchaseCase{"PointsShortOfAStep", 150, 1, 100, 1, 2},
-                      PurchaseCase{"NoPoints", 150, 0, 100, 0, 2},
-                      PurchaseCase{"NeedUnderAHundred", 50, 10, 99, 0, 1},
-                      PurchaseCase{"StepCarriesPastTheLevel", 399, 10, 100, 2, 3}),
-    [](const ::testing::TestParamInfo<PurchaseCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Steps, CharExpPurchaseTest,
+                         ::testing::Values(PurchaseCase{"LevelOfAHundred", 50, 10, 100, 1, 1},
+                                           PurchaseCase{"LevelOf250InStepsOfTwo", 150, 10, 100, 2, 2},
+                                           PurchaseCase{"PointsShortOfAStep", 150, 1, 100, 1, 2},
+                                           PurchaseCase{"NoPoints", 150, 0, 100, 0, 2},
+                                           PurchaseCase{"NeedUnderAHundred", 50, 10, 99, 0, 1},
+                                           PurchaseCase{"StepCarriesPastTheLevel", 399, 10, 100, 2, 3}),
+                         [](const ::testing::TestParamInfo<PurchaseCase>& info) { return info.param.name; });
 
 TEST_F(StatsTest, MissingExperienceIsTheRestOfTheLevel) {
     user->m_CurExp = 150;

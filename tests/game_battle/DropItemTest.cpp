@@ -173,10 +173,18 @@ TEST_P(DropOdds, SuccessesComeAtOneInOdds) {
     for (int i = 0; i < draws; ++i) {
         int got = -1;
         switch (c.lottery) {
-            case Lottery::NormalCard: got = stage->GetNormalStagetDropCardIndex(); break;
-            case Lottery::BossCard: got = stage->GetNormalBossStagetDropCardIndex(); break;
-            case Lottery::Item: got = stage->GetSpecialBossStagetDropItemIndex(); break;
-            case Lottery::Weapon: got = stage->GetSpecialBossStagetDropWeaponIndex(); break;
+            case Lottery::NormalCard:
+                got = stage->GetNormalStagetDropCardIndex();
+                break;
+            case Lottery::BossCard:
+                got = stage->GetNormalBossStagetDropCardIndex();
+                break;
+            case Lottery::Item:
+                got = stage->GetSpecialBossStagetDropItemIndex();
+                break;
+            case Lottery::Weapon:
+                got = stage->GetSpecialBossStagetDropWeaponIndex();
+                break;
         }
         if (got >= 0) {
             EXPECT_EQ(got, c.lottery == Lottery::Item ? 2 : (c.lottery == Lottery::Weapon ? 0 : 4));
@@ -189,12 +197,13 @@ TEST_P(DropOdds, SuccessesComeAtOneInOdds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, DropOdds,
-    ::testing::Values(OddsCase{Lottery::NormalCard, 1, false, 2000}, OddsCase{Lottery::NormalCard, 1, true, 1000},
-                      OddsCase{Lottery::BossCard, 1, false, 10}, OddsCase{Lottery::BossCard, 3, false, 80},
-                      OddsCase{Lottery::BossCard, 5, false, 320}, OddsCase{Lottery::BossCard, 5, true, 160},
-                      OddsCase{Lottery::Item, 2, false, 40}, OddsCase{Lottery::Item, 2, true, 20},
-                      OddsCase{Lottery::Item, 4, false, 160}, OddsCase{Lottery::Weapon, 1, false, 20},
-                      OddsCase{Lottery::Weapon, 1, true, 10}, OddsCase{Lottery::Weapon, 5, true, 160}));
+    ::testing::Values(OddsCase{Lottery::NormalCard, 1, false, 2000},
+                      OddsCase{Lottery::NormalCard, 1, true, 1000}, OddsCase{Lottery::BossCard, 1, false, 10},
+                      OddsCase{Lottery::BossCard, 3, false, 80}, OddsCase{Lottery::BossCard, 5, false, 320},
+                      OddsCase{Lottery::BossCard, 5, true, 160}, OddsCase{Lottery::Item, 2, false, 40},
+                      OddsCase{Lottery::Item, 2, true, 20}, OddsCase{Lottery::Item, 4, false, 160},
+                      OddsCase{Lottery::Weapon, 1, false, 20}, OddsCase{Lottery::Weapon, 1, true, 10},
+                      OddsCase{Lottery::Weapon, 5, true, 160}));
 
 TEST_F(StageTest, TheHigherGradeCardIsTriedFirstEvenWhenListedLast) {
     tables->m_SST[0]->m_DropPetCardList = {1, 6, 7, 8, 9};

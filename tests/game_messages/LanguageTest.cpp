@@ -8,11 +8,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/DeviceID.h"
 #include "game/core/LanguageSelectWindow.h"
 #include "game/core/LanguageSprite.h"
 #include "game/core/LanguageWidgetSprite.h"
 #include "game/core/LobbyManager.h"
-#include "game/core/DeviceID.h"
 #include "game/core/LoginWindow.h"
 #include "game/ui/WidgetID.h"
 

@@ -23,7 +23,7 @@
 namespace {
 
 class ControlsTest : public UiTest {
-protected:
+  protected:
     engine::GameObject& object(const std::string& name) { return eng.scene().root().createChild(name); }
     static float scaleOf(const engine::GameObject* o) { return o->localScale().x; }
 };
@@ -280,7 +280,7 @@ TEST_F(ControlsTest, PageNaviAndTabsMarkTheChosenPage) {
 }
 
 class CountingNavigator : public NaviControl {
-public:
+  public:
     int next = 0, previous = 0;
     void ButtonRightClick() override { ++next; }
     void ButtonLeftClick() override { ++previous; }

@@ -13,7 +13,7 @@ namespace {
 class Marker : public engine::Component {};
 
 class IDManagerTest : public UiTest {
-protected:
+  protected:
     IDManagerTest() : uiRoot(eng.scene().root().createChild("UI Root (2D)")) {}
 
     engine::GameObject& widget(engine::GameObject& parent, const std::string& name, int id) {

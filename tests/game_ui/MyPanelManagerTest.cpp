@@ -12,7 +12,7 @@ using engine::Vec3;
 namespace {
 
 class MyPanelManagerTest : public UiTest {
-protected:
+  protected:
     // A panel resting at (10, 20) with scale (2, 2), set up by its first frame.
     MyPanelManager& makeManaged(Kind kind, Vec3 position = {10, 20, 0}) {
         engine::GameObject& panel = makePanel("Panel", position);

@@ -12,7 +12,7 @@
 namespace {
 
 class ShowHideAnimatorTest : public UiTest {
-protected:
+  protected:
     float y(const engine::GameObject& o) const { return o.localPosition().y; }
 };
 

@@ -11,7 +11,7 @@
 #include "game/ui/IDManager.h"
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kFrame = 1.0 / 30;
 
     UiTest() {
@@ -48,6 +48,6 @@ protected:
     std::shared_ptr<engine::ManualClock> clock_ = std::make_shared<engine::ManualClock>();
     engine::Engine eng{manualConfig(clock_)};
 
-private:
+  private:
     engine::Log::Sink previousSink_;
 };

@@ -21,7 +21,7 @@ const char* kHalfRedHalfBlue =
     R"(<rect width="32" height="64" fill="#ff0000"/><rect x="32" width="32" height="64" fill="#0000ff"/></svg>)";
 
 class QuadCopy : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         assets_.write("sprites/halves.svg", kHalfRedHalfBlue);
         engine::EngineConfig config;

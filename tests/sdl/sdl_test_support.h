@@ -72,7 +72,8 @@ class TempDir {
   public:
     explicit TempDir(const std::string& tag) {
         // mkdtemp gives a folder of our own even when test processes run in parallel.
-        std::string pattern = (std::filesystem::temp_directory_path() / ("pb_sdl_" + tag + "_XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("pb_sdl_" + tag + "_XXXXXX")).string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
         path_ = pattern;
     }

@@ -38,10 +38,10 @@ TEST(ServerOptions, ParsesTheCommandLine) {
 
 TEST(ServerOptions, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--db", "sqlite:g.db"},                        // no key file
-        {"--key-file", "k"},                            // no database
-        {"--db", "mysql://x", "--key-file", "k"},       // no such engine
-        {"--db", "sqlite:", "--key-file", "k"},         // no path
+        {"--db", "sqlite:g.db"},                   // no key file
+        {"--key-file", "k"},                       // no database
+        {"--db", "mysql://x", "--key-file", "k"},  // no such engine
+        {"--db", "sqlite:", "--key-file", "k"},    // no path
         {"--db", "sqlite:g.db", "--key-file", "k", "--listen", "nohost"},
         {"--db", "sqlite:g.db", "--key-file", "k", "--listen", "h:70000"},
         {"--db", "sqlite:g.db", "--key-file", "k", "--min-version", "2.x"},

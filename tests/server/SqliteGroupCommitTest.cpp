@@ -78,7 +78,8 @@ class SqliteGroupCommit : public ::testing::Test {
 
     bool exists(Storage& in, const std::string& name) {
         bool found = false;
-        in.transact([&](StorageTransaction& tx) { found = tx.findAccountByIdentity("id-" + name).has_value(); });
+        in.transact(
+            [&](StorageTransaction& tx) { found = tx.findAccountByIdentity("id-" + name).has_value(); });
         return found;
     }
 
@@ -162,7 +163,8 @@ TEST_F(SqliteGroupCommit, AFailingTransactionIsUndoneAloneAndItsCallerGetsTheExc
         std::runtime_error);
     EXPECT_THROW(duplicate.get(), StorageError);
     for (const char* kept : {"holder", "first", "second"}) EXPECT_TRUE(exists(*storage, kept)) << kept;
-    for (const char* undone : {"thrower", "duplicate", "other"}) EXPECT_FALSE(exists(*storage, undone)) << undone;
+    for (const char* undone : {"thrower", "duplicate", "other"})
+        EXPECT_FALSE(exists(*storage, undone)) << undone;
 }
 
 TEST_F(SqliteGroupCommit, NestedUseIsRefusedAndTheOuterTransactionGoesOn) {
@@ -219,7 +221,8 @@ TEST_F(SqliteGroupCommit, ClosingRunsTheWorkInFlightAndRefusesNewWork) {
     std::vector<std::future<void>> queued;
     for (int i = 0; i < kQueued; ++i) {
         queued.push_back(std::async(std::launch::async, [&, i] {
-            storage->transact([&](StorageTransaction& tx) { tx.createAccount(account("queued" + std::to_string(i))); });
+            storage->transact(
+                [&](StorageTransaction& tx) { tx.createAccount(account("queued" + std::to_string(i))); });
         }));
     }
     waitForQueuedWrites(kQueued);

@@ -41,7 +41,9 @@ bool sameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+bool near(float a, float b) {
+    return std::fabs(a - b) < 0.01f;
+}
 
 bool samePoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     return near(a.position.x, b.position.x) && near(a.position.y, b.position.y) &&

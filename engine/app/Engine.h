@@ -35,17 +35,17 @@
 namespace engine {
 
 struct EngineConfig {
-    std::shared_ptr<Clock> clock;          // default: SteadyClock
-    std::shared_ptr<WallClock> wallClock;  // default: SystemWallClock
-    std::string dataDir;                   // default: the build's data folder
-    std::string assetDir;                  // default: the build's assets folder
-    float maxDeltaTime = 1.f / 3.f;  // must be positive; anything else keeps the default (logged)
+    std::shared_ptr<Clock> clock{};          // default: SteadyClock
+    std::shared_ptr<WallClock> wallClock{};  // default: SystemWallClock
+    std::string dataDir{};                   // default: the build's data folder
+    std::string assetDir{};                  // default: the build's assets folder
+    float maxDeltaTime = 1.f / 3.f;          // must be positive; anything else keeps the default (logged)
 };
 
 enum class FramePhase { Input, Draw };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -100,7 +100,7 @@ public:
     int addHook(FramePhase phase, std::function<void()> hook);
     void removeHook(int id);
 
-private:
+  private:
     void runHooks(FramePhase phase);
 
     std::shared_ptr<Clock> clock_;

@@ -25,7 +25,8 @@ class WarningCapture {
   public:
     WarningCapture() {
         previous_ = engine::Log::setSink([this](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) messages.emplace_back(message);
+            if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error)
+                messages.emplace_back(message);
         });
     }
     ~WarningCapture() { engine::Log::setSink(previous_); }
@@ -62,7 +63,7 @@ TEST_F(CreatureModels, EveryPetRowHasALoadableModelWithTheBattleStatesAndAPortra
         const char* next;
     };
     const Expect expected[] = {
-        {"appear", false, "idle"}, {"idle", true, ""},       {"run", true, ""},
+        {"appear", false, "idle"}, {"idle", true, ""},          {"run", true, ""},
         {"attack", false, "idle"}, {"attacked", false, "idle"}, {"die", false, ""},
     };
     auto pets = loadPetTable();
@@ -76,7 +77,9 @@ TEST_F(CreatureModels, EveryPetRowHasALoadableModelWithTheBattleStatesAndAPortra
         ASSERT_TRUE(model);
         EXPECT_FALSE(model->placeholder);
         for (const auto& part : model->parts) {
-            if (!part.sprite.empty()) EXPECT_TRUE(resources.sprite(part.sprite).found) << part.sprite;
+            if (!part.sprite.empty()) {
+                EXPECT_TRUE(resources.sprite(part.sprite).found) << part.sprite;
+            }
         }
         for (const auto& e : expected) {
             const engine::AnimationState* st = model->findState(e.state);
@@ -108,7 +111,7 @@ TEST_F(CreatureModels, DyingCreaturesFadeOutCompletely) {
 class HeroModel : public ::testing::Test {
   protected:
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-    engine::Engine eng{engine::EngineConfig{clock}};
+    engine::Engine eng{engine::EngineConfig{.clock = clock}};
 };
 
 TEST_F(HeroModel, HasEveryStateTheCharacterPlaysAndStartsSwingsPartWay) {
@@ -117,10 +120,18 @@ TEST_F(HeroModel, HasEveryStateTheCharacterPlaysAndStartsSwingsPartWay) {
         const char* speedParam;
     };
     const Case cases[] = {
-        {"appear", ""},  {"run", ""},     {"idle", ""},     {"attack1", "attack1speed"},
-        {"attack2", "attack2speed"}, {"attack3", "attack3speed"}, {"skill0", "skill0speed"},
-        {"skill1", "skill1speed"},   {"skill2", "skill2speed"},   {"skill3", "skill3speed"},
-        {"attacked", ""}, {"die", ""},
+        {"appear", ""},
+        {"run", ""},
+        {"idle", ""},
+        {"attack1", "attack1speed"},
+        {"attack2", "attack2speed"},
+        {"attack3", "attack3speed"},
+        {"skill0", "skill0speed"},
+        {"skill1", "skill1speed"},
+        {"skill2", "skill2speed"},
+        {"skill3", "skill3speed"},
+        {"attacked", ""},
+        {"die", ""},
     };
     WarningCapture log;
     engine::Model& hero = engine::Model::instantiate(eng.scene().root(), "char/hero");

@@ -94,7 +94,3 @@ DropItemManager& DropItemManager::Build(engine::GameObject& hud) {
     manager.m_BPRoot = &AddTarget(root, "BPRoot", kBPPosition);
     return manager;
 }
-
-void DropItemManager::OnDestroy() {
-    if (Main::m_DropItemManager == this) Main::m_DropItemManager = nullptr;
-}

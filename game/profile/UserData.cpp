@@ -120,7 +120,8 @@ void UserData::SetNickName(const std::string& text) {
 
 std::optional<float> UserData::RegenerateBattlePoint(double serverTime) {
     if (serverTime == 0 || !std::isfinite(serverTime)) return std::nullopt;
-    if (m_CurBP >= kMaxBP) return 1.f;
+    // Only a full count rests; one above it (SetBP has no bound) is lowered once a period passes.
+    if (m_CurBP == kMaxBP) return 1.f;
     // Whole seconds since the base; a server time before the base counts as none.
     double elapsed = std::clamp(serverTime - m_LastGetBPTime, 0.0, 1e15);
     int64_t d = static_cast<int64_t>(elapsed);

@@ -77,9 +77,10 @@ class UserData : public engine::Component {
     void SetNickName(const std::string& text);
 
     // One regeneration step of the battle points at the given server time (seconds since 1970 UTC):
-    // one point per full 300 s since m_LastGetBPTime, capped at kMaxBP. Returns the gauge fraction of
-    // the current 300 s to show, 1 when the points are full, nothing when serverTime is 0 (not yet
-    // received from the server).
+    // one point per full 300 s since m_LastGetBPTime, capped at kMaxBP (a count above it is lowered to
+    // it once a full period has passed). Returns the gauge fraction of the current 300 s to show, 1
+    // when the points are exactly full, nothing when serverTime is 0 (not yet received from the
+    // server).
     std::optional<float> RegenerateBattlePoint(double serverTime);
     // The same at the registry's server clock (Main::m_ServerTime).
     std::optional<float> RegenerateBattlePoint();

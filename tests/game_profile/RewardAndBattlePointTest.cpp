@@ -68,6 +68,9 @@ TEST_F(BattlePointRegeneration, OnePointPerFull300Seconds) {
         {"650 s give two points and keep the remainder", 1, 650, 3, 600, 50.f / 300.f},
         {"a long time away is capped at five", 0, 100000, 5, 99900, 100.f / 300.f},
         {"a server clock behind the base counts nothing", 2, -40, 2, 0, 0.f},
+        {"a stored count above five is lowered to five once a period has passed", 7, 301, 5, 300,
+         1.f / 300.f},
+        {"a count above five after a long time away is lowered too", 9, 100000, 5, 99900, 100.f / 300.f},
     };
     for (const Case& c : cases) {
         user.SetBP(c.bp);

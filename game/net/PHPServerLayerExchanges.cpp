@@ -129,6 +129,7 @@ engine::Routine PHPServerLayer::REQ_GetMailList() {
 std::optional<std::vector<MailBoxData>> PHPServerLayer::ReadMailList(const std::string& body) {
     std::vector<MailBoxData> mails;
     for (const std::string& record : ServerReply::Records(body)) {
+        if (record.empty()) continue;  // no mail: the body "&" of an empty list holds only this
         std::vector<std::string> f = ServerReply::Fields(record);
         if (f.size() < kMailFieldCount) {
             engine::Log::error("mail list: a record has " + std::to_string(f.size()) + " fields, not 8");

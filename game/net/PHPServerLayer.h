@@ -48,6 +48,8 @@ class PHPServerLayer : public engine::Component {
     static constexpr const char* kBanUserText = "ban user  .";
     static constexpr const char* kHackDetectedText = "hack detected";
     static constexpr const char* kDoubleLoginText = "중복로그인";
+    // The numbered text shown when the login does not reach the title.
+    static constexpr int kLoginFailedText = 107;
 
     // A handler takes the result code and the body and returns a text (its result code, for the
     // handlers of this game).

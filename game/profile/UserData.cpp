@@ -28,9 +28,11 @@ int32_t ClampToInt32(int64_t value) {
 
 }  // namespace
 
-UserData::UserData() {
-    if (engine::Engine::hasCurrent())
-        m_SelectedLanguageIndex = LanguageIndexFor(engine::Engine::current().platform().systemLanguage());
+UserData::UserData() : m_SelectedLanguageIndex(DeviceLanguageIndex()) {}
+
+int32_t UserData::DeviceLanguageIndex() {
+    if (!engine::Engine::hasCurrent()) return LanguageIndexFor(engine::SystemLanguage::English);
+    return LanguageIndexFor(engine::Engine::current().platform().systemLanguage());
 }
 
 int32_t UserData::LanguageIndexFor(engine::SystemLanguage language) {

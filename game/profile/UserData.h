@@ -11,9 +11,12 @@
 // State strings. Every Create...State writer returns the text the server stores; every Load...State
 // reader takes such a text and returns true when it was applied. A reader given the empty text changes
 // nothing and returns true. A reader checks the whole text first (entry counts, that every entry is a
-// number of its width, index ranges, the size limit kMaxStateTextLength, that every table slot it
-// touches holds a record); if anything is wrong it logs the reason, changes nothing at all and returns
-// false. Jewels and weapon experience are read as 64-bit numbers.
+// number of its width, the size limit kMaxStateTextLength, that every table slot it touches holds a
+// record); if anything is wrong it logs the reason, changes nothing at all and returns false. A number
+// the game never writes but that parses (a rune choice, deck, language or selected pet out of range, a
+// weapon kind the table lacks) does not lock the player out: it loads as its safe default (see
+// CharInfoState::ApplySafeDefaults; such a weapon is kept as it is) with a logged warning. Jewels and
+// weapon experience are read as 64-bit numbers.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -56,6 +59,8 @@ class UserData : public engine::Component {
     // Language index 0-5 for a system language: Korean 0, English 1, Japanese 2, Chinese simplified 3,
     // Chinese traditional 4, Spanish 5, anything else 1.
     static int32_t LanguageIndexFor(engine::SystemLanguage language);
+    // The index of the current engine's system language (English when no engine is running).
+    static int32_t DeviceLanguageIndex();
 
     // --- Currencies and counters -------------------------------------------------------------------
     void SetPoint(int64_t value);

@@ -94,3 +94,18 @@ DropItemManager& DropItemManager::Build(engine::GameObject& hud) {
     manager.m_BPRoot = &AddTarget(root, "BPRoot", kBPPosition);
     return manager;
 }
+
+void DropItemManager::PayOutstandingDrops() {
+    for (DropItem* item : m_DropItemList)
+        if (item) item->PayAtOnce();
+}
+
+void DropItemManager::OnDisable() {
+    // Being destroyed with the scene: the profile may be gone already, and the pause has saved.
+    if (gameObject().isDestroyed()) return;
+    PayOutstandingDrops();
+}
+
+void DropItemManager::OnApplicationPause(bool paused) {
+    if (paused) PayOutstandingDrops();
+}

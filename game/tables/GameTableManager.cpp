@@ -9,16 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Main.h"
+#include "game/story/TutorialManager.h"
 #include "game/tables/CellParse.h"
 #include "game/tables/TableRow.h"
 #include "game/tables/TableText.h"
-
-// The tutorial's show-state file is loaded right after the tables; until the tutorial component
-// exists its registry slot stays empty and there is nothing to load.
-#if __has_include("game/story/TutorialManager.h")
-#include "game/story/TutorialManager.h"
-#define PB_HAS_TUTORIAL 1
-#endif
 
 namespace {
 
@@ -109,9 +103,8 @@ void GameTableManager::LoadGameTable(TextSource source) {
     LoadInto(m_STT, "STT", &GameTableManager::Load_STT_CSVFile);
     LoadInto(m_QST, "QST", &GameTableManager::Load_QST_CSVFile);
     LoadInto(m_CTT, "CTT", &GameTableManager::Load_CTT_CSVFile);
-#ifdef PB_HAS_TUTORIAL
+    // The hints' show state lives on the story table's rows, so it is read once they exist.
     if (Main::m_TutorialManager != nullptr) Main::m_TutorialManager->LoadShowStateFile();
-#endif
 }
 
 template <typename Record>

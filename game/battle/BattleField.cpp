@@ -34,7 +34,8 @@ const Vec2 kTapAreaSize{640, 760};
 
 GameObject& AddEffect(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 size,
                       Vec3 position, EffectFlash::Style style, float duration) {
-    engine::Sprite& s = WindowParts::AddSprite(parent, name, sprite, size, position, kEffectDepth);
+    engine::Sprite& s = WindowParts::AddSprite(
+        parent, {.name = name, .sprite = sprite, .size = size, .position = position, .depth = kEffectDepth});
     GameObject& effect = s.gameObject();
     auto& flash = effect.addComponent<EffectFlash>();
     flash.m_Style = style;

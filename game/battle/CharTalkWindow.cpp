@@ -87,8 +87,10 @@ engine::GameObject& CharTalkWindow::Build(engine::GameObject& uiRoot) {
     // The bubble's origin is the tip of its tail, above the character's head, so it opens upwards.
     engine::GameObject& bubble = root.createChild("TalkRoot");
     bubble.setLocalPosition({kBubbleX, kBubbleY, 0});
-    WindowParts::AddSprite(bubble, "Bubble", "talk_bubble", {330, 150}, {95, 73, 0}, 0);
-    window.m_TalkText = &WindowParts::AddLabel(bubble, "Text", "", 25, {95, 88, 0}, 2, {296, 96});
+    WindowParts::AddSprite(
+        bubble, {.name = "Bubble", .sprite = "talk_bubble", .size = {330, 150}, .position = {95, 73, 0}});
+    window.m_TalkText = &WindowParts::AddLabel(
+        bubble, {.name = "Text", .fontSize = 25, .position = {95, 88, 0}, .depth = 2, .size = {296, 96}});
     window.m_TalkText->setMultiLine(true);
     window.m_TalkText->setColor(engine::Color::rgb255(46, 35, 86));
     window.m_TalkText->setBold(true);

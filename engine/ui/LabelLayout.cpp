@@ -64,7 +64,8 @@ float LabelLayout::lineHeightAt(float fontSize) {
 // size (the space under the last line's glyphs is not part of the text).
 float LabelLayout::blockHeight(size_t lines, float fontSize) {
     if (lines == 0) return 0;
-    return lineHeightAt(fontSize) * static_cast<float>(lines - 1) + fontSize;
+    const float lineHeight = lineHeightAt(fontSize);
+    return lineHeight * static_cast<float>(lines - 1) + std::min(fontSize, lineHeight);
 }
 
 void LabelLayout::wrapParagraph(std::string_view s, size_t start, size_t end, float width, Attempt& attempt) {
@@ -132,7 +133,8 @@ size_t LabelLayout::ellipsisCut(std::string_view s, const Line& line, float widt
 void LabelLayout::truncate(std::string_view s, Attempt& attempt, float width, float boxHeight) {
     size_t maxLines = attempt.lines.size();
     if (boxHeight > 0) {
-        float extra = (boxHeight + kSlack - attempt.fontSize) / lineHeightAt(attempt.fontSize);
+        const float lineHeight = lineHeightAt(attempt.fontSize);
+        float extra = (boxHeight + kSlack - std::min(attempt.fontSize, lineHeight)) / lineHeight;
         maxLines = std::min(maxLines, static_cast<size_t>(std::max(0.f, std::floor(extra))) + 1);
     }
     bool dropped = maxLines < attempt.lines.size();
@@ -205,9 +207,13 @@ Label::Layout LabelLayout::build() {
     layout.lineCount = static_cast<int>(fitted.lines.size());
 
     const Rect& r = layout.rect;
+    // The glyphs fill about the font size of each line's height: a top-aligned text puts its first
+    // glyphs, not the space above them, at the box's top (and a bottom-aligned one its last at the
+    // bottom), so text that fits the box is drawn inside it.
     float total = layout.lineHeight * static_cast<float>(fitted.lines.size());
-    float top = label_.vAlign() == VAlign::Top      ? r.y + r.h
-                : label_.vAlign() == VAlign::Bottom ? r.y + total
+    float gap = std::max(0.f, layout.lineHeight - fontSize) / 2;
+    float top = label_.vAlign() == VAlign::Top      ? r.y + r.h + gap
+                : label_.vAlign() == VAlign::Bottom ? r.y + total - gap
                                                     : r.y + r.h / 2 + total / 2;
     float left = r.x + r.w, right = r.x;
     for (size_t i = 0; i < fitted.lines.size(); ++i) {
@@ -235,7 +241,7 @@ Label::Layout LabelLayout::build() {
         right = std::max(right, shift + x);
     }
     // The glyphs of the lines: from the top of the first line to the baseline area of the last.
-    float blockTop = top - (layout.lineHeight - fontSize) / 2;
+    float blockTop = top - gap;
     float height = fitted.lines.empty() ? 0 : blockHeight(fitted.lines.size(), fontSize);
     layout.fit.textBounds = {std::min(left, right), blockTop - height, std::max(0.f, right - left), height};
     return layout;

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-void ScreenAnchor::setEdge(Edge edge) {
+void ScreenAnchor::setEdge(Edge edge, Area area) {
     edge_ = edge;
+    area_ = area;
     canvasPosition_ = gameObject().localPosition();
     hasPosition_ = true;
     apply();
@@ -14,21 +15,23 @@ void ScreenAnchor::setEdge(Edge edge) {
 
 void ScreenAnchor::apply() {
     if (!hasPosition_ || !Engine::hasCurrent()) return;
-    const Rect safe = Engine::current().screen().safeRect();
+    const Screen& screen = Engine::current().screen();
+    const Rect safe = area_ == Area::Safe ? screen.safeRect() : screen.visibleRect();
     const Rect canvas = Screen::canvasRect();
-    Vec3 p = canvasPosition_;
+    // Only the edge's own axis is set: a slide along the other axis (a side panel) keeps working.
+    Vec3 p = gameObject().localPosition();
     switch (edge_) {
         case Edge::Top:
-            p.y += (safe.y + safe.h) - (canvas.y + canvas.h);
+            p.y = canvasPosition_.y + (safe.y + safe.h) - (canvas.y + canvas.h);
             break;
         case Edge::Bottom:
-            p.y += safe.y - canvas.y;
+            p.y = canvasPosition_.y + safe.y - canvas.y;
             break;
         case Edge::Left:
-            p.x += safe.x - canvas.x;
+            p.x = canvasPosition_.x + safe.x - canvas.x;
             break;
         case Edge::Right:
-            p.x += (safe.x + safe.w) - (canvas.x + canvas.w);
+            p.x = canvasPosition_.x + (safe.x + safe.w) - (canvas.x + canvas.w);
             break;
     }
     gameObject().setLocalPosition(p);

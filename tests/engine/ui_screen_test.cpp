@@ -39,10 +39,11 @@ TEST_P(ScreenShapeTest, ShowsTheCanvasAndMore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, ScreenShapeTest,
-    ::testing::Values(ShapeCase{"phone9x16", 450, 800, {-320, -568.9f, 640, 1137.8f}, {-320, -568.9f, 640, 1137.8f}},
-                      ShapeCase{"tall9x19_5", 720, 1560, {-320, -693.3f, 640, 1386.7f}, {-320, -693.3f, 640, 1386.7f}},
-                      ShapeCase{"tall9x21", 900, 2100, {-320, -746.7f, 640, 1493.3f}, {-320, -746.7f, 640, 1493.3f}},
-                      ShapeCase{"desktop16x9", 1280, 720, {-1009.8f, -568, 2019.6f, 1136}, {-320, -568, 640, 1136}}),
+    ::testing::Values(
+        ShapeCase{"phone9x16", 450, 800, {-320, -568.9f, 640, 1137.8f}, {-320, -568.9f, 640, 1137.8f}},
+        ShapeCase{"tall9x19_5", 720, 1560, {-320, -693.3f, 640, 1386.7f}, {-320, -693.3f, 640, 1386.7f}},
+        ShapeCase{"tall9x21", 900, 2100, {-320, -746.7f, 640, 1493.3f}, {-320, -746.7f, 640, 1493.3f}},
+        ShapeCase{"desktop16x9", 1280, 720, {-1009.8f, -568, 2019.6f, 1136}, {-320, -568, 640, 1136}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ScreenLayout : public uitest::UiFixture {

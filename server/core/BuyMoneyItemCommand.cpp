@@ -96,41 +96,51 @@ int32_t creditedJewels(const ShopRow& row, int32_t boughtBefore) {
     return *base + (boughtBefore == 0 ? row.getValue : row.getValue / 10);
 }
 
-Reply alreadyCredited(const std::string& productId) {
-    return Reply::of("buymoneyitem", "3", {{productId}});
+enum class PurchaseOutcome { Credited, OrderSeenBefore, PackageOwned };
+
+struct PurchaseDone {
+    PurchaseOutcome outcome = PurchaseOutcome::Credited;
+    std::string userId, productId;
+    int32_t jewels = 0;
+    int32_t shopIndex = 0;
+};
+
+PurchaseDone recordPurchase(StorageTransaction& tx, const ServiceContext& context, const Request& request,
+                            double now) {
+    Account account = SessionCheck::require(tx, request);
+    PurchaseClaim claim = readClaim(request);
+    checkSignedRecord(context, claim);
+    const ShopRow& row = findRow(context, request, claim.productId);
+    const size_t slots = std::max(context.tables.shopSlots, context.shop.rows().size());
+    ShopBuyCounts counts = ShopBuyCounts::parse(account.shopBuyState, slots);
+    const bool packageOwned = row.category == ShopCatalog::kEventPackage && counts.at(row.slot) > 0;
+    const int32_t jewels = packageOwned ? 0 : creditedJewels(row, counts.at(row.slot));
+    PurchaseDone done{PurchaseOutcome::Credited, account.userId, claim.productId, jewels, row.index};
+    Purchase purchase{claim.orderId, claim.productId, row.index, jewels, claim.purchaseTime, now};
+    if (!tx.recordPurchase(account.rowId, purchase)) {
+        done.outcome = PurchaseOutcome::OrderSeenBefore;
+    } else if (packageOwned) {
+        done.outcome = PurchaseOutcome::PackageOwned;
+    } else {
+        counts.raise(row.slot);
+        tx.setShopBuyState(account.rowId, counts.text());
+    }
+    return done;
 }
 
 }  // namespace
 
 Reply BuyMoneyItemCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
-    std::optional<Reply> reply;
-    context.storage.transact([&](StorageTransaction& tx) {
-        Account account = SessionCheck::require(tx, request);
-        PurchaseClaim claim = readClaim(request);
-        checkSignedRecord(context, claim);
-        const ShopRow& row = findRow(context, request, claim.productId);
-        const size_t slots = std::max(context.tables.shopSlots, context.shop.rows().size());
-        ShopBuyCounts counts = ShopBuyCounts::parse(account.shopBuyState, slots);
-        const bool packageOwned = row.category == ShopCatalog::kEventPackage && counts.at(row.slot) > 0;
-        const int32_t jewels = packageOwned ? 0 : creditedJewels(row, counts.at(row.slot));
-        Purchase purchase{claim.orderId, claim.productId, row.index, jewels, claim.purchaseTime, now};
-        if (!tx.recordPurchase(account.rowId, purchase)) {
-            reply = alreadyCredited(claim.productId);
-            return;
-        }
-        if (packageOwned) {
-            // Kept with no jewels so operators can refund it; the game consumes it on "3".
-            ServerLog::warning("account " + account.userId + " bought event package " + claim.productId +
-                               " again; the order is recorded and not credited");
-            reply = alreadyCredited(claim.productId);
-            return;
-        }
-        counts.raise(row.slot);
-        tx.setShopBuyState(account.rowId, counts.text());
-        reply = Reply::of(
-            "buymoneyitem", "1",
-            {{claim.productId, std::to_string(jewels), claim.productId, std::to_string(row.index)}});
-    });
-    return *reply;
+    PurchaseDone done = context.storage.transact(
+        [&](StorageTransaction& tx) { return recordPurchase(tx, context, request, now); });
+    if (done.outcome == PurchaseOutcome::PackageOwned) {
+        // Kept with no jewels so operators can refund it; the game consumes it on "3".
+        ServerLog::warning("account " + done.userId + " bought event package " + done.productId +
+                           " again; the order is recorded and not credited");
+    }
+    if (done.outcome != PurchaseOutcome::Credited) return Reply::of("buymoneyitem", "3", {{done.productId}});
+    return Reply::of(
+        "buymoneyitem", "1",
+        {{done.productId, std::to_string(done.jewels), done.productId, std::to_string(done.shopIndex)}});
 }

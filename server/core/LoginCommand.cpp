@@ -124,8 +124,11 @@ Reply LoginCommand::run(ServiceContext& context, const Request& request) {
     const std::string identity = requireText(request, "GoogleID", kMaxIdentityLength, false);
     const std::string nickname = creationNickname(request);
     const double now = context.now();
-    std::optional<Reply> reply;
-    context.storage.transact([&](StorageTransaction& tx) {
+    struct Session {
+        Account account;
+        ProfileStrings profile;
+    };
+    Session session = context.storage.transact([&](StorageTransaction& tx) {
         std::optional<Account> found = tx.findAccountByIdentity(identity);
         Account account = found ? *found : createAccount(tx, context, identity, nickname);
         if (account.banned) throw CommandError(CommandFailure::BannedUser, account.banReason);
@@ -134,7 +137,7 @@ Reply LoginCommand::run(ServiceContext& context, const Request& request) {
         tx.setLoginKey(account.rowId, account.loginKey);
         account.shopBuyState = fitShopState(account.shopBuyState, context.tables.shopSlots);
         ProfileStrings profile = tx.latestProfile(account.rowId).value_or(ProfileStrings{});
-        reply = loginReply(context, account, profile, now);
+        return Session{account, profile};
     });
-    return *reply;
+    return loginReply(context, session.account, session.profile, now);
 }

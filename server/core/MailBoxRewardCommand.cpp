@@ -28,14 +28,14 @@ std::vector<int32_t> readIndexes(std::string_view list) {
 
 Reply MailBoxRewardCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
-    std::vector<int32_t> granted;
-    context.storage.transact([&](StorageTransaction& tx) {
+    std::vector<int32_t> granted = context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
         std::optional<std::string_view> list = request.get("MailUniqueIndexArray");
         if (!list) throw CommandError(CommandFailure::Refused, "no MailUniqueIndexArray");
-        granted.clear();
+        std::vector<int32_t> claimed;
         for (int32_t index : readIndexes(*list))
-            if (tx.claimRewardMail(account.rowId, index, now)) granted.push_back(index);
+            if (tx.claimRewardMail(account.rowId, index, now)) claimed.push_back(index);
+        return claimed;
     });
     if (granted.empty()) return Reply::of("getmailboxreward", "1");
     std::string joined;

@@ -25,19 +25,23 @@ std::string fieldText(const std::string& text, const RankingEntry& entry) {
 Reply list(ServiceContext& context, const Request& request, RankingBoard board, int32_t daysBack,
            std::string_view command) {
     const int32_t day = RankingDay::at(context.now(), context.settings.dayOffsetHours) - daysBack;
-    std::vector<Reply::Record> records;
-    context.storage.transact([&](StorageTransaction& tx) {
-        records.clear();
+    struct Standings {
+        std::optional<RankingEntry> own;
+        std::vector<RankingEntry> top;
+    };
+    Standings standings = context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
-        std::optional<RankingEntry> own = tx.rankingOf(board, day, account.rowId);
-        records.push_back(
-            own ? Reply::Record{RankingScore::format(board, own->score), std::to_string(own->rank)}
-                : Reply::Record{"0", "0"});
-        for (const RankingEntry& entry : tx.rankingTop(board, day, RankingListCommand::kListLength)) {
-            records.push_back({fieldText(entry.userId, entry), fieldText(entry.nickname, entry),
-                               RankingScore::format(board, entry.score)});
-        }
+        return Standings{tx.rankingOf(board, day, account.rowId),
+                         tx.rankingTop(board, day, RankingListCommand::kListLength)};
     });
+    const std::optional<RankingEntry>& own = standings.own;
+    std::vector<Reply::Record> records;
+    records.push_back(own ? Reply::Record{RankingScore::format(board, own->score), std::to_string(own->rank)}
+                          : Reply::Record{"0", "0"});
+    for (const RankingEntry& entry : standings.top) {
+        records.push_back({fieldText(entry.userId, entry), fieldText(entry.nickname, entry),
+                           RankingScore::format(board, entry.score)});
+    }
     return Reply::of(command, "1", records);
 }
 

@@ -20,16 +20,19 @@ Reply submit(ServiceContext& context, const Request& request, RankingBoard board
              const std::function<int64_t()>& parseScore) {
     const double now = context.now();
     const int32_t day = RankingDay::at(now, context.settings.dayOffsetHours);
-    int32_t rank = 0;
-    int64_t kept = 0;
-    context.storage.transact([&](StorageTransaction& tx) {
+    struct Standing {
+        int64_t kept = 0;
+        int32_t rank = 0;
+    };
+    Standing standing = context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
         const int64_t score = parseScore();
-        kept = tx.submitRankingScore(board, day, account.rowId, score, now);
+        const int64_t kept = tx.submitRankingScore(board, day, account.rowId, score, now);
         std::optional<RankingEntry> own = tx.rankingOf(board, day, account.rowId);
-        rank = own ? own->rank : 0;
+        return Standing{kept, own ? own->rank : 0};
     });
-    return Reply::of(command, "1", {{"", std::to_string(rank), RankingScore::format(board, kept)}});
+    return Reply::of(command, "1",
+                     {{"", std::to_string(standing.rank), RankingScore::format(board, standing.kept)}});
 }
 
 }  // namespace

@@ -30,24 +30,18 @@ Mail rewardMail(const Account& to, const Account& other, int32_t jewels, double 
 Reply RecomFriendCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
     const int32_t jewels = context.settings.recommendJewels;
-    std::string result;
-    context.storage.transact([&](StorageTransaction& tx) {
+    std::string result = context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
         std::optional<std::string_view> typed = request.get("RecomCode");
         if (!typed) throw CommandError(CommandFailure::Refused, "no RecomCode");
         std::optional<int32_t> code = parseCode(*typed);
         std::optional<Account> friendAccount = code ? tx.findAccountByFriendCode(*code) : std::nullopt;
-        if (code && *code == account.friendCode) {
-            result = "3";
-        } else if (!friendAccount) {
-            result = "6";
-        } else if (!tx.addRecommendation(account.rowId, friendAccount->rowId, now)) {
-            result = "5";
-        } else {
-            tx.addMail(account.rowId, rewardMail(account, *friendAccount, jewels, now));
-            tx.addMail(friendAccount->rowId, rewardMail(*friendAccount, account, jewels, now));
-            result = "1";
-        }
+        if (code && *code == account.friendCode) return std::string("3");
+        if (!friendAccount) return std::string("6");
+        if (!tx.addRecommendation(account.rowId, friendAccount->rowId, now)) return std::string("5");
+        tx.addMail(account.rowId, rewardMail(account, *friendAccount, jewels, now));
+        tx.addMail(friendAccount->rowId, rewardMail(*friendAccount, account, jewels, now));
+        return std::string("1");
     });
     if (result != "1") return Reply::of("recomfriend", result);
     return Reply::of("recomfriend", "1", {{std::to_string(jewels)}});

@@ -23,13 +23,13 @@ std::optional<std::string> checkMessage(std::string_view text, size_t maxChars) 
 
 Reply SendMessageCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
-    std::optional<std::string> refusal;
-    context.storage.transact([&](StorageTransaction& tx) {
+    std::optional<std::string> refusal = context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
         std::optional<std::string_view> message = request.get("Message");
         if (!message) throw CommandError(CommandFailure::Refused, "no Message");
-        refusal = checkMessage(*message, context.settings.messageMaxChars);
-        if (!refusal) tx.addPlayerMessage(account.rowId, std::string(*message), now);
+        std::optional<std::string> why = checkMessage(*message, context.settings.messageMaxChars);
+        if (!why) tx.addPlayerMessage(account.rowId, std::string(*message), now);
+        return why;
     });
     if (refusal) return Reply::withBody("error", "0", *refusal);
     return Reply::of("sendmessage", "1", {{"1"}});

@@ -203,11 +203,11 @@ TEST_F(ServerMail, ListsTheUnclaimedMailsInOrder) {
     ParsedReply empty = command(session, "getmaillist", {});
     EXPECT_EQ(empty.result, "1");
     EXPECT_TRUE(empty.records.empty());
-    int32_t firstIndex = 0;
-    onAccount(session.userId, [&](StorageTransaction& tx, const Account& a) {
-        firstIndex =
+    const int32_t firstIndex = onAccount(session.userId, [](StorageTransaction& tx, const Account& a) {
+        int32_t first =
             tx.addMail(a.rowId, Mail{0, "GM", a.userId, "2023-11-14 22:00", "Gift", 0, 500, "Welcome!"});
         tx.addMail(a.rowId, Mail{0, "GM", a.userId, "2023-11-15 09:00", "TimeAttackReward", 3, 100, "보상"});
+        return first;
     });
     ParsedReply list = command(session, "getmaillist", {});
     ASSERT_EQ(list.records.size(), 2u);

@@ -125,8 +125,10 @@ class Inspector {
         std::string plain = label.plainText();
         bool hasWidth = label.size().x > 0;
         if (hasWidth && !inside(text, box, label.size().y > 0))
-            problem(label.gameObject(), plain, "text " + describe(text) + " outside its box " + describe(box));
-        if (fit.truncated) problem(label.gameObject(), plain, "cut with an ellipsis in its box " + describe(box));
+            problem(label.gameObject(), plain,
+                    "text " + describe(text) + " outside its box " + describe(box));
+        if (fit.truncated)
+            problem(label.gameObject(), plain, "cut with an ellipsis in its box " + describe(box));
         if (fit.fontSize < engine::Label::kReadableFontSize - 0.01f) {
             char size[64];
             std::snprintf(size, sizeof size, "font size %.1f below the readable %.0f", fit.fontSize,

@@ -231,13 +231,26 @@ void DropItem::FlyTo(engine::GameObject* target, void (DropItem::*arrival)()) {
 }
 
 void DropItem::MovePointEnd() {
-    if (m_iPoint != 0 && Main::m_UserData) Main::m_UserData->AddPoint(m_iPoint);
+    Credit();
     Arrive();
 }
 
 void DropItem::MoveBPEnd() {
-    if (Main::m_UserData) Main::m_UserData->AddBattlePoint(1);
+    Credit();
     Arrive();
+}
+
+void DropItem::Credit() {
+    UserData* user = Main::m_UserData;
+    if (!user) return;
+    if (m_DropItemType == DropItemType::Point && m_iPoint != 0) user->AddPoint(m_iPoint);
+    if (m_DropItemType == DropItemType::BP) user->AddBattlePoint(1);
+}
+
+void DropItem::PayAtOnce() {
+    if (!m_Enable) return;
+    Credit();
+    Disable();
 }
 
 void DropItem::MoveItemEnd() {

@@ -39,11 +39,17 @@ class DropItemManager : public engine::Component {
     DropItem* GetEmptyDropItem();
     // The target a kind flies to (null when the scene has none).
     engine::GameObject* TargetOf(DropItemType type) const;
+    // Every drop still out pays at once what its arrival would pay and goes back to the pool.
+    void PayOutstandingDrops();
 
     // Builds the manager, its show root at the enemy and the five targets on the battle screen's
     // HUD.
     static DropItemManager& Build(engine::GameObject& hud);
 
   protected:
+    // The drops stop moving while the battle screen is hidden and the app's pause saves at once, so
+    // both pay what is still out: a kill's points reach the profile before it is next saved.
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 };

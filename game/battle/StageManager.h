@@ -116,9 +116,10 @@ class StageManager : public engine::Component {
     void ShowHPTalk();
     void LeaveSuccess();
     void SetBackgroundByStageType();
-    void HideTimeBar();
+    // Shows or hides the special boss's time bar; its 20 s limit runs exactly while it is shown.
+    void ShowTimeBar(bool show);
     void OpenResultWindowLater(bool normalStageClear);
 
-    // The 20 s limit of a special boss fight runs while its time bar is shown.
+    // The time bar is shown: the fight has the 20 s limit.
     bool m_isTimeLimitOn = false;
 };

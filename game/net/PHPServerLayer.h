@@ -48,6 +48,8 @@ class PHPServerLayer : public engine::Component {
     static constexpr const char* kBanUserText = "ban user  .";
     static constexpr const char* kHackDetectedText = "hack detected";
     static constexpr const char* kDoubleLoginText = "중복로그인";
+    // The numbered text shown when the login does not reach the title.
+    static constexpr int kLoginFailedText = 107;
 
     // A handler takes the result code and the body and returns a text (its result code, for the
     // handlers of this game).
@@ -106,8 +108,8 @@ class PHPServerLayer : public engine::Component {
     engine::Routine REQ_ReportHack(std::string kind);
     std::string RES_ReportHack(const std::string& result, const std::string& body);
 
-    // The mails of a "getmaillist" body, one per record; nothing when a record is short or a number
-    // field is not a 32-bit decimal (logged).
+    // The mails of a "getmaillist" body, one per record (an empty record is none, so "&" is an empty
+    // list); nothing when a record is short or a number field is not a 32-bit decimal (logged).
     static std::optional<std::vector<MailBoxData>> ReadMailList(const std::string& body);
     // The mails of the last successful mail-list reply (the mail box window shows them).
     std::vector<MailBoxData> m_LastMailList;

@@ -16,6 +16,6 @@
 #include "server/core/SaveUserDataCommand.h"
 #include "server/core/SendMessageCommand.h"
 
-using CommandResult = std::variant<LoginResult, ProfileSaved, MailListResult, HackReported, PurchaseResult,
-                                   MailClaimResult, RecommendResult, NicknameResult, MessageResult,
-                                   RankingSubmitResult, RankingListResult>;
+using CommandResult =
+    std::variant<LoginResult, ProfileSaved, MailListResult, HackReported, PurchaseResult, MailClaimResult,
+                 RecommendResult, NicknameResult, MessageResult, RankingSubmitResult, RankingListResult>;

@@ -43,7 +43,3 @@ void BPBar::Update() {
     m_fUpdateTime = 1.f;
     UpdateGauge();
 }
-
-void BPBar::OnDestroy() {
-    if (Main::m_BPBar == this) Main::m_BPBar = nullptr;
-}

@@ -48,7 +48,7 @@ void BuildMonsterSide(GameObject& field) {
     GameObject& root = field.createChild("MonsterChar");
     root.setLocalPosition(kMonsterPosition);
     auto& manager = root.addComponent<MonsterCharManager>();
-    Main::m_MonsterCharManager = &manager;
+    Main::Register(Main::m_MonsterCharManager, manager);
     manager.m_ModelingRoot = &root.createChild("ModelingRoot");
 
     GameObject& hits = root.createChild("HitEffectPack");
@@ -69,7 +69,7 @@ void BuildMyCharSide(GameObject& field) {
     GameObject& root = field.createChild("MyChar");
     root.setLocalPosition(kMyCharPosition);
     auto& manager = root.addComponent<MyCharManager>();
-    Main::m_MyCharManager = &manager;
+    Main::Register(Main::m_MyCharManager, manager);
     manager.m_ModelingRoot = &root.createChild("ModelingRoot");
     manager.m_DashEffect =
         &AddEffect(root, "DashEffect", "fx_dash", {260, 150}, {-60, 90, 0}, EffectFlash::Style::Burst, 0.3f);

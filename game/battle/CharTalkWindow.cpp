@@ -75,14 +75,10 @@ void CharTalkWindow::Update() {
         TickChatter(engine::Engine::current().time().deltaTime);
 }
 
-void CharTalkWindow::OnDestroy() {
-    if (Main::m_CharTalkWindow == this) Main::m_CharTalkWindow = nullptr;
-}
-
 engine::GameObject& CharTalkWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("CharTalkWindow");
     auto& window = root.addComponent<CharTalkWindow>();
-    Main::m_CharTalkWindow = &window;
+    Main::Register(Main::m_CharTalkWindow, window);
     root.addComponent<engine::Panel>().setDepth(kPanelDepth);
     // The bubble's origin is the tip of its tail, above the character's head, so it opens upwards.
     engine::GameObject& bubble = root.createChild("TalkRoot");

@@ -109,7 +109,3 @@ void DropItemManager::OnDisable() {
 void DropItemManager::OnApplicationPause(bool paused) {
     if (paused) PayOutstandingDrops();
 }
-
-void DropItemManager::OnDestroy() {
-    if (Main::m_DropItemManager == this) Main::m_DropItemManager = nullptr;
-}

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "game/battle/DropItemType.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -14,7 +14,7 @@ class GameObject;
 
 class DropItem;
 
-class DropItemManager : public engine::Component {
+class DropItemManager : public RegisteredComponent {
   public:
     // More coins than this for one reward would flood the pool; the rest rides on the last coin.
     static constexpr int kMaxCoins = 200;
@@ -51,5 +51,4 @@ class DropItemManager : public engine::Component {
     // both pay what is still out: a kill's points reach the profile before it is next saved.
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
-    void OnDestroy() override;
 };

@@ -33,7 +33,7 @@ engine::GameObject& AddDefeatCard(engine::GameObject& root, int titleId, float c
 engine::GameObject& GameOverWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("GameOverWindow");
     auto& window = root.addComponent<GameOverWindow>();
-    Main::m_GameOverWindow = &window;
+    Main::Register(Main::m_GameOverWindow, window);
     engine::GameObject& card = AddDefeatCard(root, BattleCaptions::kDefeated, 620, window.m_MainPanel);
     window.m_PanelShowManager_Up = &window.m_MainPanel->addComponent<PanelShowManager_Up>();
 
@@ -66,7 +66,7 @@ engine::GameObject& GameOverWindow::Build(engine::GameObject& uiRoot) {
 engine::GameObject& SpecialBossGameOverWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("SpecialBossGameOverWindow");
     auto& window = root.addComponent<SpecialBossGameOverWindow>();
-    Main::m_SpecialBossGameOverWindow = &window;
+    Main::Register(Main::m_SpecialBossGameOverWindow, window);
     engine::GameObject& card = AddDefeatCard(root, BattleCaptions::kChallengeFailed, 420, window.m_MainPanel);
     window.m_PanelShowManager_Up = &window.m_MainPanel->addComponent<PanelShowManager_Up>();
     ResultWindowParts::AddCaptionButton(card, "EndBtn", true, BattleCaptions::kToLobby, {400, 100},

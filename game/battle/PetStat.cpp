@@ -23,7 +23,7 @@ void ForEachOwnedPet(Fn&& fn) {
 
 PetStat& PetStat::Build(engine::GameObject& parent) {
     PetStat& stat = parent.createChild("PetStat").addComponent<PetStat>();
-    Main::m_PetStat = &stat;
+    Main::Register(Main::m_PetStat, stat);
     return stat;
 }
 
@@ -74,8 +74,4 @@ void PetStat::UpdateTotalCnt() {
     ForEachOwnedPet([&](const PetTable&) { ++count; });
     m_iPetTotalCnt = count;
     QuestCounter::UpdateQuest(QuestCounter::kOwnedPets, count);
-}
-
-void PetStat::OnDestroy() {
-    if (Main::m_PetStat == this) Main::m_PetStat = nullptr;
 }

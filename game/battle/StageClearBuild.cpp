@@ -18,7 +18,7 @@ constexpr float kSlotGap = 150;
 engine::GameObject& NormalStageClearWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("NormalStageClearWindow");
     auto& window = root.addComponent<NormalStageClearWindow>();
-    Main::m_NormalStageClearWindow = &window;
+    Main::Register(Main::m_NormalStageClearWindow, window);
     engine::GameObject& card =
         ResultWindowParts::AddCardPanel(root, kPanelDepth, 0.35f, {480, 250}, 120, window.m_MainPanel);
     WindowParts::AddSprite(
@@ -32,7 +32,7 @@ engine::GameObject& NormalStageClearWindow::Build(engine::GameObject& uiRoot) {
 engine::GameObject& BossStageRewardWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("BossStageRewardWindow");
     auto& window = root.addComponent<BossStageRewardWindow>();
-    Main::m_BossStageRewardWindow = &window;
+    Main::Register(Main::m_BossStageRewardWindow, window);
     engine::GameObject& card =
         ResultWindowParts::AddCardPanel(root, kPanelDepth, 0.6f, {540, 520}, 40, window.m_MainPanel);
     WindowParts::AddSprite(

@@ -61,10 +61,6 @@ void ScrollBackground() {
 StageManager::StageManager() = default;
 StageManager::~StageManager() = default;
 
-void StageManager::OnDestroy() {
-    if (Main::m_StageManager == this) Main::m_StageManager = nullptr;
-}
-
 void StageManager::SetState(STAGESTATE state) {
     m_ActiveTime = 0;
     m_ActiveOnce = true;

@@ -9,14 +9,14 @@
 // and the drop choosers, weighted lotteries by grade tried from the best grade down.
 #include <cstdint>
 
-#include "engine/core/Component.h"
 #include "engine/guard/Guarded.h"
 #include "game/battle/StageState.h"
+#include "game/core/RegisteredComponent.h"
 
 class PetTable;
 class ItemTable;
 
-class StageManager : public engine::Component {
+class StageManager : public RegisteredComponent {
   public:
     static constexpr float kLoadingTime = 1.f;
     static constexpr float kSpawnMyCharTime = 2.f;
@@ -86,8 +86,6 @@ class StageManager : public engine::Component {
 
   protected:
     void Update() override;
-    // Empties Main::m_StageManager when it still names this component.
-    void OnDestroy() override;
 
   private:
     // True exactly once per entry into a state (clears m_ActiveOnce).

@@ -109,7 +109,7 @@ void BuildMyHPBar(GameObject& hud) {
     GameObject& root = hud.createChild("MyHPBar");
     root.setLocalPosition({-200, 456, 0});
     auto& bar = root.addComponent<MyHPBar>();
-    Main::m_MyHPBar = &bar;
+    Main::Register(Main::m_MyHPBar, bar);
     WindowParts::AddSprite(root, {.name = "LevelBadge",
                                   .sprite = "hud_level_badge",
                                   .size = {78, 78},
@@ -140,7 +140,7 @@ void BuildMonsterHPBar(GameObject& hud) {
     GameObject& root = hud.createChild("MonsterHPBar");
     root.setLocalPosition({140, 450, 0});
     auto& bar = root.addComponent<MonsterHPBar>();
-    Main::m_MonsterHPBar = &bar;
+    Main::Register(Main::m_MonsterHPBar, bar);
     WindowParts::AddSprite(root, {.name = "NamePlate",
                                   .sprite = "hud_name_plate",
                                   .size = {300, 38},
@@ -194,7 +194,7 @@ void BuildBPBar(GameObject& windowRoot, GameObject& hud) {
     root.setLocalPosition({-262, 370, 0});
     root.setLocalScale({1.6f, 1.6f, 1});
     auto& bar = windowRoot.addComponent<BPBar>();
-    Main::m_BPBar = &bar;
+    Main::Register(Main::m_BPBar, bar);
     WindowParts::AddSprite(
         root,
         {.name = "Slots", .sprite = "slot_bg", .size = {84, 20}, .position = {38.75f, 0, 0}, .depth = 2});
@@ -321,21 +321,21 @@ void BuildSkillFrames(GameObject& hud) {
 void BuildFloatingTexts(GameObject& hud) {
     GameObject& enemy = hud.createChild("EnemyDamageRoot");
     enemy.setLocalPosition({150, 30, 0});
-    Main::m_EnemyDamageTextManager = &DamageTextManager::Build(enemy, Color::white());
+    Main::Register(Main::m_EnemyDamageTextManager, DamageTextManager::Build(enemy, Color::white()));
     GameObject& mine = hud.createChild("MyDamageRoot");
     mine.setLocalPosition({-170, 40, 0});
-    Main::m_MyDamageTextManager = &DamageTextManager::Build(mine, Color::rgb255(255, 78, 70));
+    Main::Register(Main::m_MyDamageTextManager, DamageTextManager::Build(mine, Color::rgb255(255, 78, 70)));
     GameObject& rewards = hud.createChild("RewardRoot");
     rewards.setLocalPosition({110, 236, 0});
-    Main::m_RewardTextManager = &RewardTextManager::Build(rewards);
-    Main::m_DropItemManager = &DropItemManager::Build(hud);
+    Main::Register(Main::m_RewardTextManager, RewardTextManager::Build(rewards));
+    Main::Register(Main::m_DropItemManager, DropItemManager::Build(hud));
 }
 }  // namespace
 
 engine::GameObject& StageWindow::Build(engine::GameObject& uiRoot) {
     GameObject& root = uiRoot.createChild("StageWindow");
     auto& window = root.addComponent<StageWindow>();
-    Main::m_StageWindow = &window;
+    Main::Register(Main::m_StageWindow, window);
     GameObject& mainPanel = root.createChild("MainPanel");
     window.m_MainPanel = &mainPanel;
     GameObject& background = mainPanel.createChild("Background");

@@ -78,7 +78,7 @@ void IntroWindow::RefreshTexts() {
 engine::GameObject& IntroWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("IntroWindow");
     auto& window = root.addComponent<IntroWindow>();
-    Main::m_IntroWindow = &window;
+    Main::Register(Main::m_IntroWindow, window);
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(700);
     window.m_MainPanel = &panel;

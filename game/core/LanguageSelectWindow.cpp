@@ -106,7 +106,7 @@ void LanguageSelectWindow::RefreshOwnCaptions() {
 engine::GameObject& LanguageSelectWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LanguageSelectWindow");
     auto& window = root.addComponent<LanguageSelectWindow>();
-    Main::m_LanguageSelectWindow = &window;
+    Main::Register(Main::m_LanguageSelectWindow, window);
     window.m_UIRoot = &uiRoot;
 
     engine::GameObject& panel = root.createChild("Panel");

@@ -46,7 +46,7 @@ void LoadingWindow::CloseWindow() {
 engine::GameObject& LoadingWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LoadingWindow");
     auto& window = root.addComponent<LoadingWindow>();
-    Main::m_LoadingWindow = &window;
+    Main::Register(Main::m_LoadingWindow, window);
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(800);
     window.m_MainPanel = &panel;

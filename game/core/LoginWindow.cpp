@@ -69,7 +69,7 @@ void LoginWindow::RefreshCaptions() {
 engine::GameObject& LoginWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LoginWindow");
     auto& window = root.addComponent<LoginWindow>();
-    Main::m_LoginWindow = &window;
+    Main::Register(Main::m_LoginWindow, window);
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(10);
     window.m_MainPanel = &panel;

@@ -148,7 +148,7 @@ engine::GameObject& MessageBoxManager::Build(engine::GameObject& uiRoot) {
     // Above every window of the game.
     root.addComponent<engine::Panel>().setDepth(900);
     auto& manager = root.addComponent<MessageBoxManager>();
-    Main::m_MessageBoxManager = &manager;
+    Main::Register(Main::m_MessageBoxManager, manager);
 
     engine::GameObject& backdrop = WindowParts::AddBlockingBackdrop(root, kBackdropOpacity, 900);
     backdrop.getComponent<engine::Panel>()->setAlpha(0);

@@ -173,7 +173,7 @@ void levelReward(OptionWindow& window, engine::GameObject& card) {
 engine::GameObject& OptionWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("OptionWindow");
     auto& window = root.addComponent<OptionWindow>();
-    Main::m_OptionWindow = &window;
+    Main::Register(Main::m_OptionWindow, window);
 
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);

@@ -115,7 +115,7 @@ void AddEnterButton(BossStageInfoWindow& window, engine::GameObject& card) {
 engine::GameObject& BossStageInfoWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("BossStageInfoWindow");
     auto& window = root.addComponent<BossStageInfoWindow>();
-    Main::m_BossStageInfoWindow = &window;
+    Main::Register(Main::m_BossStageInfoWindow, window);
 
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);

@@ -62,7 +62,7 @@ void buildList(engine::GameObject& card, LobbyCharListWindow& window) {
 engine::GameObject& LobbyCharListWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LobbyCharListWindow");
     auto& window = root.addComponent<LobbyCharListWindow>();
-    Main::m_LobbyCharListWindow = &window;
+    Main::Register(Main::m_LobbyCharListWindow, window);
 
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);

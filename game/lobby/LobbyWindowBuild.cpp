@@ -194,7 +194,7 @@ void buildEntries(engine::GameObject& content, LobbyWindow& window) {
 engine::GameObject& LobbyWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LobbyWindow");
     auto& window = root.addComponent<LobbyWindow>();
-    Main::m_LobbyWindow = &window;
+    Main::Register(Main::m_LobbyWindow, window);
 
     engine::GameObject& panel = root.createChild("Panel");
     window.m_MainPanel = &panel;

@@ -88,7 +88,7 @@ engine::GameObject* AddNewMark(engine::GameObject& button) {
 engine::GameObject& MainMenuWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("MainMenuWindow");
     auto& window = root.addComponent<MainMenuWindow>();
-    Main::m_MainMenuWindow = &window;
+    Main::Register(Main::m_MainMenuWindow, window);
 
     engine::GameObject& panel = root.createChild("Panel");
     panel.setLocalPosition({0, kBarY, 0});

@@ -50,7 +50,7 @@ PanelShowManager_Scale& BuildLockPanel(engine::GameObject& card) {
 engine::GameObject& NormalStageListWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("NormalStageListWindow");
     auto& window = root.addComponent<NormalStageListWindow>();
-    Main::m_NormalStageListWindow = &window;
+    Main::Register(Main::m_NormalStageListWindow, window);
     window.m_Frame =
         StageListFrame::Build(root, StageListCaptions::kNormalTitle,
                               {{StageListCaptions::kNormalTab, [&window] { window.ClickNormal(); }},
@@ -120,8 +120,4 @@ void NormalStageListWindow::ChooseDifficulty(int offset) {
 
 void NormalStageListWindow::Update() {
     m_ScrollRefresh.Tick(engine::Engine::current().time().deltaTime);
-}
-
-void NormalStageListWindow::OnDestroy() {
-    if (Main::m_NormalStageListWindow == this) Main::m_NormalStageListWindow = nullptr;
 }

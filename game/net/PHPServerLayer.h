@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/routine/Routine.h"
 #include "game/core/GameMessageType.h"
+#include "game/core/RegisteredComponent.h"
 #include "game/net/AES256.h"
 #include "game/profile/MailBoxData.h"
 
@@ -41,7 +41,7 @@ struct PHPServerSettings {
     double timeoutSeconds = 20.0;
 };
 
-class PHPServerLayer : public engine::Component {
+class PHPServerLayer : public RegisteredComponent {
   public:
     static constexpr double kDefaultTimeoutSeconds = 20.0;
     static constexpr float kWaitStepSeconds = 0.1f;
@@ -120,7 +120,6 @@ class PHPServerLayer : public engine::Component {
 
   protected:
     void Start() override;
-    void OnDestroy() override;
 
   private:
     void RegisterOwnHandlers();

@@ -19,7 +19,7 @@ engine::GameObject& PHPServerLayer::Build(engine::GameObject& uiRoot, const Sett
     engine::GameObject& root = uiRoot.createChild("PHPServerLayer");
     auto& layer = root.addComponent<PHPServerLayer>();
     layer.ApplySettings(settings);
-    Main::m_PHPServerLayer = &layer;
+    Main::Register(Main::m_PHPServerLayer, layer);
 
     engine::GameObject& panel = root.createChild("LoadingPanel");
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);

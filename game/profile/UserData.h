@@ -25,10 +25,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/guard/Guarded.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/RegisteredComponent.h"
 #include "game/profile/WeaponData.h"
 
 namespace engine {
@@ -39,7 +39,7 @@ class Label;
 // The texts of one save request, in the order the request sends them: (save key, state string).
 using ProfileSaveState = std::vector<std::pair<std::string, std::string>>;
 
-class UserData : public engine::Component {
+class UserData : public RegisteredComponent {
   public:
     static constexpr int kMaxBP = 5;
     static constexpr double kBPRegenSeconds = 300;

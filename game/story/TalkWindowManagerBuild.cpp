@@ -60,7 +60,7 @@ TalkWindowRightFace& BuildSpeakerPanel(engine::GameObject& panel, int side) {
 engine::GameObject& TalkWindowManager::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("TalkWindowManager");
     auto& window = root.addComponent<TalkWindowManager>();
-    Main::m_TalkWindowManager = &window;
+    Main::Register(Main::m_TalkWindowManager, window);
 
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);

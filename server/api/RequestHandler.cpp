@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "server/api/CommandReplies.h"
 #include "server/api/Envelope.h"
 #include "server/core/CommandError.h"
 #include "server/core/ServerLog.h"
@@ -41,7 +42,7 @@ Reply RequestHandler::answer(const Request& request) {
         return Reply::withBody("error", "0", "unknown command");
     }
     try {
-        return service_.handle(request);
+        return CommandReplies::of(command, service_.handle(request));
     } catch (const CommandError& error) {
         if (error.failure() != CommandFailure::BannedUser)
             ServerLog::info(command + " refused: " + cleanReason(error.what()));

@@ -28,7 +28,8 @@ EnchantUpValueText* EnchantUpValueTextManager::GetEmptyText() {
     for (EnchantUpValueText* text : m_TextList)
         if (text && !text->m_Enable) return text;
     if (!m_ShowRoot) {
-        engine::Log::warnOnce("EnchantUpValueTextManager.root", "level-up text not shown: the manager has no show root");
+        engine::Log::warnOnce("EnchantUpValueTextManager.root",
+                              "level-up text not shown: the manager has no show root");
         return nullptr;
     }
     EnchantUpValueText& text = m_Template ? m_Template(*m_ShowRoot) : MakeDefaultText(*m_ShowRoot);

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "game/core/RegisteredComponent.h"
+#include "game/tables/TutorialShowState.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ class GameObject;
 
 class TutorialManager : public RegisteredComponent {
   public:
-    static constexpr const char* kShowStateFile = "tutorial01";
+    static constexpr const char* kShowStateFile = TutorialShowState::kFileName;
     // The hints' dialogue background.
     static constexpr int kHintBackground = 1;
 
@@ -99,14 +100,8 @@ class TutorialManager : public RegisteredComponent {
     // sets m_FirstOpen and calls the hook of its row; nothing without the tutorial component.
     static void WindowOpens(Hint hint);
 
-    // Called by the table loader right after every table has loaded. A missing or empty file changes
-    // nothing (every hint unshown). Otherwise entry i, when it is a whole number, sets row i's
-    // m_isSaw; entries that are not numbers leave their row unshown, entries past the last row are
-    // ignored. A file that was not exactly one number per row is logged and rewritten whole.
+    // The show state of every story row from the file, and back (TutorialShowState). The table
+    // manager reads it right after its tables; a hook saves it when it marks a row.
     void LoadShowStateFile();
-    // Writes ShowStateText() to the file, replacing its content. Nothing is written while the story
-    // table is empty (it failed to load), so a stored state is never wiped by a missing table.
     void SaveShowState();
-    // The m_isSaw value of every story table row joined by ",".
-    std::string ShowStateText() const;
 };

@@ -9,10 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Main.h"
-#include "game/story/TutorialManager.h"
 #include "game/tables/CellParse.h"
 #include "game/tables/TableRow.h"
 #include "game/tables/TableText.h"
+#include "game/tables/TutorialShowState.h"
 
 namespace {
 
@@ -76,8 +76,10 @@ GameTableManager& GameTableManager::Build(engine::GameObject& parent) {
     return tables;
 }
 
+// The tutorial's seen-flags live on the story rows: read them once the rows are there.
 void GameTableManager::Start() {
     LoadGameTable();
+    TutorialShowState::Load(m_STT);
 }
 
 void GameTableManager::LoadGameTable() {
@@ -103,8 +105,6 @@ void GameTableManager::LoadGameTable(TextSource source) {
     LoadInto(m_STT, "STT", &GameTableManager::Load_STT_CSVFile);
     LoadInto(m_QST, "QST", &GameTableManager::Load_QST_CSVFile);
     LoadInto(m_CTT, "CTT", &GameTableManager::Load_CTT_CSVFile);
-    // The hints' show state lives on the story table's rows, so it is read once they exist.
-    if (Main::m_TutorialManager != nullptr) Main::m_TutorialManager->LoadShowStateFile();
 }
 
 template <typename Record>

@@ -25,7 +25,8 @@ std::string ThreeRowStoryTable() {
     std::string text = "index|Help1|Help2|ko|en|ja|hans|hant|es\r\n";
     for (int row = 0; row < 3; ++row) {
         text += std::to_string(row) + "|Window|tutorial";
-        for (int language = 0; language < 6; ++language) text += "|charindex=0\nspeech=hint " + std::to_string(row);
+        for (int language = 0; language < 6; ++language)
+            text += "|charindex=0\nspeech=hint " + std::to_string(row);
         text += "\r\n";
     }
     return text;
@@ -50,6 +51,7 @@ class Tutorial : public CoreTest {
             if (path == "GameTable/STT") return storyTable;
             return std::nullopt;
         });
+        tutorial->LoadShowStateFile();  // as the table manager's start does after its tables
     }
     std::vector<int> Saw() const {
         std::vector<int> saw;
@@ -85,8 +87,7 @@ TEST_P(TutorialFile, LoadsWithTheTablesAndRepairsWhatItCannotRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TutorialFile,
-    ::testing::Values(FileCase{"Missing", nullptr, {0, 0, 0}, nullptr},
-                      FileCase{"Empty", "", {0, 0, 0}, ""},
+    ::testing::Values(FileCase{"Missing", nullptr, {0, 0, 0}, nullptr}, FileCase{"Empty", "", {0, 0, 0}, ""},
                       FileCase{"OnePerRow", "1,0,1", {1, 0, 1}, "1,0,1"},
                       FileCase{"ShortKeepsTheRestUnshown", "1", {1, 0, 0}, "1,0,0"},
                       FileCase{"ExtraEntriesIgnored", "1,1,0,1,1,7", {1, 1, 0}, "1,1,0"},

@@ -54,12 +54,12 @@ GameFuzzWorld::GameFuzzWorld() {
     engine::GameObject& root = engine_->scene().root();
     GameTableManager::Build(root);
     user_ = &root.createChild("UserData").addComponent<UserData>();
-    Main::m_UserData = user_;
+    Main::Register(Main::m_UserData, *user_);
     messages_ = &root.createChild("Messages").addComponent<MessageBoxManager>();
-    Main::m_MessageBoxManager = messages_;
+    Main::Register(Main::m_MessageBoxManager, *messages_);
     layer_ = &root.createChild("PHPServerLayer").addComponent<PHPServerLayer>();
     layer_->ApplySettings({"http://127.0.0.1:9/game", kKey, 1.0});
-    Main::m_PHPServerLayer = layer_;
+    Main::Register(Main::m_PHPServerLayer, *layer_);
     clock_->advance(1.0 / 30);
     engine_->step();
 

@@ -116,7 +116,9 @@ void mailList(FuzzInput& in, GameFuzzWorld& world) {
     if (in.choose(3) == 2) body += in.text();
     auto mails = PHPServerLayer::ReadMailList(body);
     if (mails) {
+        // An empty record holds no mail ("&" is the empty list).
         std::vector<std::string> pieces = ServerReply::Records(body);
+        std::erase(pieces, std::string());
         Check(mails->size() == pieces.size(), "ReadMailList lost or made up a mail");
         for (size_t i = 0; i < pieces.size(); ++i)
             Check((*mails)[i].m_From == ServerReply::Fields(pieces[i])[0], "a mail's sender was not field 0");

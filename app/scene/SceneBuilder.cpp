@@ -57,11 +57,11 @@ void previewMessageBox(engine::GameObject& root) {
 void buildManagers(engine::Engine& engine, int language) {
     engine::GameObject& managers = engine.scene().root().createChild("Managers");
     GameTableManager::Build(managers);
-    Main::m_UserData = &managers.createChild("UserData").addComponent<UserData>();
+    Main::Register(Main::m_UserData, managers.createChild("UserData").addComponent<UserData>());
     if (language >= 0 && language <= 5) Main::m_UserData->m_SelectedLanguageIndex = language;
     CoreManagers::Build(managers);
     BattleStats::Build(managers);
-    Main::m_StageManager = &managers.createChild("StageManager").addComponent<StageManager>();
+    Main::Register(Main::m_StageManager, managers.createChild("StageManager").addComponent<StageManager>());
 }
 
 }  // namespace

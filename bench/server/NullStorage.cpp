@@ -52,7 +52,7 @@ class NullTransaction : public StorageTransaction {
 
 }  // namespace
 
-void NullStorage::transact(const std::function<void(StorageTransaction&)>& work) {
+void NullStorage::runTransaction(const TransactionWork& work) {
     NullTransaction transaction;
-    work(transaction);
+    work.run(transaction);
 }

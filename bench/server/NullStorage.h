@@ -7,5 +7,5 @@ class NullStorage : public Storage {
   public:
     static constexpr int32_t kLoginKey = 1;
 
-    void transact(const std::function<void(StorageTransaction&)>& work) override;
+    void runTransaction(const TransactionWork& work) override;
 };

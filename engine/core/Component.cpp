@@ -50,6 +50,7 @@ void Component::runDestroy() {
     if (destroyed_) return;
     runDisable();
     destroyed_ = true;
+    OnDestroying();
     if (awoken_) OnDestroy();
 }
 

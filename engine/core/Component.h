@@ -6,7 +6,10 @@
 //   Update     every frame while its object is active in the hierarchy and it is enabled;
 //   OnDisable  each time it stops being active and enabled;
 //   OnApplicationPause(true/false) when the app is paused or resumed (active objects only);
-//   OnDestroy  once, when it or its object is destroyed.
+//   OnDestroy  once, when it or its object is destroyed (only if it woke).
+//   OnDestroying once, when it or its object is destroyed, also if it never woke; before OnDestroy.
+//              For bookkeeping that must not wait for the free at the end of the frame, such as
+//              forgetting the references others hold to the component.
 #include <string>
 
 namespace engine {
@@ -36,6 +39,7 @@ class Component {
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDestroy() {}
+    virtual void OnDestroying() {}
 
   private:
     friend class GameObject;

@@ -5,10 +5,6 @@
 
 AngelCharManager& AngelCharManager::Build(engine::GameObject& parent) {
     AngelCharManager& manager = parent.createChild("AngelCharManager").addComponent<AngelCharManager>();
-    Main::m_AngelCharManager = &manager;
+    Main::Register(Main::m_AngelCharManager, manager);
     return manager;
-}
-
-void AngelCharManager::OnDestroy() {
-    if (Main::m_AngelCharManager == this) Main::m_AngelCharManager = nullptr;
 }

@@ -5,10 +5,6 @@
 
 AngelStat& AngelStat::Build(engine::GameObject& parent) {
     AngelStat& stat = parent.createChild("AngelStat").addComponent<AngelStat>();
-    Main::m_AngelStat = &stat;
+    Main::Register(Main::m_AngelStat, stat);
     return stat;
-}
-
-void AngelStat::OnDestroy() {
-    if (Main::m_AngelStat == this) Main::m_AngelStat = nullptr;
 }

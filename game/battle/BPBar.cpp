@@ -1,5 +1,6 @@
 #include "game/battle/BPBar.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,8 @@
 #include "game/profile/UserData.h"
 
 void BPBar::UpdateBP(bool flag) {
-    const int bp = Main::m_UserData ? int{Main::m_UserData->m_CurBP} : 0;
+    // The bar has five slots; a stored count above them shows full until regeneration lowers it.
+    const int bp = Main::m_UserData ? std::min(int{Main::m_UserData->m_CurBP}, UserData::kMaxBP) : 0;
     if (m_CurBPSprite) {
         m_CurBPSprite->gameObject().setActive(bp > 0);
         if (bp > 0) m_CurBPSprite->setSpriteName("slot_on" + std::to_string(bp));
@@ -40,8 +42,4 @@ void BPBar::Update() {
     if (m_fUpdateTime > 0) return;
     m_fUpdateTime = 1.f;
     UpdateGauge();
-}
-
-void BPBar::OnDestroy() {
-    if (Main::m_BPBar == this) Main::m_BPBar = nullptr;
 }

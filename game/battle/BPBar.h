@@ -1,7 +1,7 @@
 #pragma once
 // The battle-point indicator: the "slot_on{n}" sprite for the current BP (hidden at 0), a gain effect
 // placed over the newest slot, and a gauge of the current 300 s regeneration period.
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -9,7 +9,7 @@ class Slider;
 class Sprite;
 }  // namespace engine
 
-class BPBar : public engine::Component {
+class BPBar : public RegisteredComponent {
   public:
     static constexpr float kSlotStep = 15.5f;
 
@@ -24,7 +24,6 @@ class BPBar : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     void UpdateGauge();

@@ -34,7 +34,8 @@ const Vec2 kTapAreaSize{640, 760};
 
 GameObject& AddEffect(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 size,
                       Vec3 position, EffectFlash::Style style, float duration) {
-    engine::Sprite& s = WindowParts::AddSprite(parent, name, sprite, size, position, kEffectDepth);
+    engine::Sprite& s = WindowParts::AddSprite(
+        parent, {.name = name, .sprite = sprite, .size = size, .position = position, .depth = kEffectDepth});
     GameObject& effect = s.gameObject();
     auto& flash = effect.addComponent<EffectFlash>();
     flash.m_Style = style;
@@ -47,7 +48,7 @@ void BuildMonsterSide(GameObject& field) {
     GameObject& root = field.createChild("MonsterChar");
     root.setLocalPosition(kMonsterPosition);
     auto& manager = root.addComponent<MonsterCharManager>();
-    Main::m_MonsterCharManager = &manager;
+    Main::Register(Main::m_MonsterCharManager, manager);
     manager.m_ModelingRoot = &root.createChild("ModelingRoot");
 
     GameObject& hits = root.createChild("HitEffectPack");
@@ -68,7 +69,7 @@ void BuildMyCharSide(GameObject& field) {
     GameObject& root = field.createChild("MyChar");
     root.setLocalPosition(kMyCharPosition);
     auto& manager = root.addComponent<MyCharManager>();
-    Main::m_MyCharManager = &manager;
+    Main::Register(Main::m_MyCharManager, manager);
     manager.m_ModelingRoot = &root.createChild("ModelingRoot");
     manager.m_DashEffect =
         &AddEffect(root, "DashEffect", "fx_dash", {260, 150}, {-60, 90, 0}, EffectFlash::Style::Burst, 0.3f);

@@ -49,7 +49,3 @@ void BossStageRewardWindow::CloseWindow() {
     if (m_MainPanel) m_MainPanel->setActive(false);
     m_isVisible = false;
 }
-
-void BossStageRewardWindow::OnDestroy() {
-    if (Main::m_BossStageRewardWindow == this) Main::m_BossStageRewardWindow = nullptr;
-}

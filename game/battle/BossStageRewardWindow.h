@@ -3,8 +3,8 @@
 // shown only when it actually dropped in this fight) and the stage's point reward.
 #include <array>
 
-#include "engine/core/Component.h"
 #include "game/battle/DropIconSlot.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +13,7 @@ class Label;
 
 class BossStageTable;
 
-class BossStageRewardWindow : public engine::Component {
+class BossStageRewardWindow : public RegisteredComponent {
   public:
     bool m_isVisible = false;
     engine::GameObject* m_MainPanel = nullptr;
@@ -33,7 +33,4 @@ class BossStageRewardWindow : public engine::Component {
     void CloseWindow();
 
     static engine::GameObject& Build(engine::GameObject& uiRoot);
-
-  protected:
-    void OnDestroy() override;
 };

@@ -75,20 +75,18 @@ void CharTalkWindow::Update() {
         TickChatter(engine::Engine::current().time().deltaTime);
 }
 
-void CharTalkWindow::OnDestroy() {
-    if (Main::m_CharTalkWindow == this) Main::m_CharTalkWindow = nullptr;
-}
-
 engine::GameObject& CharTalkWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("CharTalkWindow");
     auto& window = root.addComponent<CharTalkWindow>();
-    Main::m_CharTalkWindow = &window;
+    Main::Register(Main::m_CharTalkWindow, window);
     root.addComponent<engine::Panel>().setDepth(kPanelDepth);
     // The bubble's origin is the tip of its tail, above the character's head, so it opens upwards.
     engine::GameObject& bubble = root.createChild("TalkRoot");
     bubble.setLocalPosition({kBubbleX, kBubbleY, 0});
-    WindowParts::AddSprite(bubble, "Bubble", "talk_bubble", {330, 150}, {95, 73, 0}, 0);
-    window.m_TalkText = &WindowParts::AddLabel(bubble, "Text", "", 25, {95, 88, 0}, 2, {296, 96});
+    WindowParts::AddSprite(
+        bubble, {.name = "Bubble", .sprite = "talk_bubble", .size = {330, 150}, .position = {95, 73, 0}});
+    window.m_TalkText = &WindowParts::AddLabel(
+        bubble, {.name = "Text", .fontSize = 25, .position = {95, 88, 0}, .depth = 2, .size = {296, 96}});
     window.m_TalkText->setMultiLine(true);
     window.m_TalkText->setColor(engine::Color::rgb255(46, 35, 86));
     window.m_TalkText->setBold(true);

@@ -3,14 +3,14 @@
 // random during fights. One bubble at a time; a bubble asked for while one is up is dropped.
 #include <string>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
 class Label;
 }  // namespace engine
 
-class CharTalkWindow : public engine::Component {
+class CharTalkWindow : public RegisteredComponent {
   public:
     static constexpr float kOpenSeconds = 0.15f;
     static constexpr float kHideAfter = 2.f;   // the bubble starts closing
@@ -44,7 +44,6 @@ class CharTalkWindow : public engine::Component {
 
   protected:
     void Update() override;
-    void OnDestroy() override;
 
   private:
     void ShowRandomChatter();

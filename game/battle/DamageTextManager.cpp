@@ -91,8 +91,3 @@ DamageTextManager& DamageTextManager::Build(engine::GameObject& showRoot, engine
     manager.m_NumberColor = numberColor;
     return manager;
 }
-
-void DamageTextManager::OnDestroy() {
-    if (Main::m_EnemyDamageTextManager == this) Main::m_EnemyDamageTextManager = nullptr;
-    if (Main::m_MyDamageTextManager == this) Main::m_MyDamageTextManager = nullptr;
-}

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +15,7 @@ class GameObject;
 
 class DamageText;
 
-class DamageTextManager : public engine::Component {
+class DamageTextManager : public RegisteredComponent {
   public:
     static constexpr float kShowSeconds = 3.f;
     static constexpr float kNumberScale = 113.f;
@@ -39,9 +39,6 @@ class DamageTextManager : public engine::Component {
     static DamageText& MakeDefaultNumber(engine::GameObject& showRoot);
     // Builds a manager whose numbers appear at the given object (its show root), tinted as given.
     static DamageTextManager& Build(engine::GameObject& showRoot, engine::Color numberColor);
-
-  protected:
-    void OnDestroy() override;
 
   private:
     const std::vector<std::string>& DigitSprites() const;

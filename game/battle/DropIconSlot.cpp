@@ -62,17 +62,23 @@ bool DropIconSlot::IsVisible() const {
 DropIconSlot DropIconSlot::Build(engine::GameObject& parent, Kind kind, const std::string& name, float x,
                                  float y) {
     // The empty socket stays on the card; the icon on it shows only what dropped.
-    WindowParts::AddSprite(parent, name + "Socket", "drop_slot_empty", {kIconSize + 16, kIconSize + 16},
-                           {x, y, 0}, 1);
+    WindowParts::AddSprite(parent, {.name = name + "Socket",
+                                    .sprite = "drop_slot_empty",
+                                    .size = {kIconSize + 16, kIconSize + 16},
+                                    .position = {x, y, 0},
+                                    .depth = 1});
     DropIconSlot slot;
     slot.m_Kind = kind;
     engine::GameObject& root = parent.createChild(name);
     root.setLocalPosition({x, y, 0});
     slot.m_Root = &root;
-    slot.m_Frame = &WindowParts::AddSprite(root, "Frame", "drop_slot_frame", {kIconSize + 16, kIconSize + 16},
-                                           {0, 0, 0}, 2);
-    slot.m_Icon = &WindowParts::AddSprite(root, "Icon", "", {kIconSize - 14, kIconSize - 14}, {0, 0, 0}, 3);
-    slot.m_NameLabel = &WindowParts::AddLabel(root, "Name", "", 20, {0, -84, 0}, 3, {140, 50});
+    slot.m_Frame = &WindowParts::AddSprite(
+        root,
+        {.name = "Frame", .sprite = "drop_slot_frame", .size = {kIconSize + 16, kIconSize + 16}, .depth = 2});
+    slot.m_Icon = &WindowParts::AddSprite(
+        root, {.name = "Icon", .sprite = "", .size = {kIconSize - 14, kIconSize - 14}, .depth = 3});
+    slot.m_NameLabel = &WindowParts::AddLabel(
+        root, {.name = "Name", .fontSize = 20, .position = {0, -84, 0}, .depth = 3, .size = {140, 50}});
     slot.m_NameLabel->setMultiLine(true);
     slot.m_NameLabel->setAlignment(engine::HAlign::Center, engine::VAlign::Top);
     root.setActive(false);

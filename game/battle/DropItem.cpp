@@ -231,13 +231,26 @@ void DropItem::FlyTo(engine::GameObject* target, void (DropItem::*arrival)()) {
 }
 
 void DropItem::MovePointEnd() {
-    if (m_iPoint != 0 && Main::m_UserData) Main::m_UserData->AddPoint(m_iPoint);
+    Credit();
     Arrive();
 }
 
 void DropItem::MoveBPEnd() {
-    if (Main::m_UserData) Main::m_UserData->AddBattlePoint(1);
+    Credit();
     Arrive();
+}
+
+void DropItem::Credit() {
+    UserData* user = Main::m_UserData;
+    if (!user) return;
+    if (m_DropItemType == DropItemType::Point && m_iPoint != 0) user->AddPoint(m_iPoint);
+    if (m_DropItemType == DropItemType::BP) user->AddBattlePoint(1);
+}
+
+void DropItem::PayAtOnce() {
+    if (!m_Enable) return;
+    Credit();
+    Disable();
 }
 
 void DropItem::MoveItemEnd() {
@@ -261,22 +274,31 @@ DropItem& DropItem::MakeDefault(engine::GameObject& parent) {
     engine::GameObject& root = object.createChild("MoveRoot");
     item.MoveRootObj = &root;
     item.m_PointObj = &AddLook(root, "Point");
-    WindowParts::AddSprite(*item.m_PointObj, "Coin", "drop_coin", {kCoinSize, kCoinSize}, {0, 0, 0},
-                           kLookDepth);
+    WindowParts::AddSprite(
+        *item.m_PointObj,
+        {.name = "Coin", .sprite = "drop_coin", .size = {kCoinSize, kCoinSize}, .depth = kLookDepth});
     item.m_BPObj = &AddLook(root, "BP");
-    WindowParts::AddSprite(*item.m_BPObj, "Mark", "drop_bp", {kIconSize, kIconSize}, {0, 0, 0}, kLookDepth);
+    WindowParts::AddSprite(
+        *item.m_BPObj,
+        {.name = "Mark", .sprite = "drop_bp", .size = {kIconSize, kIconSize}, .depth = kLookDepth});
     auto slot = [&root](const char* name, engine::Sprite*& icon) -> engine::GameObject& {
         engine::GameObject& look = AddLook(root, name);
-        WindowParts::AddSprite(look, "Frame", "drop_slot_frame", {kIconSize + 12, kIconSize + 12}, {0, 0, 0},
-                               kLookDepth);
-        icon = &WindowParts::AddSprite(look, "Icon", "", {kIconSize - 8, kIconSize - 8}, {0, 0, 0},
-                                       kLookDepth + 1);
+        WindowParts::AddSprite(look, {.name = "Frame",
+                                      .sprite = "drop_slot_frame",
+                                      .size = {kIconSize + 12, kIconSize + 12},
+                                      .depth = kLookDepth});
+        icon = &WindowParts::AddSprite(
+            look,
+            {.name = "Icon", .sprite = "", .size = {kIconSize - 8, kIconSize - 8}, .depth = kLookDepth + 1});
         icon->gameObject().setActive(false);
         return look;
     };
     item.m_ItemSlot = &slot("ItemSlot", item.m_ItemIcon);
-    item.m_ItemCountLabel =
-        &WindowParts::AddLabel(*item.m_ItemSlot, "Count", "", 22, {28, -30, 0}, kLookDepth + 2, {60, 0});
+    item.m_ItemCountLabel = &WindowParts::AddLabel(*item.m_ItemSlot, {.name = "Count",
+                                                                      .fontSize = 22,
+                                                                      .position = {28, -30, 0},
+                                                                      .depth = kLookDepth + 2,
+                                                                      .size = {60, 0}});
     item.m_PetCardSlot = &slot("PetCardSlot", item.m_PetCardIcon);
     item.m_WeaponSlot = &slot("WeaponSlot", item.m_WeaponIcon);
     root.setActive(false);

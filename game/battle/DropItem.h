@@ -55,6 +55,9 @@ class DropItem : public engine::Component {
     void SetDropItem(DropItemType type, int value, engine::Vec3 worldPosition);
     // One frame of the bounce; starts the flight when the life time runs out.
     void DropMotion(float deltaTime);
+    // Pays what the object carries as if it had arrived (without the arrival's sound) and goes back
+    // to the pool; nothing when it is not in use.
+    void PayAtOnce();
 
     // The flights to each kind's target, 0.5 s easing in; the ...End steps run on arrival.
     void MovePoint();
@@ -80,5 +83,7 @@ class DropItem : public engine::Component {
     void ShowLook(DropItemType type, int value);
     void StartFlight();
     void FlyTo(engine::GameObject* target, void (DropItem::*arrival)());
+    // The arrival's credit: a point coin its points, a BP object one battle point, others nothing.
+    void Credit();
     void Arrive();
 };

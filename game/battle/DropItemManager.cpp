@@ -95,6 +95,17 @@ DropItemManager& DropItemManager::Build(engine::GameObject& hud) {
     return manager;
 }
 
-void DropItemManager::OnDestroy() {
-    if (Main::m_DropItemManager == this) Main::m_DropItemManager = nullptr;
+void DropItemManager::PayOutstandingDrops() {
+    for (DropItem* item : m_DropItemList)
+        if (item) item->PayAtOnce();
+}
+
+void DropItemManager::OnDisable() {
+    // Being destroyed with the scene: the profile may be gone already, and the pause has saved.
+    if (gameObject().isDestroyed()) return;
+    PayOutstandingDrops();
+}
+
+void DropItemManager::OnApplicationPause(bool paused) {
+    if (paused) PayOutstandingDrops();
 }

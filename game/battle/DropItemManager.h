@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "game/battle/DropItemType.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -14,7 +14,7 @@ class GameObject;
 
 class DropItem;
 
-class DropItemManager : public engine::Component {
+class DropItemManager : public RegisteredComponent {
   public:
     // More coins than this for one reward would flood the pool; the rest rides on the last coin.
     static constexpr int kMaxCoins = 200;
@@ -39,11 +39,16 @@ class DropItemManager : public engine::Component {
     DropItem* GetEmptyDropItem();
     // The target a kind flies to (null when the scene has none).
     engine::GameObject* TargetOf(DropItemType type) const;
+    // Every drop still out pays at once what its arrival would pay and goes back to the pool.
+    void PayOutstandingDrops();
 
     // Builds the manager, its show root at the enemy and the five targets on the battle screen's
     // HUD.
     static DropItemManager& Build(engine::GameObject& hud);
 
   protected:
-    void OnDestroy() override;
+    // The drops stop moving while the battle screen is hidden and the app's pause saves at once, so
+    // both pay what is still out: a kill's points reach the profile before it is next saved.
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
 };

@@ -39,7 +39,7 @@ EnemyNumbers NumbersFor(const LevelTable& row, StageType kind) {
 
 EnemyStat& EnemyStat::Build(engine::GameObject& parent) {
     EnemyStat& stat = parent.createChild("EnemyStat").addComponent<EnemyStat>();
-    Main::m_EnemyStat = &stat;
+    Main::Register(Main::m_EnemyStat, stat);
     return stat;
 }
 
@@ -75,8 +75,4 @@ bool EnemyStat::isAlive() const {
 void EnemyStat::SetMaxHP(int hp) {
     m_MaxHP = static_cast<float>(hp);
     m_CurHP = static_cast<float>(hp);
-}
-
-void EnemyStat::OnDestroy() {
-    if (Main::m_EnemyStat == this) Main::m_EnemyStat = nullptr;
 }

@@ -5,13 +5,13 @@
 // m_iLevel keeps the true level.
 #include <cstdint>
 
-#include "engine/core/Component.h"
 #include "engine/guard/Guarded.h"
+#include "game/core/RegisteredComponent.h"
 
 class LevelTable;
 enum class StageType : int32_t;
 
-class EnemyStat : public engine::Component {
+class EnemyStat : public RegisteredComponent {
   public:
     static constexpr float kBossAttackInterval = 3.5f;
 
@@ -40,7 +40,4 @@ class EnemyStat : public engine::Component {
     bool isAlive() const;
     // Sets maximum and current HP.
     void SetMaxHP(int hp);
-
-  protected:
-    void OnDestroy() override;
 };

@@ -46,7 +46,3 @@ void GameOverWindow::CloseWindow() {
     ResultWindowParts::SlidePanel(m_PanelShowManager_Up, m_MainPanel, false);
     m_isVisible = false;
 }
-
-void GameOverWindow::OnDestroy() {
-    if (Main::m_GameOverWindow == this) Main::m_GameOverWindow = nullptr;
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The game-over window of a normal boss: continue the fight for 50 jewels, or give up and restart the
 // normal stage at its current sub-stage. Slides in from above.
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -10,7 +10,7 @@ class Label;
 
 class PanelShowManager_Up;
 
-class GameOverWindow : public engine::Component {
+class GameOverWindow : public RegisteredComponent {
   public:
     static constexpr int kContinueJewels = 50;
     static constexpr int kNotEnoughJewelsText = 105;
@@ -30,7 +30,4 @@ class GameOverWindow : public engine::Component {
     void CloseWindow();
 
     static engine::GameObject& Build(engine::GameObject& uiRoot);
-
-  protected:
-    void OnDestroy() override;
 };

@@ -20,7 +20,11 @@ engine::GameObject& AddDefeatCard(engine::GameObject& root, int titleId, float c
     engine::GameObject& card =
         ResultWindowParts::AddCardPanel(root, kPanelDepth, 0.7f, {520, cardHeight}, 40, panel);
     ResultWindowParts::AddRibbon(card, "result_ribbon_red", titleId, cardHeight / 2, 460);
-    WindowParts::AddSprite(card, "Picture", "result_defeat", {170, 170}, {0, cardHeight / 2 - 170, 0}, 2);
+    WindowParts::AddSprite(card, {.name = "Picture",
+                                  .sprite = "result_defeat",
+                                  .size = {170, 170},
+                                  .position = {0, cardHeight / 2 - 170, 0},
+                                  .depth = 2});
     return card;
 }
 
@@ -29,11 +33,12 @@ engine::GameObject& AddDefeatCard(engine::GameObject& root, int titleId, float c
 engine::GameObject& GameOverWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("GameOverWindow");
     auto& window = root.addComponent<GameOverWindow>();
-    Main::m_GameOverWindow = &window;
+    Main::Register(Main::m_GameOverWindow, window);
     engine::GameObject& card = AddDefeatCard(root, BattleCaptions::kDefeated, 620, window.m_MainPanel);
     window.m_PanelShowManager_Up = &window.m_MainPanel->addComponent<PanelShowManager_Up>();
 
-    engine::Label& question = WindowParts::AddLabel(card, "Question", "", 28, {0, -20, 0}, 3, {440, 80});
+    engine::Label& question = WindowParts::AddLabel(
+        card, {.name = "Question", .fontSize = 28, .position = {0, -20, 0}, .depth = 3, .size = {440, 80}});
     question.setMultiLine(true);
     question.setColor(kSoft);
     BattleCaptions::Attach(question, BattleCaptions::kContinueQuestion);
@@ -43,8 +48,11 @@ engine::GameObject& GameOverWindow::Build(engine::GameObject& uiRoot) {
                                             {0, -132, 0}, [&window] { window.ClickContinue(); });
     if (engine::Label* caption = WindowParts::CaptionOf(next))
         caption->gameObject().setLocalPosition({0, 18, 0});
-    WindowParts::AddSprite(next, "Jewel", "result_jewel", {38, 38}, {-62, -24, 0}, 5);
-    engine::Label& price = WindowParts::AddLabel(next, "Price", "", 26, {22, -24, 0}, 5, {150, 0});
+    WindowParts::AddSprite(
+        next,
+        {.name = "Jewel", .sprite = "result_jewel", .size = {38, 38}, .position = {-62, -24, 0}, .depth = 5});
+    engine::Label& price = WindowParts::AddLabel(
+        next, {.name = "Price", .fontSize = 26, .position = {22, -24, 0}, .depth = 5, .size = {150, 0}});
     price.setColor(engine::Color::rgb255(70, 38, 10));
     price.setBold(true);
     BattleCaptions::Attach(price, BattleCaptions::kContinuePrice);
@@ -58,7 +66,7 @@ engine::GameObject& GameOverWindow::Build(engine::GameObject& uiRoot) {
 engine::GameObject& SpecialBossGameOverWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("SpecialBossGameOverWindow");
     auto& window = root.addComponent<SpecialBossGameOverWindow>();
-    Main::m_SpecialBossGameOverWindow = &window;
+    Main::Register(Main::m_SpecialBossGameOverWindow, window);
     engine::GameObject& card = AddDefeatCard(root, BattleCaptions::kChallengeFailed, 420, window.m_MainPanel);
     window.m_PanelShowManager_Up = &window.m_MainPanel->addComponent<PanelShowManager_Up>();
     ResultWindowParts::AddCaptionButton(card, "EndBtn", true, BattleCaptions::kToLobby, {400, 100},

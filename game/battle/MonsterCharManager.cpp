@@ -56,10 +56,6 @@ void SetEffectShown(engine::GameObject* effect, bool shown) {
 
 MonsterCharManager::~MonsterCharManager() = default;
 
-void MonsterCharManager::OnDestroy() {
-    if (Main::m_MonsterCharManager == this) Main::m_MonsterCharManager = nullptr;
-}
-
 void MonsterCharManager::CreateNormalMonster() {
     int index = 0, level = 0;
     if (Main::m_StageManager && Main::m_StageManager->GetNextNormalMonsterIndex(index, level))

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -14,7 +14,7 @@ class Model;
 }  // namespace engine
 class EffectPack;
 
-class MonsterCharManager : public engine::Component {
+class MonsterCharManager : public RegisteredComponent {
   public:
     static constexpr float kDelayAttackTime = 0.5f;
     static constexpr float kGodModeTime = 10.f;
@@ -61,9 +61,6 @@ class MonsterCharManager : public engine::Component {
 
     // Whether an enemy with HP is present.
     bool isEnemyAlive() const;
-
-  protected:
-    void OnDestroy() override;
 
   private:
     bool isBossGuardSkipped() const;

@@ -137,7 +137,3 @@ void MonsterHPBar::Update() {
     const StageWindow* window = Main::m_StageWindow;
     if (window && window->m_isVisible) UpdateHPBar();
 }
-
-void MonsterHPBar::OnDestroy() {
-    if (Main::m_MonsterHPBar == this) Main::m_MonsterHPBar = nullptr;
-}

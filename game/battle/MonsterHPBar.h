@@ -4,8 +4,8 @@
 // orange, amber, yellow, red ...), the sprite behind showing the colour of the next bar down.
 #include <array>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class Label;
@@ -15,7 +15,7 @@ class Sprite;
 
 class PetTable;
 
-class MonsterHPBar : public engine::Component {
+class MonsterHPBar : public RegisteredComponent {
   public:
     static constexpr float kHPPerBar = 10000.f;
     static constexpr float kTrailRate = 0.25f;
@@ -55,7 +55,6 @@ class MonsterHPBar : public engine::Component {
 
   protected:
     void Update() override;
-    void OnDestroy() override;
 
   private:
     void SetColorTables();

@@ -46,10 +46,6 @@ float AppTime() {
 
 MyCharManager::~MyCharManager() = default;
 
-void MyCharManager::OnDestroy() {
-    if (Main::m_MyCharManager == this) Main::m_MyCharManager = nullptr;
-}
-
 void MyCharManager::PlaySound(std::string_view name) {
     if (Main::m_SFXManager) Main::m_SFXManager->PlaySound(name);
 }

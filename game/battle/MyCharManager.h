@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
 class Model;
 }  // namespace engine
 
-class MyCharManager : public engine::Component {
+class MyCharManager : public RegisteredComponent {
   public:
     static constexpr float kTapInterval = 0.1f;
     static constexpr float kDashGap = 0.5f;
@@ -48,7 +48,6 @@ class MyCharManager : public engine::Component {
 
   protected:
     void Update() override;
-    void OnDestroy() override;
 
   private:
     bool HasAutoAttack() const;

@@ -94,7 +94,6 @@ void MyHPBar::Update() {
 }
 
 void MyHPBar::OnDestroy() {
-    if (Main::m_MyHPBar == this) Main::m_MyHPBar = nullptr;
     if (!engine::Engine::hasCurrent()) return;
     auto& tweens = engine::Engine::current().tweens();
     if (m_AddHPPanel) tweens.cancelAll(*m_AddHPPanel);

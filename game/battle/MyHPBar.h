@@ -1,7 +1,7 @@
 #pragma once
 // The player's HP and MP bars: level, HP number, front sliders that jump, trailing sliders that drain
 // a tenth of the way per frame, and the +heal / -damage pop-ups over the HP bar.
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -9,7 +9,7 @@ class Label;
 class Slider;
 }  // namespace engine
 
-class MyHPBar : public engine::Component {
+class MyHPBar : public RegisteredComponent {
   public:
     static constexpr float kPopUpY = 21.f;
     static constexpr float kPopUpInSeconds = 0.25f;

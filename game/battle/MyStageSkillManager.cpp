@@ -34,12 +34,8 @@ MyStageSkillManager& MyStageSkillManager::Build(engine::GameObject& buttons, eng
     manager.m_Skill1 = &Skill1::Build(skills, effectRoot);
     manager.m_Skill2 = &Skill2::Build(skills, effectRoot);
     manager.m_Skill3 = &Skill3::Build(skills, effectRoot);
-    Main::m_MyStageSkillManager = &manager;
+    Main::Register(Main::m_MyStageSkillManager, manager);
     return manager;
-}
-
-void MyStageSkillManager::OnDestroy() {
-    if (Main::m_MyStageSkillManager == this) Main::m_MyStageSkillManager = nullptr;
 }
 
 void MyStageSkillManager::UpdateWindow() {

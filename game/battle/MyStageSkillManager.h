@@ -3,7 +3,7 @@
 // the skill table (row k is skill k); the buttons get them when the battle screen opens.
 #include <array>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 class SkillSlot;
 class Skill0;
@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 }
 
-class MyStageSkillManager : public engine::Component {
+class MyStageSkillManager : public RegisteredComponent {
   public:
     static constexpr int kSkillCount = 4;
 
@@ -36,7 +36,4 @@ class MyStageSkillManager : public engine::Component {
     void Reset();
     // Starts skill `index` (0..3); others are ignored.
     void UseSkill(int index);
-
-  protected:
-    void OnDestroy() override;
 };

@@ -35,7 +35,7 @@ const TableArray<LevelTable>* LevelRows() {
 
 MyStat& MyStat::Build(engine::GameObject& parent) {
     MyStat& stat = parent.createChild("MyStat").addComponent<MyStat>();
-    Main::m_MyStat = &stat;
+    Main::Register(Main::m_MyStat, stat);
     return stat;
 }
 
@@ -156,10 +156,6 @@ void MyStat::TickAutoMP(float deltaTime) {
 
 void MyStat::Update() {
     TickAutoMP(engine::Engine::current().time().deltaTime);
-}
-
-void MyStat::OnDestroy() {
-    if (Main::m_MyStat == this) Main::m_MyStat = nullptr;
 }
 
 void MyStat::RefreshHPBar() {

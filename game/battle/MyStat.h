@@ -8,12 +8,12 @@
 // 1 and zero numbers; nothing here crashes or reads past the table.
 #include <cstdint>
 
-#include "engine/core/Component.h"
 #include "engine/guard/Guarded.h"
+#include "game/core/RegisteredComponent.h"
 
 class LevelTable;
 
-class MyStat : public engine::Component {
+class MyStat : public RegisteredComponent {
   public:
     static constexpr float kStartMP = 100.f;
     static constexpr int kCriticalPercent = 7;
@@ -77,7 +77,6 @@ class MyStat : public engine::Component {
 
   protected:
     void Update() override;
-    void OnDestroy() override;
 
   private:
     void RefreshHPBar();

@@ -12,7 +12,3 @@ void NormalStageClearWindow::CloseWindow() {
     if (m_MainPanel) m_MainPanel->setActive(false);
     m_isVisible = false;
 }
-
-void NormalStageClearWindow::OnDestroy() {
-    if (Main::m_NormalStageClearWindow == this) Main::m_NormalStageClearWindow = nullptr;
-}

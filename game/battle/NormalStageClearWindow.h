@@ -1,12 +1,12 @@
 #pragma once
 // The banner shown after a normal boss kill, from 1 s to 3.2 s after it, while the next stage loads.
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
 }
 
-class NormalStageClearWindow : public engine::Component {
+class NormalStageClearWindow : public RegisteredComponent {
   public:
     bool m_isVisible = false;
     engine::GameObject* m_MainPanel = nullptr;
@@ -15,7 +15,4 @@ class NormalStageClearWindow : public engine::Component {
     void CloseWindow();
 
     static engine::GameObject& Build(engine::GameObject& uiRoot);
-
-  protected:
-    void OnDestroy() override;
 };

@@ -40,16 +40,12 @@ PetCharManager& PetCharManager::Build(engine::GameObject& parent, engine::Vec3 p
     engine::GameObject& object = parent.createChild("PetChar");
     object.setLocalPosition(position);
     auto& manager = object.addComponent<PetCharManager>();
-    Main::m_PetCharManager = &manager;
+    Main::Register(Main::m_PetCharManager, manager);
     engine::GameObject& root = object.createChild("ModelingRoot");
     root.setLocalScale({-1, 1, 1});
     manager.m_ModelingRoot = &root;
     manager.m_CharSortOrderController = &root.addComponent<CharSortOrderController>();
     return manager;
-}
-
-void PetCharManager::OnDestroy() {
-    if (Main::m_PetCharManager == this) Main::m_PetCharManager = nullptr;
 }
 
 bool PetCharManager::isFollowingState() {

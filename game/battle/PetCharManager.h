@@ -5,9 +5,9 @@
 // passive 0.
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +15,7 @@ class Model;
 }  // namespace engine
 class CharSortOrderController;
 
-class PetCharManager : public engine::Component {
+class PetCharManager : public RegisteredComponent {
   public:
     static constexpr float kSlideOutX = -158.f;
     static constexpr float kSlideSeconds = 1.f;
@@ -54,7 +54,6 @@ class PetCharManager : public engine::Component {
 
   protected:
     void Update() override;
-    void OnDestroy() override;
 
   private:
     static bool isFollowingState();

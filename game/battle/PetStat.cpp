@@ -29,7 +29,7 @@ void ForEachOwnedPet(Fn&& fn) {
 
 PetStat& PetStat::Build(engine::GameObject& parent) {
     PetStat& stat = parent.createChild("PetStat").addComponent<PetStat>();
-    Main::m_PetStat = &stat;
+    Main::Register(Main::m_PetStat, stat);
     return stat;
 }
 
@@ -84,8 +84,4 @@ void PetStat::UpdateTotalCnt() {
 #ifdef PB_HAS_QUEST_WINDOW
     if (Main::m_QuestWindow) Main::m_QuestWindow->UpdateQuest(kOwnedPetQuest, count);
 #endif
-}
-
-void PetStat::OnDestroy() {
-    if (Main::m_PetStat == this) Main::m_PetStat = nullptr;
 }

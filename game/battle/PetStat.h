@@ -4,12 +4,12 @@
 // them.
 #include <array>
 
-#include "engine/core/Component.h"
 #include "engine/guard/Guarded.h"
+#include "game/core/RegisteredComponent.h"
 
 class PetTable;
 
-class PetStat : public engine::Component {
+class PetStat : public RegisteredComponent {
   public:
     static constexpr int kPassiveSlots = 5;
     static constexpr int kIntervalPassive = 3;
@@ -41,7 +41,4 @@ class PetStat : public engine::Component {
     void UpdateTotalATK();
     // Number of owned pets; raises quest 4 to it.
     void UpdateTotalCnt();
-
-  protected:
-    void OnDestroy() override;
 };

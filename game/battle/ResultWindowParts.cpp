@@ -18,16 +18,20 @@ engine::GameObject& ResultWindowParts::AddCardPanel(engine::GameObject& root, in
     WindowParts::AddBlockingBackdrop(main, backdropOpacity, panelDepth - 1);
     engine::GameObject& card = main.createChild("Card");
     card.setLocalPosition({0, cardY, 0});
-    WindowParts::AddSlicedSprite(card, "Frame", "ui_card_solid", cardSize, {0, 0, 0}, 0);
+    WindowParts::AddSlicedSprite(card, {.name = "Frame", .sprite = "ui_card_solid", .size = cardSize});
     return card;
 }
 
 engine::Label& ResultWindowParts::AddRibbon(engine::GameObject& card, const std::string& ribbonSprite,
                                             int captionId, float y, float width) {
-    engine::Sprite& ribbon =
-        WindowParts::AddSprite(card, "Ribbon", ribbonSprite, {width, width * 0.28f}, {0, y, 0}, 3);
-    engine::Label& title =
-        WindowParts::AddLabel(ribbon.gameObject(), "Title", "", 40, {0, 8, 0}, 4, {width - 120, 0});
+    engine::Sprite& ribbon = WindowParts::AddSprite(card, {.name = "Ribbon",
+                                                           .sprite = ribbonSprite,
+                                                           .size = {width, width * 0.28f},
+                                                           .position = {0, y, 0},
+                                                           .depth = 3});
+    engine::Label& title = WindowParts::AddLabel(
+        ribbon.gameObject(),
+        {.name = "Title", .fontSize = 40, .position = {0, 8, 0}, .depth = 4, .size = {width - 120, 0}});
     title.setBold(true);
     title.setShadow(true);
     title.setColor(engine::Color::rgb255(255, 246, 214));
@@ -39,8 +43,11 @@ engine::GameObject& ResultWindowParts::AddCaptionButton(engine::GameObject& pare
                                                         engine::Vec3 position,
                                                         std::function<void()> onClick) {
     engine::GameObject& button = WindowParts::AddButton(
-        parent, name, primary ? WindowParts::ButtonStyle::Primary : WindowParts::ButtonStyle::Secondary, size,
-        position, 4);
+        parent, {.name = name,
+                 .style = primary ? WindowParts::ButtonStyle::Primary : WindowParts::ButtonStyle::Secondary,
+                 .size = size,
+                 .position = position,
+                 .depth = 4});
     if (engine::Label* caption = WindowParts::CaptionOf(button)) {
         BattleCaptions::Attach(*caption, captionId);
         caption->setFontSize(32);

@@ -64,7 +64,3 @@ RewardTextManager& RewardTextManager::Build(engine::GameObject& showRoot) {
     manager.m_ShowRoot = &showRoot;
     return manager;
 }
-
-void RewardTextManager::OnDestroy() {
-    if (Main::m_RewardTextManager == this) Main::m_RewardTextManager = nullptr;
-}

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +13,7 @@ class GameObject;
 
 class RewardText;
 
-class RewardTextManager : public engine::Component {
+class RewardTextManager : public RegisteredComponent {
   public:
     engine::GameObject* m_ShowRoot = nullptr;
     // Makes a new line under the show root (the scene's template); the default makes the game's.
@@ -30,7 +30,4 @@ class RewardTextManager : public engine::Component {
     static RewardText& MakeDefaultLine(engine::GameObject& showRoot);
     // Builds the manager on the show root where lines appear.
     static RewardTextManager& Build(engine::GameObject& showRoot);
-
-  protected:
-    void OnDestroy() override;
 };

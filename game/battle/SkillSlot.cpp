@@ -43,27 +43,34 @@ bool isBattleScreenVisible() {
 
 SkillSlot& SkillSlot::Build(engine::GameObject& frame, int index) {
     auto& slot = frame.addComponent<SkillSlot>();
-    slot.m_SkillSprite = &WindowParts::AddSprite(frame, "Icon", "skill_" + std::to_string(index),
-                                                 {kIconSize, kIconSize}, {0, 0, 0}, 3);
+    slot.m_SkillSprite = &WindowParts::AddSprite(frame, {.name = "Icon",
+                                                         .sprite = "skill_" + std::to_string(index),
+                                                         .size = {kIconSize, kIconSize},
+                                                         .depth = 3});
     engine::GameObject& button = frame.createChild("Btn");
     auto& press = button.addComponent<engine::Button>();
     press.hitSize = {kFrameSize, kFrameSize};
     press.addOnClick([&slot] { slot.ClickBtn(); });
     slot.m_BtnObj = &button;
-    engine::Sprite& gauge = WindowParts::AddSprite(button, "CoolTimeGauge", "hud_skill_cool",
-                                                   {kIconSize, kIconSize}, {0, 0, 0}, 4);
+    engine::Sprite& gauge = WindowParts::AddSprite(
+        button,
+        {.name = "CoolTimeGauge", .sprite = "hud_skill_cool", .size = {kIconSize, kIconSize}, .depth = 4});
     gauge.setType(engine::SpriteType::Filled);
     gauge.setFillDirection(engine::FillDirection::Radial360);
     gauge.setFillAmount(0);
     slot.m_LeftCoolTimeGauge = &gauge;
     slot.m_NoMPMaskObj =
-        &WindowParts::AddSprite(frame, "NoMPMask", "hud_skill_nomp", {kIconSize, kIconSize}, {0, 0, 0}, 5)
+        &WindowParts::AddSprite(
+             frame,
+             {.name = "NoMPMask", .sprite = "hud_skill_nomp", .size = {kIconSize, kIconSize}, .depth = 5})
              .gameObject();
     slot.m_NoMPMaskObj->setActive(false);
     engine::GameObject& lock =
-        WindowParts::AddSprite(frame, "Lock", "hud_skill_lock", {kIconSize, kIconSize}, {0, 0, 0}, 6)
+        WindowParts::AddSprite(
+            frame, {.name = "Lock", .sprite = "hud_skill_lock", .size = {kIconSize, kIconSize}, .depth = 6})
             .gameObject();
-    engine::Label& level = WindowParts::AddLabel(lock, "OpenLevel", "", 24, {0, -34, 0}, 7, {120, 0});
+    engine::Label& level = WindowParts::AddLabel(
+        lock, {.name = "OpenLevel", .fontSize = 24, .position = {0, -34, 0}, .depth = 7, .size = {120, 0}});
     level.setBold(true);
     level.setShadow(true, engine::Color{0.05f, 0.03f, 0.1f, 0.9f});
     slot.m_OpenLevelLabel = &level;

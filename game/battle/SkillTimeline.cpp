@@ -86,7 +86,8 @@ void SkillTimeline::Show(engine::GameObject* effect, bool shown) {
 engine::GameObject& SkillTimeline::AddEffect(engine::GameObject& parent, const std::string& name,
                                              const std::string& sprite, engine::Vec2 size,
                                              engine::Vec3 position, bool pulse) {
-    engine::Sprite& s = WindowParts::AddSprite(parent, name, sprite, size, position, kEffectDepth);
+    engine::Sprite& s = WindowParts::AddSprite(
+        parent, {.name = name, .sprite = sprite, .size = size, .position = position, .depth = kEffectDepth});
     engine::GameObject& effect = s.gameObject();
     auto& flash = effect.addComponent<EffectFlash>();
     flash.m_Style = pulse ? EffectFlash::Style::Pulse : EffectFlash::Style::Burst;

@@ -20,7 +20,3 @@ void SpecialBossGameOverWindow::CloseWindow() {
     ResultWindowParts::SlidePanel(m_PanelShowManager_Up, m_MainPanel, false);
     m_isVisible = false;
 }
-
-void SpecialBossGameOverWindow::OnDestroy() {
-    if (Main::m_SpecialBossGameOverWindow == this) Main::m_SpecialBossGameOverWindow = nullptr;
-}

@@ -1,6 +1,6 @@
 #pragma once
 // The game-over window of the special and ranking bosses: the only way on is back to the lobby.
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -8,7 +8,7 @@ class GameObject;
 
 class PanelShowManager_Up;
 
-class SpecialBossGameOverWindow : public engine::Component {
+class SpecialBossGameOverWindow : public RegisteredComponent {
   public:
     bool m_isVisible = false;
     engine::GameObject* m_MainPanel = nullptr;
@@ -20,7 +20,4 @@ class SpecialBossGameOverWindow : public engine::Component {
     void CloseWindow();
 
     static engine::GameObject& Build(engine::GameObject& uiRoot);
-
-  protected:
-    void OnDestroy() override;
 };

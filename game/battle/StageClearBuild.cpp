@@ -18,10 +18,12 @@ constexpr float kSlotGap = 150;
 engine::GameObject& NormalStageClearWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("NormalStageClearWindow");
     auto& window = root.addComponent<NormalStageClearWindow>();
-    Main::m_NormalStageClearWindow = &window;
+    Main::Register(Main::m_NormalStageClearWindow, window);
     engine::GameObject& card =
         ResultWindowParts::AddCardPanel(root, kPanelDepth, 0.35f, {480, 250}, 120, window.m_MainPanel);
-    WindowParts::AddSprite(card, "Stars", "result_stars", {300, 110}, {0, 125, 0}, 5);
+    WindowParts::AddSprite(
+        card,
+        {.name = "Stars", .sprite = "result_stars", .size = {300, 110}, .position = {0, 125, 0}, .depth = 5});
     ResultWindowParts::AddRibbon(card, "result_ribbon_gold", BattleCaptions::kStageClear, -10, 520);
     window.m_MainPanel->setActive(false);
     return root;
@@ -30,13 +32,16 @@ engine::GameObject& NormalStageClearWindow::Build(engine::GameObject& uiRoot) {
 engine::GameObject& BossStageRewardWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("BossStageRewardWindow");
     auto& window = root.addComponent<BossStageRewardWindow>();
-    Main::m_BossStageRewardWindow = &window;
+    Main::Register(Main::m_BossStageRewardWindow, window);
     engine::GameObject& card =
         ResultWindowParts::AddCardPanel(root, kPanelDepth, 0.6f, {540, 520}, 40, window.m_MainPanel);
-    WindowParts::AddSprite(card, "Stars", "result_stars", {300, 110}, {0, 334, 0}, 5);
+    WindowParts::AddSprite(
+        card,
+        {.name = "Stars", .sprite = "result_stars", .size = {300, 110}, .position = {0, 334, 0}, .depth = 5});
     ResultWindowParts::AddRibbon(card, "result_ribbon_gold", BattleCaptions::kBossDefeated, 260, 520);
 
-    engine::Label& heading = WindowParts::AddLabel(card, "Rewards", "", 30, {0, 140, 0}, 3, {440, 0});
+    engine::Label& heading = WindowParts::AddLabel(
+        card, {.name = "Rewards", .fontSize = 30, .position = {0, 140, 0}, .depth = 3, .size = {440, 0}});
     heading.setColor(engine::Color::rgb255(255, 236, 170));
     heading.setBold(true);
     BattleCaptions::Attach(heading, BattleCaptions::kRewards);
@@ -48,9 +53,20 @@ engine::GameObject& BossStageRewardWindow::Build(engine::GameObject& uiRoot) {
             DropIconSlot::Build(card, DropIconSlot::Kind::Item, "DropItem" + std::to_string(i),
                                 static_cast<float>(i) * kSlotGap, kSlotY);
 
-    WindowParts::AddSlicedSprite(card, "PointRow", "ui_row", {300, 84}, {0, -170, 0}, 1);
-    WindowParts::AddSprite(card, "PointIcon", "result_point", {52, 52}, {-80, -170, 0}, 2);
-    window.m_DropPointLabel = &WindowParts::AddLabel(card, "Point", "x0", 34, {30, -170, 0}, 3, {170, 0});
+    WindowParts::AddSlicedSprite(
+        card,
+        {.name = "PointRow", .sprite = "ui_row", .size = {300, 84}, .position = {0, -170, 0}, .depth = 1});
+    WindowParts::AddSprite(card, {.name = "PointIcon",
+                                  .sprite = "result_point",
+                                  .size = {52, 52},
+                                  .position = {-80, -170, 0},
+                                  .depth = 2});
+    window.m_DropPointLabel = &WindowParts::AddLabel(card, {.name = "Point",
+                                                            .text = "x0",
+                                                            .fontSize = 34,
+                                                            .position = {30, -170, 0},
+                                                            .depth = 3,
+                                                            .size = {170, 0}});
     window.m_DropPointLabel->setBold(true);
     window.m_DropPointLabel->setShadow(true);
     window.m_DropPointLabel->setAlignment(engine::HAlign::Left);

@@ -51,10 +51,6 @@ void SetCharAnimation(const char* name) {
     if (Main::m_PetCharManager) Main::m_PetCharManager->SetAnimation(name);
 }
 
-void ShowTimeBar(bool show) {
-    if (Main::m_StageWindow) Main::m_StageWindow->ShowTimeBar(show);
-}
-
 void ScrollBackground() {
     if (Main::m_StageWindow) Main::m_StageWindow->BackGroundScroll();
 }
@@ -63,10 +59,6 @@ void ScrollBackground() {
 
 StageManager::StageManager() = default;
 StageManager::~StageManager() = default;
-
-void StageManager::OnDestroy() {
-    if (Main::m_StageManager == this) Main::m_StageManager = nullptr;
-}
 
 void StageManager::SetState(STAGESTATE state) {
     m_ActiveTime = 0;
@@ -283,7 +275,6 @@ void StageManager::StepSpawnSpecialBoss() {
     if (TakeActiveOnce()) {
         m_PlayTime = 0.f;
         ShowTimeBar(true);
-        m_isTimeLimitOn = true;
         BossWarningSteps();
         if (Main::m_BossStageRewardWindow) Main::m_BossStageRewardWindow->ResetGetIndex();
     }
@@ -336,15 +327,16 @@ void StageManager::StepPlaying(float deltaTime) {
 
 void StageManager::StepSuccess() {
     if (TakeActiveOnce()) {
-        HideTimeBar();
+        ShowTimeBar(false);
         PayKillRewards();
     }
     if (m_ActiveTime > 0) LeaveSuccess();
 }
 
-void StageManager::HideTimeBar() {
-    ShowTimeBar(false);
-    m_isTimeLimitOn = false;
+// The limit and the bar go together, so every hide (the next stage's loading included) ends the limit.
+void StageManager::ShowTimeBar(bool show) {
+    m_isTimeLimitOn = show;
+    if (Main::m_StageWindow) Main::m_StageWindow->ShowTimeBar(show);
 }
 
 void StageManager::StepKillBoss() {
@@ -362,7 +354,7 @@ void StageManager::StepKillBoss() {
 
 void StageManager::StepGameOver() {
     if (!TakeActiveOnce()) return;
-    HideTimeBar();
+    ShowTimeBar(false);
     switch (m_StageType) {
         case StageType::Normal:  // a normal monster never attacks
             break;
@@ -382,6 +374,7 @@ void StageManager::StepGameOver() {
 void StageManager::StepLoadingLobby() {
     if (TakeActiveOnce()) {
         if (Main::m_LoadingWindow) Main::m_LoadingWindow->OpenWindow();
+        ShowTimeBar(false);  // a fight left by the lobby button takes its limit along
         if (Main::m_StageWindow) Main::m_StageWindow->CloseWindow();
     }
     if (m_ActiveTime > kLoadingLobbyTime) {

@@ -9,14 +9,14 @@
 // and the drop choosers, weighted lotteries by grade tried from the best grade down.
 #include <cstdint>
 
-#include "engine/core/Component.h"
 #include "engine/guard/Guarded.h"
 #include "game/battle/StageState.h"
+#include "game/core/RegisteredComponent.h"
 
 class PetTable;
 class ItemTable;
 
-class StageManager : public engine::Component {
+class StageManager : public RegisteredComponent {
   public:
     static constexpr float kLoadingTime = 1.f;
     static constexpr float kSpawnMyCharTime = 2.f;
@@ -86,8 +86,6 @@ class StageManager : public engine::Component {
 
   protected:
     void Update() override;
-    // Empties Main::m_StageManager when it still names this component.
-    void OnDestroy() override;
 
   private:
     // True exactly once per entry into a state (clears m_ActiveOnce).
@@ -116,9 +114,10 @@ class StageManager : public engine::Component {
     void ShowHPTalk();
     void LeaveSuccess();
     void SetBackgroundByStageType();
-    void HideTimeBar();
+    // Shows or hides the special boss's time bar; its 20 s limit runs exactly while it is shown.
+    void ShowTimeBar(bool show);
     void OpenResultWindowLater(bool normalStageClear);
 
-    // The 20 s limit of a special boss fight runs while its time bar is shown.
+    // The time bar is shown: the fight has the 20 s limit.
     bool m_isTimeLimitOn = false;
 };

@@ -167,6 +167,5 @@ void StageWindow::Update() {
 }
 
 void StageWindow::OnDestroy() {
-    if (Main::m_StageWindow == this) Main::m_StageWindow = nullptr;
     if (engine::Engine::hasCurrent()) engine::Engine::current().tweens().cancelAll(gameObject());
 }

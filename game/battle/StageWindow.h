@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +19,7 @@ class Sprite;
 class MyPanelManager;
 class StageBar;
 
-class StageWindow : public engine::Component {
+class StageWindow : public RegisteredComponent {
   public:
     static constexpr float kTimeLimit = 20.f;
     static constexpr float kWarningSeconds = 3.f;

@@ -51,8 +51,11 @@ struct Bar {
 engine::Slider& AddFill(GameObject& bar, const std::string& name, Vec2 size, Color color, int depth) {
     GameObject& holder = bar.createChild(name);
     auto& slider = holder.addComponent<engine::Slider>();
-    engine::Sprite& fill =
-        WindowParts::AddSlicedSprite(holder, name + "Fill", "hud_bar_fill", size, {-size.x / 2, 0, 0}, depth);
+    engine::Sprite& fill = WindowParts::AddSlicedSprite(holder, {.name = name + "Fill",
+                                                                 .sprite = "hud_bar_fill",
+                                                                 .size = size,
+                                                                 .position = {-size.x / 2, 0, 0},
+                                                                 .depth = depth});
     fill.setColor(color);
     slider.setForeground(&fill, size.x);
     slider.setValue(1);
@@ -64,20 +67,25 @@ Bar AddBar(GameObject& parent, const std::string& name, Vec2 size, Vec3 centre, 
     GameObject& bar = parent.createChild(name);
     bar.setLocalPosition(centre);
     Bar made;
-    WindowParts::AddSlicedSprite(bar, "Frame", "hud_bar_frame", {size.x + 10, size.y + 10}, {0, 0, 0}, 1);
+    WindowParts::AddSlicedSprite(
+        bar, {.name = "Frame", .sprite = "hud_bar_frame", .size = {size.x + 10, size.y + 10}, .depth = 1});
     const Vec2 inner{size.x, size.y};
-    if (withBack) made.back = &WindowParts::AddSlicedSprite(bar, "Back", "hud_bar_fill", inner, {0, 0, 0}, 2);
+    if (withBack)
+        made.back = &WindowParts::AddSlicedSprite(
+            bar, {.name = "Back", .sprite = "hud_bar_fill", .size = inner, .depth = 2});
     made.trail = &AddFill(bar, "Trail", inner, trail, 3);
     made.front = &AddFill(bar, "Front", inner, front, 4);
     made.trailSprite = made.trail->foreground();
     made.frontSprite = made.front->foreground();
-    WindowParts::AddSlicedSprite(bar, "Shine", "hud_bar_shine", inner, {0, 0, 0}, 5);
+    WindowParts::AddSlicedSprite(bar,
+                                 {.name = "Shine", .sprite = "hud_bar_shine", .size = inner, .depth = 5});
     return made;
 }
 
 engine::Label& AddHudLabel(GameObject& parent, const std::string& name, float fontSize, Vec3 position,
                            Color color, engine::HAlign align = engine::HAlign::Center, float width = 240) {
-    engine::Label& label = WindowParts::AddLabel(parent, name, "", fontSize, position, 8, {width, 0});
+    engine::Label& label = WindowParts::AddLabel(
+        parent, {.name = name, .fontSize = fontSize, .position = position, .depth = 8, .size = {width, 0}});
     label.setBold(true);
     label.setColor(color);
     label.setShadow(true, Color{0.05f, 0.03f, 0.1f, 0.85f});
@@ -101,10 +109,19 @@ void BuildMyHPBar(GameObject& hud) {
     GameObject& root = hud.createChild("MyHPBar");
     root.setLocalPosition({-200, 456, 0});
     auto& bar = root.addComponent<MyHPBar>();
-    Main::m_MyHPBar = &bar;
-    WindowParts::AddSprite(root, "LevelBadge", "hud_level_badge", {78, 78}, {-78, -6, 0}, 6);
+    Main::Register(Main::m_MyHPBar, bar);
+    WindowParts::AddSprite(root, {.name = "LevelBadge",
+                                  .sprite = "hud_level_badge",
+                                  .size = {78, 78},
+                                  .position = {-78, -6, 0},
+                                  .depth = 6});
     bar.m_LevelLabel = &AddHudLabel(root, "Level", 28, {-78, -8, 0}, Color::rgb255(255, 246, 214));
-    WindowParts::AddLabel(root, "LvCaption", "Lv", 16, {-78, 20, 0}, 8, {60, 0})
+    WindowParts::AddLabel(root, {.name = "LvCaption",
+                                 .text = "Lv",
+                                 .fontSize = 16,
+                                 .position = {-78, 20, 0},
+                                 .depth = 8,
+                                 .size = {60, 0}})
         .setColor(Color::rgb255(255, 220, 140));
     const Bar hp = AddBar(root, "HP", {200, 24}, {70, 6, 0}, Color::rgb255(226, 58, 70),
                           Color::rgb255(255, 214, 214), false);
@@ -123,11 +140,17 @@ void BuildMonsterHPBar(GameObject& hud) {
     GameObject& root = hud.createChild("MonsterHPBar");
     root.setLocalPosition({140, 450, 0});
     auto& bar = root.addComponent<MonsterHPBar>();
-    Main::m_MonsterHPBar = &bar;
-    WindowParts::AddSprite(root, "NamePlate", "hud_name_plate", {300, 38}, {22, 36, 0}, 1);
+    Main::Register(Main::m_MonsterHPBar, bar);
+    WindowParts::AddSprite(root, {.name = "NamePlate",
+                                  .sprite = "hud_name_plate",
+                                  .size = {300, 38},
+                                  .position = {22, 36, 0},
+                                  .depth = 1});
     bar.m_MonsterNameLabel = &AddHudLabel(root, "Name", 22, {-118, 36, 0}, Color::rgb255(255, 240, 210),
                                           engine::HAlign::Left, 290);
-    bar.m_ElementSprite = &WindowParts::AddSprite(root, "Element", "rune_fire", {44, 44}, {-108, 0, 0}, 6);
+    bar.m_ElementSprite = &WindowParts::AddSprite(
+        root,
+        {.name = "Element", .sprite = "rune_fire", .size = {44, 44}, .position = {-108, 0, 0}, .depth = 6});
     const Bar hp = AddBar(root, "HP", {208, 26}, {20, 0, 0}, Color::rgb255(237, 28, 36),
                           Color::rgb255(246, 150, 121), true);
     bar.m_FrontHPBar = hp.front;
@@ -148,7 +171,9 @@ StageBar& BuildStageBar(GameObject& hud) {
     auto& bar = root.addComponent<StageBar>();
     GameObject& frame = root.createChild("Frame");
     bar.m_Frame = &frame;
-    WindowParts::AddSprite(frame, "Plate", "hud_stage_plate", {300, 70}, {0, 4, 0}, 1);
+    WindowParts::AddSprite(
+        frame,
+        {.name = "Plate", .sprite = "hud_stage_plate", .size = {300, 70}, .position = {0, 4, 0}, .depth = 1});
     bar.m_StageNameLabel = &AddHudLabel(root, "StageName", 22, {0, 20, 0}, Color::rgb255(255, 240, 200),
                                         engine::HAlign::Center, 286);
     const Bar progress = AddBar(frame, "Progress", {200, 14}, {-20, -10, 0}, Color::rgb255(120, 220, 110),
@@ -169,25 +194,40 @@ void BuildBPBar(GameObject& windowRoot, GameObject& hud) {
     root.setLocalPosition({-262, 370, 0});
     root.setLocalScale({1.6f, 1.6f, 1});
     auto& bar = windowRoot.addComponent<BPBar>();
-    Main::m_BPBar = &bar;
-    WindowParts::AddSprite(root, "Slots", "slot_bg", {84, 20}, {38.75f, 0, 0}, 2);
-    bar.m_CurBPSprite = &WindowParts::AddSprite(root, "CurBP", "slot_on5", {84, 20}, {38.75f, 0, 0}, 3);
+    Main::Register(Main::m_BPBar, bar);
+    WindowParts::AddSprite(
+        root,
+        {.name = "Slots", .sprite = "slot_bg", .size = {84, 20}, .position = {38.75f, 0, 0}, .depth = 2});
+    bar.m_CurBPSprite = &WindowParts::AddSprite(
+        root,
+        {.name = "CurBP", .sprite = "slot_on5", .size = {84, 20}, .position = {38.75f, 0, 0}, .depth = 3});
     GameObject& effect = root.createChild("GetBPEffect");
-    WindowParts::AddSprite(effect, "Glow", "hud_bp_glow", {34, 34}, {-7.75f, 0, 0}, 4);
+    WindowParts::AddSprite(
+        effect,
+        {.name = "Glow", .sprite = "hud_bp_glow", .size = {34, 34}, .position = {-7.75f, 0, 0}, .depth = 4});
     effect.setActive(false);
     bar.m_GetBPEffect = &effect;
     const Bar gauge = AddBar(root, "Gauge", {72, 4}, {38.75f, -16, 0}, Color::rgb255(130, 220, 255),
                              Color::rgb255(40, 80, 110), false);
     gauge.trail->gameObject().setActive(false);
     bar.m_BPGauge = gauge.front;
-    WindowParts::AddLabel(root, "BPCaption", "BP", 13, {-14, 0, 0}, 8, {30, 0})
+    WindowParts::AddLabel(root, {.name = "BPCaption",
+                                 .text = "BP",
+                                 .fontSize = 13,
+                                 .position = {-14, 0, 0},
+                                 .depth = 8,
+                                 .size = {30, 0}})
         .setColor(Color::rgb255(255, 230, 150));
 }
 
 void BuildTimeAndScore(GameObject& hud, StageWindow& window) {
     GameObject& timeBar = hud.createChild("LeftTimeBar");
     timeBar.setLocalPosition({0, 294, 0});
-    WindowParts::AddSprite(timeBar, "Clock", "hud_timer_icon", {52, 52}, {-196, 0, 0}, 6);
+    WindowParts::AddSprite(timeBar, {.name = "Clock",
+                                     .sprite = "hud_timer_icon",
+                                     .size = {52, 52},
+                                     .position = {-196, 0, 0},
+                                     .depth = 6});
     const Bar bar = AddBar(timeBar, "Time", {340, 20}, {10, 0, 0}, Color::rgb255(255, 196, 40),
                            Color::rgb255(120, 60, 20), false);
     bar.trail->gameObject().setActive(false);
@@ -218,23 +258,35 @@ void BuildBossWarning(GameObject& mainPanel, StageWindow& window) {
         animator.m_BlinkingMinAlpha = 0.55f;
         window.m_BossWarningPanels[static_cast<size_t>(i)] = &animator;
         if (i == 0) {
-            WindowParts::AddSprite(panel, "Band", "hud_warning_band", {760, 150}, {0, 0, 0}, 0);
+            WindowParts::AddSprite(panel, {.name = "Band", .sprite = "hud_warning_band", .size = {760, 150}});
             continue;
         }
-        engine::Label& text = WindowParts::AddLabel(panel, "WarningText", WindowParts::Text(kBossWarningText),
-                                                    54, {0, 0, 0}, 2, {600, 0});
+        engine::Label& text = WindowParts::AddLabel(panel, {.name = "WarningText",
+                                                            .text = WindowParts::Text(kBossWarningText),
+                                                            .fontSize = 54,
+                                                            .depth = 2,
+                                                            .size = {600, 0}});
         text.setBold(true);
         text.setColor(Color::rgb255(255, 244, 200));
         text.setShadow(true, Color{0.35f, 0, 0, 0.9f});
-        WindowParts::AddSprite(panel, "SkullL", "hud_warning_skull", {64, 64}, {-270, 0, 0}, 2);
-        WindowParts::AddSprite(panel, "SkullR", "hud_warning_skull", {64, 64}, {270, 0, 0}, 2);
+        WindowParts::AddSprite(panel, {.name = "SkullL",
+                                       .sprite = "hud_warning_skull",
+                                       .size = {64, 64},
+                                       .position = {-270, 0, 0},
+                                       .depth = 2});
+        WindowParts::AddSprite(panel, {.name = "SkullR",
+                                       .sprite = "hud_warning_skull",
+                                       .size = {64, 64},
+                                       .position = {270, 0, 0},
+                                       .depth = 2});
     }
     warning.setActive(false);
 }
 
 GameObject& AddIconButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 size,
                           Vec3 position) {
-    engine::Sprite& art = WindowParts::AddSprite(parent, name, sprite, size, position, 6);
+    engine::Sprite& art = WindowParts::AddSprite(
+        parent, {.name = name, .sprite = sprite, .size = size, .position = position, .depth = 6});
     GameObject& object = art.gameObject();
     auto& button = object.addComponent<engine::Button>();
     button.setTarget(&art);
@@ -260,7 +312,8 @@ void BuildSkillFrames(GameObject& hud) {
     for (int i = 0; i < 4; ++i) {
         GameObject& slot = skills.createChild("SkillSlot" + std::to_string(i));
         slot.setLocalPosition({-222.f + 148.f * static_cast<float>(i), 0, 0});
-        WindowParts::AddSprite(slot, "Frame", "hud_skill_frame", {128, 128}, {0, 0, 0}, 2);
+        WindowParts::AddSprite(
+            slot, {.name = "Frame", .sprite = "hud_skill_frame", .size = {128, 128}, .depth = 2});
     }
     MyStageSkillManager::Build(skills, hud.createChild("SkillEffects"));
 }
@@ -268,33 +321,37 @@ void BuildSkillFrames(GameObject& hud) {
 void BuildFloatingTexts(GameObject& hud) {
     GameObject& enemy = hud.createChild("EnemyDamageRoot");
     enemy.setLocalPosition({150, 30, 0});
-    Main::m_EnemyDamageTextManager = &DamageTextManager::Build(enemy, Color::white());
+    Main::Register(Main::m_EnemyDamageTextManager, DamageTextManager::Build(enemy, Color::white()));
     GameObject& mine = hud.createChild("MyDamageRoot");
     mine.setLocalPosition({-170, 40, 0});
-    Main::m_MyDamageTextManager = &DamageTextManager::Build(mine, Color::rgb255(255, 78, 70));
+    Main::Register(Main::m_MyDamageTextManager, DamageTextManager::Build(mine, Color::rgb255(255, 78, 70)));
     GameObject& rewards = hud.createChild("RewardRoot");
     rewards.setLocalPosition({110, 236, 0});
-    Main::m_RewardTextManager = &RewardTextManager::Build(rewards);
-    Main::m_DropItemManager = &DropItemManager::Build(hud);
+    Main::Register(Main::m_RewardTextManager, RewardTextManager::Build(rewards));
+    Main::Register(Main::m_DropItemManager, DropItemManager::Build(hud));
 }
 }  // namespace
 
 engine::GameObject& StageWindow::Build(engine::GameObject& uiRoot) {
     GameObject& root = uiRoot.createChild("StageWindow");
     auto& window = root.addComponent<StageWindow>();
-    Main::m_StageWindow = &window;
+    Main::Register(Main::m_StageWindow, window);
     GameObject& mainPanel = root.createChild("MainPanel");
     window.m_MainPanel = &mainPanel;
     GameObject& background = mainPanel.createChild("Background");
     background.addComponent<engine::Panel>().setDepth(kBackgroundPanelDepth);
-    engine::Sprite& bg = WindowParts::AddSprite(
-        background, "BackGround", "bg1", {window.m_fBackgroundWidth, kBackgroundHeight}, {320, 0, 0}, 0);
+    engine::Sprite& bg =
+        WindowParts::AddSprite(background, {.name = "BackGround",
+                                            .sprite = "bg1",
+                                            .size = {window.m_fBackgroundWidth, kBackgroundHeight},
+                                            .position = {320, 0, 0}});
     bg.setType(engine::SpriteType::Tiled);
     bg.setPivot({1, 0.5f});
     window.m_BackGroundSprite = &bg;
     GameObject& hud = mainPanel.createChild("Hud");
     hud.addComponent<engine::Panel>().setDepth(kHudPanelDepth);
-    WindowParts::AddSprite(hud, "TopShade", "hud_top_shade", {760, 300}, {0, 520, 0}, 0);
+    WindowParts::AddSprite(
+        hud, {.name = "TopShade", .sprite = "hud_top_shade", .size = {760, 300}, .position = {0, 520, 0}});
     BuildMyHPBar(hud);
     BuildMonsterHPBar(hud);
     window.m_StageBar = &BuildStageBar(hud);

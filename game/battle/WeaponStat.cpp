@@ -43,7 +43,7 @@ float TruncatedPercent(float value, float percent) {
 
 WeaponStat& WeaponStat::Build(engine::GameObject& parent) {
     WeaponStat& stat = parent.createChild("WeaponStat").addComponent<WeaponStat>();
-    Main::m_WeaponStat = &stat;
+    Main::Register(Main::m_WeaponStat, stat);
     return stat;
 }
 
@@ -127,8 +127,4 @@ engine::GuardedInt WeaponStat::GetRealCurDeckWeaponTotalATK() const {
     float total = 0.f;
     ForEachDeckWeapon([&](const WeaponData& weapon) { total += RealWeaponATK(weapon, enemyElement); });
     return engine::GuardedInt{static_cast<int32_t>(total)};
-}
-
-void WeaponStat::OnDestroy() {
-    if (Main::m_WeaponStat == this) Main::m_WeaponStat = nullptr;
 }

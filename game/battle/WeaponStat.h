@@ -6,14 +6,14 @@
 // (the rule of docs/balance.md for the level table); an empty table gives zero attack.
 #include <cstdint>
 
-#include "engine/core/Component.h"
 #include "engine/guard/Guarded.h"
+#include "game/core/RegisteredComponent.h"
 
 class WeaponData;
 class WeaponLevelTable;
 class WeaponTable;
 
-class WeaponStat : public engine::Component {
+class WeaponStat : public RegisteredComponent {
   public:
     static constexpr int kDeckSize = 5;
     static constexpr int kElementPassiveBase = 18;  // passive 18 + e: deck weapons of element e +10 %
@@ -44,9 +44,6 @@ class WeaponStat : public engine::Component {
     // The weapon level table row of a level: the last row past the table, null for an empty table
     // or a level below 1.
     static const WeaponLevelTable* WeaponLevelRow(int level);
-
-  protected:
-    void OnDestroy() override;
 
   private:
     // Calls fn(weapon) for each weapon of the selected deck that resolves in the profile.

@@ -7,9 +7,9 @@
 #include "game/core/SFXManager.h"
 
 engine::GameObject& CoreManagers::Build(engine::GameObject& parent) {
-    Main::m_LobbyManager = &parent.createChild("LobbyManager").addComponent<LobbyManager>();
-    Main::m_SFXManager = &parent.createChild("SFXManager").addComponent<SFXManager>();
-    Main::m_FileIO = &parent.createChild("FileIO").addComponent<FileIO>();
+    Main::Register(Main::m_LobbyManager, parent.createChild("LobbyManager").addComponent<LobbyManager>());
+    Main::Register(Main::m_SFXManager, parent.createChild("SFXManager").addComponent<SFXManager>());
+    Main::Register(Main::m_FileIO, parent.createChild("FileIO").addComponent<FileIO>());
     return parent;
 }
 

@@ -15,10 +15,6 @@ bool isPlainFileName(std::string_view name) {
 
 }  // namespace
 
-void FileIO::OnDestroy() {
-    if (Main::m_FileIO == this) Main::m_FileIO = nullptr;
-}
-
 // Files go inside the data folder, not next to it: its parent holds other apps' folders.
 std::string FileIO::pathForDocumentsFile(std::string_view filename) {
     if (!isPlainFileName(filename)) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
-class FileIO : public engine::Component {
+class FileIO : public RegisteredComponent {
   public:
     // The path of a local file: persistentDataPath()/filename. A name that is empty or holds a path
     // separator or ".." is refused: the result is empty and the reason is logged.
@@ -18,8 +18,4 @@ class FileIO : public engine::Component {
     // The first line of the file without its line break ("\n" or "\r\n"); empty when the file does not
     // exist, cannot be read or the name is refused.
     static std::string readStringFromFile(std::string_view filename);
-
-  protected:
-    // Empties Main::m_FileIO when it still names this component.
-    void OnDestroy() override;
 };

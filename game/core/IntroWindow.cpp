@@ -78,21 +78,34 @@ void IntroWindow::RefreshTexts() {
 engine::GameObject& IntroWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("IntroWindow");
     auto& window = root.addComponent<IntroWindow>();
-    Main::m_IntroWindow = &window;
+    Main::Register(Main::m_IntroWindow, window);
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(700);
     window.m_MainPanel = &panel;
     engine::GameObject& tapArea = WindowParts::AddBlockingBackdrop(panel, 1, 699);
     tapArea.find("Shade")->getComponent<engine::Button>()->addOnClick([&window] { window.ClickBtn(); });
-    WindowParts::AddSprite(panel, "Background", "intro_bg", {640, 1316}, {0, 0, 0}, 0);
+    WindowParts::AddSprite(panel, {.name = "Background", .sprite = "intro_bg", .size = {640, 1316}});
 
     for (int i = 0; i < kPageCount; ++i) {
         engine::GameObject& page = panel.createChild("Intro" + std::to_string(i));
-        WindowParts::AddSlicedSprite(page, "Frame", "ui_card", {580, 580}, {0, 190, 0}, 1);
-        WindowParts::AddSprite(page, "Picture", "intro_" + std::to_string(i), {540, 540}, {0, 190, 0}, 2);
-        WindowParts::AddSlicedSprite(page, "TextCard", "ui_card", {580, 250}, {0, -245, 0}, 1);
+        WindowParts::AddSlicedSprite(
+            page,
+            {.name = "Frame", .sprite = "ui_card", .size = {580, 580}, .position = {0, 190, 0}, .depth = 1});
+        WindowParts::AddSprite(page, {.name = "Picture",
+                                      .sprite = "intro_" + std::to_string(i),
+                                      .size = {540, 540},
+                                      .position = {0, 190, 0},
+                                      .depth = 2});
+        WindowParts::AddSlicedSprite(page, {.name = "TextCard",
+                                            .sprite = "ui_card",
+                                            .size = {580, 250},
+                                            .position = {0, -245, 0},
+                                            .depth = 1});
         engine::Label& text = FixedCaptions::Attach(
-            WindowParts::AddLabel(page, "Text", "", 30, {0, -245, 0}, 3, {510, 210}), kFirstPageText + i);
+            WindowParts::AddLabel(
+                page,
+                {.name = "Text", .fontSize = 30, .position = {0, -245, 0}, .depth = 3, .size = {510, 210}}),
+            kFirstPageText + i);
         text.setMultiLine(true);
         text.setColor(engine::Color::rgb255(250, 246, 255));
         window.m_Intros.push_back(&page);
@@ -101,19 +114,24 @@ engine::GameObject& IntroWindow::Build(engine::GameObject& uiRoot) {
     }
     for (int i = 0; i < kPageCount; ++i) {
         const float x = (static_cast<float>(i) - 2) * 40;
-        window.m_PageDots.push_back(&WindowParts::AddSprite(panel, "Dot" + std::to_string(i), "ui_check_off",
-                                                            {24, 24}, {x, -405, 0}, 3)
+        window.m_PageDots.push_back(&WindowParts::AddSprite(panel, {.name = "Dot" + std::to_string(i),
+                                                                    .sprite = "ui_check_off",
+                                                                    .size = {24, 24},
+                                                                    .position = {x, -405, 0},
+                                                                    .depth = 3})
                                          .gameObject());
     }
-    engine::GameObject& next = WindowParts::AddButton(panel, "NextBtn", WindowParts::ButtonStyle::Primary,
-                                                      {300, 96}, {0, -490, 0}, 4);
+    engine::GameObject& next = WindowParts::AddButton(
+        panel, {.name = "NextBtn", .size = {300, 96}, .position = {0, -490, 0}, .depth = 4});
     next.getComponent<engine::Button>()->addOnClick([&window] { window.ClickBtn(); });
     engine::Label& nextCaption = *WindowParts::CaptionOf(next);
     window.m_NextLabel = &FixedCaptions::Attach(nextCaption, kNextText);
     // The last page's caption: a copy of the next caption under its own name and number.
-    engine::Label& begin = WindowParts::AddLabel(next, "BeginCaption", "", nextCaption.fontSize(),
-                                                 nextCaption.gameObject().localPosition(),
-                                                 nextCaption.depth(), nextCaption.size());
+    engine::Label& begin = WindowParts::AddLabel(next, {.name = "BeginCaption",
+                                                        .fontSize = nextCaption.fontSize(),
+                                                        .position = nextCaption.gameObject().localPosition(),
+                                                        .depth = nextCaption.depth(),
+                                                        .size = nextCaption.size()});
     begin.setBold(true);
     begin.setColor(nextCaption.color());
     window.m_BeginLabel = &FixedCaptions::Attach(begin, kBeginText);

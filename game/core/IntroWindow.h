@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
 class Label;
 }  // namespace engine
 
-class IntroWindow : public engine::Component {
+class IntroWindow : public RegisteredComponent {
   public:
     static constexpr int kLastPage = 4;
     // Text numbers of the fixed labels: page i shows kFirstPageText + i.

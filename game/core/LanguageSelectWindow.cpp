@@ -106,7 +106,7 @@ void LanguageSelectWindow::RefreshOwnCaptions() {
 engine::GameObject& LanguageSelectWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LanguageSelectWindow");
     auto& window = root.addComponent<LanguageSelectWindow>();
-    Main::m_LanguageSelectWindow = &window;
+    Main::Register(Main::m_LanguageSelectWindow, window);
     window.m_UIRoot = &uiRoot;
 
     engine::GameObject& panel = root.createChild("Panel");
@@ -117,35 +117,53 @@ engine::GameObject& LanguageSelectWindow::Build(engine::GameObject& uiRoot) {
 
     engine::GameObject& card = panel.createChild("Card");
     card.addComponent<engine::Panel>().setDepth(601);
-    WindowParts::AddSlicedSprite(card, "Frame", "ui_card_solid", {540, 820}, {0, 0, 0}, 0);
-    WindowParts::AddSlicedSprite(card, "Header", "button_violet", {320, 72}, {0, 410, 0}, 2);
+    WindowParts::AddSlicedSprite(card, {.name = "Frame", .sprite = "ui_card_solid", .size = {540, 820}});
+    WindowParts::AddSlicedSprite(card, {.name = "Header",
+                                        .sprite = "button_violet",
+                                        .size = {320, 72},
+                                        .position = {0, 410, 0},
+                                        .depth = 2});
     window.m_TitleLabel = &FixedCaptions::Attach(
-        WindowParts::AddLabel(card, "Title", "", 34, {0, 413, 0}, 3, {300, 0}), kTitleText);
+        WindowParts::AddLabel(
+            card, {.name = "Title", .fontSize = 34, .position = {0, 413, 0}, .depth = 3, .size = {300, 0}}),
+        kTitleText);
     window.m_TitleLabel->setBold(true);
     window.m_TitleLabel->setColor(engine::Color::rgb255(255, 236, 170));
 
     for (int i = 0; i < kLanguageCount; ++i) {
         const float y = 300 - kRowStep * static_cast<float>(i);
-        engine::Sprite& row =
-            WindowParts::AddSlicedSprite(card, "Lang" + std::to_string(i), "ui_row", {440, 80}, {0, y, 0}, 1);
+        engine::Sprite& row = WindowParts::AddSlicedSprite(card, {.name = "Lang" + std::to_string(i),
+                                                                  .sprite = "ui_row",
+                                                                  .size = {440, 80},
+                                                                  .position = {0, y, 0},
+                                                                  .depth = 1});
         engine::GameObject& rowObject = row.gameObject();
         rowObject.addComponent<engine::Button>();
         auto& toggle = rowObject.addComponent<engine::Toggle>();
         toggle.setGroup(kToggleGroup);
-        WindowParts::AddSprite(rowObject, "Off", "ui_check_off", {48, 48}, {-170, 0, 0}, 2);
-        engine::Sprite& check =
-            WindowParts::AddSprite(rowObject, "On", "ui_check", {52, 52}, {-170, 0, 0}, 3);
+        WindowParts::AddSprite(rowObject, {.name = "Off",
+                                           .sprite = "ui_check_off",
+                                           .size = {48, 48},
+                                           .position = {-170, 0, 0},
+                                           .depth = 2});
+        engine::Sprite& check = WindowParts::AddSprite(
+            rowObject,
+            {.name = "On", .sprite = "ui_check", .size = {52, 52}, .position = {-170, 0, 0}, .depth = 3});
         toggle.setCheckMark(&check.gameObject());
-        engine::Label& name = WindowParts::AddLabel(rowObject, "Name", std::string(kLanguageNames[i].text),
-                                                    34, {30, 0, 0}, 3, {300, 0});
+        engine::Label& name = WindowParts::AddLabel(rowObject, {.name = "Name",
+                                                                .text = std::string(kLanguageNames[i].text),
+                                                                .fontSize = 34,
+                                                                .position = {30, 0, 0},
+                                                                .depth = 3,
+                                                                .size = {300, 0}});
         name.setFace(kLanguageNames[i].face);
         name.setColor(engine::Color::rgb255(250, 246, 255));
         rowObject.getComponent<engine::Button>()->addOnClick([&window, i] { window.SelectLanguage(i); });
         window.m_Btns[static_cast<size_t>(i)] = &rowObject;
     }
 
-    engine::GameObject& close = WindowParts::AddButton(card, "CloseBtn", WindowParts::ButtonStyle::Primary,
-                                                       {260, 86}, {0, -320, 0}, 4);
+    engine::GameObject& close = WindowParts::AddButton(
+        card, {.name = "CloseBtn", .size = {260, 86}, .position = {0, -320, 0}, .depth = 4});
     close.getComponent<engine::Button>()->addOnClick([&window] { window.CloseWindow(); });
     window.m_CloseLabel = &FixedCaptions::Attach(*WindowParts::CaptionOf(close), kCloseText);
     panel.setActive(false);

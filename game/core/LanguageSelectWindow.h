@@ -5,14 +5,14 @@
 // under m_UIRoot (inactive ones too) whose widget id is above 19999.
 #include <array>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
 class Label;
 }  // namespace engine
 
-class LanguageSelectWindow : public engine::Component {
+class LanguageSelectWindow : public RegisteredComponent {
   public:
     static constexpr int kLanguageCount = 6;
     static constexpr int kFirstNumberedLabelId = 20000;

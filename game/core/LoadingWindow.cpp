@@ -46,25 +46,30 @@ void LoadingWindow::CloseWindow() {
 engine::GameObject& LoadingWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LoadingWindow");
     auto& window = root.addComponent<LoadingWindow>();
-    Main::m_LoadingWindow = &window;
+    Main::Register(Main::m_LoadingWindow, window);
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(800);
     window.m_MainPanel = &panel;
     WindowParts::AddBlockingBackdrop(panel, 1, 799);
     for (int i = 0; i < 2; ++i)
-        window.m_LoadingImage[i] =
-            &WindowParts::AddSprite(panel, "LoadingImage" + std::to_string(i), "loading_" + std::to_string(i),
-                                    {640, 1316}, {0, 0, 0}, 0)
-                 .gameObject();
-    engine::Sprite& ring =
-        WindowParts::AddSprite(panel, "Spinner", "loading_ring", {96, 96}, {0, -380, 0}, 2);
+        window.m_LoadingImage[i] = &WindowParts::AddSprite(panel, {.name = "LoadingImage" + std::to_string(i),
+                                                                   .sprite = "loading_" + std::to_string(i),
+                                                                   .size = {640, 1316}})
+                                        .gameObject();
+    engine::Sprite& ring = WindowParts::AddSprite(panel, {.name = "Spinner",
+                                                          .sprite = "loading_ring",
+                                                          .size = {96, 96},
+                                                          .position = {0, -380, 0},
+                                                          .depth = 2});
     engine::Engine::current()
         .tweens()
         .rotateBy(ring.gameObject(), -360, 1.2f)
         .loop(engine::LoopType::Restart)
         .ease(engine::Ease::Linear);
     window.m_LoadingLabel = &FixedCaptions::Attach(
-        WindowParts::AddLabel(panel, "LoadingText", "", 32, {0, -470, 0}, 3), kLoadingText);
+        WindowParts::AddLabel(panel,
+                              {.name = "LoadingText", .fontSize = 32, .position = {0, -470, 0}, .depth = 3}),
+        kLoadingText);
     window.m_LoadingLabel->setBold(true);
     window.m_LoadingLabel->setColor(engine::Color::rgb255(255, 236, 170));
     window.m_LoadingLabel->setShadow(true);

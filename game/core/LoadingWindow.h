@@ -5,14 +5,14 @@
 #include <array>
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
 class Label;
 }  // namespace engine
 
-class LoadingWindow : public engine::Component {
+class LoadingWindow : public RegisteredComponent {
   public:
     static constexpr float kFadeSeconds = 0.5f;
 

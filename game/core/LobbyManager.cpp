@@ -58,10 +58,6 @@ std::string LobbyManager::DeviceId() {
     return engine::Engine::current().platform().deviceUniqueIdentifier();
 }
 
-void LobbyManager::OnDestroy() {
-    if (Main::m_LobbyManager == this) Main::m_LobbyManager = nullptr;
-}
-
 void LobbyManager::Start() {
     engine::Engine::current().routines().start(RoomStateLoop(), this);
 }

@@ -11,15 +11,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 #include "game/core/GameServices.h"
+#include "game/core/RegisteredComponent.h"
 
 enum class GAMEROOMSTATE : int32_t { NONE = 0, GOOGLELOGIN = 1, LOGIN = 2, TITLE = 3, LOBBY = 4, STAGE = 5 };
 
 const char* RoomStateName(GAMEROOMSTATE state);
 
-class LobbyManager : public engine::Component {
+class LobbyManager : public RegisteredComponent {
   public:
     static constexpr const char* kGeneratedNamePrefix = "NoName";
 
@@ -47,8 +47,6 @@ class LobbyManager : public engine::Component {
 
   protected:
     void Start() override;
-    // Empties Main::m_LobbyManager when it still names this component.
-    void OnDestroy() override;
 
   private:
     engine::Routine RoomStateLoop();

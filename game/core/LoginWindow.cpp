@@ -22,7 +22,8 @@ constexpr int kStartText = 20111;
 constexpr int kTaglineText = 20114;
 
 LanguageWidgetSprite& addRibbon(engine::GameObject& parent, const char* name, engine::Vec2 size, float y) {
-    engine::Sprite& art = WindowParts::AddSprite(parent, name, "title_lang_1", size, {0, y, 0}, 2);
+    engine::Sprite& art = WindowParts::AddSprite(
+        parent, {.name = name, .sprite = "title_lang_1", .size = size, .position = {0, y, 0}, .depth = 2});
     auto& perLanguage = art.gameObject().addComponent<LanguageWidgetSprite>();
     perLanguage.m_Target = &art;
     for (size_t i = 0; i < perLanguage.m_Sprite.size(); ++i)
@@ -68,15 +69,17 @@ void LoginWindow::RefreshCaptions() {
 engine::GameObject& LoginWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LoginWindow");
     auto& window = root.addComponent<LoginWindow>();
-    Main::m_LoginWindow = &window;
+    Main::Register(Main::m_LoginWindow, window);
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(10);
     window.m_MainPanel = &panel;
     // Taps anywhere on the title do nothing but must not reach the windows behind it.
     WindowParts::AddBlockingBackdrop(panel, 0, 9);
-    WindowParts::AddSprite(panel, "Background", "title_bg", {640, 1316}, {0, 0, 0}, 0);
+    WindowParts::AddSprite(panel, {.name = "Background", .sprite = "title_bg", .size = {640, 1316}});
 
-    engine::Sprite& logo = WindowParts::AddSprite(panel, "Logo", "title_logo", {560, 250}, {0, 330, 0}, 1);
+    engine::Sprite& logo = WindowParts::AddSprite(
+        panel,
+        {.name = "Logo", .sprite = "title_logo", .size = {560, 250}, .position = {0, 330, 0}, .depth = 1});
     window.m_TitleSprite = &logo.gameObject();
     auto& floatLogo = logo.gameObject().addComponent<MyPanelManager>();
     floatLogo.m_PlayOnStart = true;
@@ -84,14 +87,18 @@ engine::GameObject& LoginWindow::Build(engine::GameObject& uiRoot) {
     floatLogo.m_PingPong = true;
     floatLogo.m_PingPongMoveRange = 12;
 
-    engine::Label& title = WindowParts::AddLabel(panel, "Title", "POCKET BLADE", 66, {0, 170, 0}, 4);
+    engine::Label& title = WindowParts::AddLabel(
+        panel,
+        {.name = "Title", .text = "POCKET BLADE", .fontSize = 66, .position = {0, 170, 0}, .depth = 4});
     title.setBold(true);
     title.setColor(engine::Color::rgb255(255, 226, 140));
     title.setShadow(true, engine::Color{0.12f, 0.05f, 0.2f, 0.85f});
 
     window.m_LanguageSprite1 = &addRibbon(panel, "LanguageRibbon1", {600, 110}, 62);
     window.m_TaglineLabel = &FixedCaptions::Attach(
-        WindowParts::AddLabel(panel, "Tagline", "", 28, {0, 65, 0}, 4, {460, 0}), kTaglineText);
+        WindowParts::AddLabel(
+            panel, {.name = "Tagline", .fontSize = 28, .position = {0, 65, 0}, .depth = 4, .size = {460, 0}}),
+        kTaglineText);
     window.m_TaglineLabel->setColor(engine::Color::rgb255(255, 247, 230));
     window.m_TaglineLabel->setShadow(true);
 
@@ -103,19 +110,22 @@ engine::GameObject& LoginWindow::Build(engine::GameObject& uiRoot) {
         .scale(pulse, {1.05f, 1.05f, 1}, 0.9f)
         .ease(engine::Ease::InOutSine)
         .loop(engine::LoopType::PingPong);
-    engine::GameObject& start = WindowParts::AddButton(pulse, "StartBtn", WindowParts::ButtonStyle::Primary,
-                                                       {340, 108}, {0, 0, 0}, 4);
+    engine::GameObject& start =
+        WindowParts::AddButton(pulse, {.name = "StartBtn", .size = {340, 108}, .depth = 4});
     start.getComponent<engine::Button>()->addOnClick([&window] { window.ClickStartBtn(); });
     window.m_StartLabel = &FixedCaptions::Attach(*WindowParts::CaptionOf(start), kStartText);
 
     window.m_LanguageSprite2 = &addRibbon(panel, "LanguageRibbon2", {430, 92}, -390);
-    window.m_NickNameLabel = &WindowParts::AddLabel(panel, "NickName", "", 28, {0, -388, 0}, 4, {300, 0});
+    window.m_NickNameLabel = &WindowParts::AddLabel(
+        panel, {.name = "NickName", .fontSize = 28, .position = {0, -388, 0}, .depth = 4, .size = {300, 0}});
     window.m_NickNameLabel->setColor(engine::Color::rgb255(255, 236, 170));
 
-    engine::Label& device = WindowParts::AddLabel(panel, "DeviceID", "", 18, {0, -500, 0}, 4);
+    engine::Label& device = WindowParts::AddLabel(
+        panel, {.name = "DeviceID", .fontSize = 18, .position = {0, -500, 0}, .depth = 4});
     device.setColor(engine::Color::rgb255(230, 220, 255, 170));
     device.gameObject().addComponent<DeviceID>();
-    engine::Label& version = WindowParts::AddLabel(panel, "Version", "v0.1.0", 20, {0, -530, 0}, 4);
+    engine::Label& version = WindowParts::AddLabel(
+        panel, {.name = "Version", .text = "v0.1.0", .fontSize = 20, .position = {0, -530, 0}, .depth = 4});
     version.setColor(engine::Color::rgb255(230, 220, 255, 200));
     panel.setActive(false);
     return root;

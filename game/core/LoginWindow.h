@@ -1,7 +1,7 @@
 #pragma once
 // The title screen: the logo, two per-language ribbons, the start button, the player's nickname and
 // the device id. The room-state machine opens it in TITLE; the start button moves it to LOBBY.
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -9,7 +9,7 @@ class Label;
 }  // namespace engine
 class LanguageWidgetSprite;
 
-class LoginWindow : public engine::Component {
+class LoginWindow : public RegisteredComponent {
   public:
     bool m_isVisible = false;
     engine::GameObject* m_MainPanel = nullptr;

@@ -148,7 +148,7 @@ engine::GameObject& MessageBoxManager::Build(engine::GameObject& uiRoot) {
     // Above every window of the game.
     root.addComponent<engine::Panel>().setDepth(900);
     auto& manager = root.addComponent<MessageBoxManager>();
-    Main::m_MessageBoxManager = &manager;
+    Main::Register(Main::m_MessageBoxManager, manager);
 
     engine::GameObject& backdrop = WindowParts::AddBlockingBackdrop(root, kBackdropOpacity, 900);
     backdrop.getComponent<engine::Panel>()->setAlpha(0);
@@ -159,24 +159,34 @@ engine::GameObject& MessageBoxManager::Build(engine::GameObject& uiRoot) {
     box.addComponent<engine::Panel>().setDepth(901);
     manager.m_MainPanel = &box;
     manager.m_PanelShowManager = &box.addComponent<PanelShowManager>();
-    WindowParts::AddSlicedSprite(box, "Card", "ui_card_solid", {560, 420}, {0, 0, 0}, 0);
-    WindowParts::AddSlicedSprite(box, "Header", "button_violet", {260, 64}, {0, 210, 0}, 2);
-    engine::Label& title = WindowParts::AddLabel(box, "Title", "", 30, {0, 213, 0}, 3, {240, 0});
+    WindowParts::AddSlicedSprite(box, {.name = "Card", .sprite = "ui_card_solid", .size = {560, 420}});
+    WindowParts::AddSlicedSprite(box, {.name = "Header",
+                                       .sprite = "button_violet",
+                                       .size = {260, 64},
+                                       .position = {0, 210, 0},
+                                       .depth = 2});
+    engine::Label& title = WindowParts::AddLabel(
+        box, {.name = "Title", .fontSize = 30, .position = {0, 213, 0}, .depth = 3, .size = {240, 0}});
     title.setBold(true);
     title.setColor(engine::Color::rgb255(255, 236, 170));
     manager.m_TitleLabel = &FixedCaptions::Attach(title, kTitleText);
 
-    engine::Label& text = WindowParts::AddLabel(box, "Exp", "", 30, {0, 40, 0}, 3, {470, 220});
+    engine::Label& text = WindowParts::AddLabel(
+        box, {.name = "Exp", .fontSize = 30, .position = {0, 40, 0}, .depth = 3, .size = {470, 220}});
     text.setMultiLine(true);
     text.setColor(engine::Color::rgb255(250, 246, 255));
     manager.m_Exp = &text;
 
     using Style = WindowParts::ButtonStyle;
-    engine::GameObject& yes =
-        WindowParts::AddButton(box, "YesBtn", Style::Primary, {210, 86}, {-120, -138, 0}, 4);
-    engine::GameObject& no =
-        WindowParts::AddButton(box, "NoBtn", Style::Secondary, {210, 86}, {120, -138, 0}, 4);
-    engine::GameObject& ok = WindowParts::AddButton(box, "OKBtn", Style::Primary, {250, 86}, {0, -138, 0}, 4);
+    engine::GameObject& yes = WindowParts::AddButton(
+        box, {.name = "YesBtn", .size = {210, 86}, .position = {-120, -138, 0}, .depth = 4});
+    engine::GameObject& no = WindowParts::AddButton(box, {.name = "NoBtn",
+                                                          .style = Style::Secondary,
+                                                          .size = {210, 86},
+                                                          .position = {120, -138, 0},
+                                                          .depth = 4});
+    engine::GameObject& ok = WindowParts::AddButton(
+        box, {.name = "OKBtn", .size = {250, 86}, .position = {0, -138, 0}, .depth = 4});
     yes.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickYes(); });
     ok.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickYes(); });
     no.getComponent<engine::Button>()->addOnClick([&manager] { manager.ClickNo(); });

@@ -9,7 +9,7 @@
 #include <deque>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 #include "game/core/YesNoWindowElement.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class Label;
 }  // namespace engine
 class PanelShowManager;
 
-class MessageBoxManager : public engine::Component {
+class MessageBoxManager : public RegisteredComponent {
   public:
     static constexpr const char* kExitGameText = "게임을 종료하시겠습니까? ";
 

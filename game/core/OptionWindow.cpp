@@ -71,10 +71,6 @@ void OptionWindow::OpenWindow() {
     m_isVisible = true;
 }
 
-void OptionWindow::OnDestroy() {
-    if (Main::m_OptionWindow == this) Main::m_OptionWindow = nullptr;
-}
-
 void OptionWindow::RefreshCaptions() {
     for (const NumberedLabel& entry : m_Captions) {
         std::string text = numberedText(entry.id);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +18,7 @@ class SwitchOnOff;
 
 enum class OptionTypeIndex : int { BGM = 0, SoundFx = 1 };
 
-class OptionWindow : public engine::Component {
+class OptionWindow : public RegisteredComponent {
   public:
     static constexpr const char* kOptionFileName = "OptionState";
     static constexpr int kLevelRewardStep = 5;
@@ -79,10 +79,6 @@ class OptionWindow : public engine::Component {
     void ClickEmailBtn();
     void ClickAdsBtn();
     void ClickLevelRewardBtn();
-
-  protected:
-    // Empties Main::m_OptionWindow when it still names this window.
-    void OnDestroy() override;
 
   private:
     void RefreshCaptions();

@@ -57,8 +57,11 @@ engine::Label& caption(OptionWindow& window, engine::Label& label, const Numbere
 engine::GameObject& linkButton(OptionWindow& window, engine::GameObject& card, const char* name,
                                const NumberedCaption& text, engine::Vec3 position,
                                void (OptionWindow::*handler)()) {
-    engine::GameObject& button =
-        WindowParts::AddButton(card, name, WindowParts::ButtonStyle::Secondary, {244, 80}, position, 4);
+    engine::GameObject& button = WindowParts::AddButton(card, {.name = name,
+                                                               .style = WindowParts::ButtonStyle::Secondary,
+                                                               .size = {244, 80},
+                                                               .position = position,
+                                                               .depth = 4});
     engine::Label& label = caption(window, *WindowParts::CaptionOf(button), text);
     // Longer texts (Spanish, the advertisement button) wrap onto a second line.
     label.setFontSize(27);
@@ -70,18 +73,25 @@ engine::GameObject& linkButton(OptionWindow& window, engine::GameObject& card, c
 
 SwitchOnOff& soundRow(OptionWindow& window, engine::GameObject& card, const char* name, const char* icon,
                       const NumberedCaption& text, float y, void (OptionWindow::*handler)()) {
-    engine::Sprite& row = WindowParts::AddSlicedSprite(card, name, "ui_row", {480, 96}, {0, y, 0}, 1);
-    WindowParts::AddSprite(row.gameObject(), "Icon", icon, {56, 56}, {-196, 0, 0}, 2);
+    engine::Sprite& row = WindowParts::AddSlicedSprite(
+        card, {.name = name, .sprite = "ui_row", .size = {480, 96}, .position = {0, y, 0}, .depth = 1});
+    WindowParts::AddSprite(
+        row.gameObject(),
+        {.name = "Icon", .sprite = icon, .size = {56, 56}, .position = {-196, 0, 0}, .depth = 2});
     // Left-aligned between the icon and the switch; a long name wraps.
-    engine::Label& label =
-        WindowParts::AddLabel(row.gameObject(), "Label", "", 28, {-58, 0, 0}, 3, {200, 80});
+    engine::Label& label = WindowParts::AddLabel(
+        row.gameObject(),
+        {.name = "Label", .fontSize = 28, .position = {-58, 0, 0}, .depth = 3, .size = {200, 80}});
     label.setAlignment(engine::HAlign::Left);
     label.setMultiLine(true);
     label.setColor(kSoft);
     caption(window, label, text);
 
-    engine::Sprite& track =
-        WindowParts::AddSprite(row.gameObject(), "Switch", "option_switch_track", {180, 64}, {140, 0, 0}, 2);
+    engine::Sprite& track = WindowParts::AddSprite(row.gameObject(), {.name = "Switch",
+                                                                      .sprite = "option_switch_track",
+                                                                      .size = {180, 64},
+                                                                      .position = {140, 0, 0},
+                                                                      .depth = 2});
     engine::GameObject& switchObject = track.gameObject();
     switchObject.addComponent<engine::Button>();
     switchObject.addComponent<ButtonScale>();
@@ -90,9 +100,15 @@ SwitchOnOff& soundRow(OptionWindow& window, engine::GameObject& card, const char
     toggle.sprite_OffButton = "option_knob_off";
     toggle.color_On = kCream;
     toggle.color_Off = engine::Color::rgb255(170, 164, 196);
-    toggle.buttonImage =
-        &WindowParts::AddSprite(switchObject, "Knob", "option_knob_on", {56, 56}, {62, 0, 0}, 4);
-    toggle.onoffText = &WindowParts::AddLabel(switchObject, "OnOff", "ON", 24, {-24.9f, 0, 0}, 4, {90, 0});
+    toggle.buttonImage = &WindowParts::AddSprite(
+        switchObject,
+        {.name = "Knob", .sprite = "option_knob_on", .size = {56, 56}, .position = {62, 0, 0}, .depth = 4});
+    toggle.onoffText = &WindowParts::AddLabel(switchObject, {.name = "OnOff",
+                                                             .text = "ON",
+                                                             .fontSize = 24,
+                                                             .position = {-24.9f, 0, 0},
+                                                             .depth = 4,
+                                                             .size = {90, 0}});
     toggle.onoffText->setBold(true);
     toggle.onoffText->setColor(kCream);
     switchObject.getComponent<engine::Button>()->addOnClick([&toggle, &window, handler] {
@@ -103,30 +119,51 @@ SwitchOnOff& soundRow(OptionWindow& window, engine::GameObject& card, const char
 }
 
 void levelReward(OptionWindow& window, engine::GameObject& card) {
-    engine::Sprite& box =
-        WindowParts::AddSlicedSprite(card, "LevelReward", "ui_row", {480, 230}, {0, -286, 0}, 1);
+    engine::Sprite& box = WindowParts::AddSlicedSprite(card, {.name = "LevelReward",
+                                                              .sprite = "ui_row",
+                                                              .size = {480, 230},
+                                                              .position = {0, -286, 0},
+                                                              .depth = 1});
     engine::GameObject& o = box.gameObject();
-    engine::Label& heading = WindowParts::AddLabel(o, "Heading", "", 28, {0, 80, 0}, 3, {440, 0});
+    engine::Label& heading = WindowParts::AddLabel(
+        o, {.name = "Heading", .fontSize = 28, .position = {0, 80, 0}, .depth = 3, .size = {440, 0}});
     heading.setColor(kCream);
     heading.setBold(true);
     caption(window, heading, kLevelReward);
-    window.m_NeedLevelLabel = &WindowParts::AddLabel(o, "NeedLevel", "", 24, {0, 42, 0}, 3, {440, 0});
+    window.m_NeedLevelLabel = &WindowParts::AddLabel(
+        o, {.name = "NeedLevel", .fontSize = 24, .position = {0, 42, 0}, .depth = 3, .size = {440, 0}});
     window.m_NeedLevelLabel->setColor(kSoft);
 
-    WindowParts::AddSprite(o, "PetCard", "option_icon_petcard", {56, 70}, {-180, -34, 0}, 2);
-    window.m_LevelRewardPetCardCntLabel =
-        &WindowParts::AddLabel(o, "PetCardCnt", "x5", 28, {-118, -34, 0}, 3, {80, 0});
-    WindowParts::AddSprite(o, "WeaponCard", "option_icon_weaponcard", {56, 70}, {-50, -34, 0}, 2);
-    window.m_LevelRewardWeaponCardCntLabel =
-        &WindowParts::AddLabel(o, "WeaponCardCnt", "x5", 28, {12, -34, 0}, 3, {80, 0});
+    WindowParts::AddSprite(o, {.name = "PetCard",
+                               .sprite = "option_icon_petcard",
+                               .size = {56, 70},
+                               .position = {-180, -34, 0},
+                               .depth = 2});
+    window.m_LevelRewardPetCardCntLabel = &WindowParts::AddLabel(o, {.name = "PetCardCnt",
+                                                                     .text = "x5",
+                                                                     .fontSize = 28,
+                                                                     .position = {-118, -34, 0},
+                                                                     .depth = 3,
+                                                                     .size = {80, 0}});
+    WindowParts::AddSprite(o, {.name = "WeaponCard",
+                               .sprite = "option_icon_weaponcard",
+                               .size = {56, 70},
+                               .position = {-50, -34, 0},
+                               .depth = 2});
+    window.m_LevelRewardWeaponCardCntLabel = &WindowParts::AddLabel(o, {.name = "WeaponCardCnt",
+                                                                        .text = "x5",
+                                                                        .fontSize = 28,
+                                                                        .position = {12, -34, 0},
+                                                                        .depth = 3,
+                                                                        .size = {80, 0}});
     for (engine::Label* count :
          {window.m_LevelRewardPetCardCntLabel, window.m_LevelRewardWeaponCardCntLabel}) {
         count->setBold(true);
         count->setColor(engine::Color::white());
         count->setShadow(true);
     }
-    engine::GameObject& take =
-        WindowParts::AddButton(o, "TakeBtn", WindowParts::ButtonStyle::Primary, {170, 76}, {138, -34, 0}, 4);
+    engine::GameObject& take = WindowParts::AddButton(
+        o, {.name = "TakeBtn", .size = {170, 76}, .position = {138, -34, 0}, .depth = 4});
     caption(window, *WindowParts::CaptionOf(take), kTake).setFontSize(28);
     take.getComponent<engine::Button>()->addOnClick([&window] { window.ClickLevelRewardBtn(); });
 }
@@ -136,7 +173,7 @@ void levelReward(OptionWindow& window, engine::GameObject& card) {
 engine::GameObject& OptionWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("OptionWindow");
     auto& window = root.addComponent<OptionWindow>();
-    Main::m_OptionWindow = &window;
+    Main::Register(Main::m_OptionWindow, window);
 
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);
@@ -146,14 +183,22 @@ engine::GameObject& OptionWindow::Build(engine::GameObject& uiRoot) {
 
     engine::GameObject& card = panel.createChild("Card");
     card.addComponent<engine::Panel>().setDepth(kPanelDepth + 1);
-    WindowParts::AddSlicedSprite(card, "Frame", "ui_card", {560, 900}, {0, 0, 0}, 0);
-    WindowParts::AddSlicedSprite(card, "Header", "button_violet", {300, 72}, {0, 450, 0}, 2);
-    engine::Label& title = WindowParts::AddLabel(card, "Title", "", 34, {0, 453, 0}, 3, {280, 0});
+    WindowParts::AddSlicedSprite(card, {.name = "Frame", .sprite = "ui_card", .size = {560, 900}});
+    WindowParts::AddSlicedSprite(card, {.name = "Header",
+                                        .sprite = "button_violet",
+                                        .size = {300, 72},
+                                        .position = {0, 450, 0},
+                                        .depth = 2});
+    engine::Label& title = WindowParts::AddLabel(
+        card, {.name = "Title", .fontSize = 34, .position = {0, 453, 0}, .depth = 3, .size = {280, 0}});
     title.setBold(true);
     title.setColor(kCream);
     caption(window, title, kTitle);
-    engine::Sprite& close =
-        WindowParts::AddSprite(card, "CloseBtn", "option_icon_close", {64, 64}, {244, 412, 0}, 4);
+    engine::Sprite& close = WindowParts::AddSprite(card, {.name = "CloseBtn",
+                                                          .sprite = "option_icon_close",
+                                                          .size = {64, 64},
+                                                          .position = {244, 412, 0},
+                                                          .depth = 4});
     close.gameObject().addComponent<engine::Button>().addOnClick([&window] { window.CloseWindow(); });
     close.gameObject().addComponent<ButtonScale>();
 

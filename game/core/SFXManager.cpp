@@ -25,10 +25,6 @@ void SFXManager::fillClipsFromAssets() {
     std::sort(m_AudioSource.begin(), m_AudioSource.end());
 }
 
-void SFXManager::OnDestroy() {
-    if (Main::m_SFXManager == this) Main::m_SFXManager = nullptr;
-}
-
 engine::Audio& SFXManager::m_BGMAudioAource() const {
     return engine::Engine::current().audio();
 }

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class Audio;
 }
 
-class SFXManager : public engine::Component {
+class SFXManager : public RegisteredComponent {
   public:
     static constexpr float kEffectVolume = 0.1f;
 
@@ -40,8 +40,6 @@ class SFXManager : public engine::Component {
 
   protected:
     void Start() override;
-    // Empties Main::m_SFXManager when it still names this component.
-    void OnDestroy() override;
 
   private:
     engine::Audio& m_BGMAudioAource() const;

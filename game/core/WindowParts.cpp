@@ -12,46 +12,50 @@ namespace {
 constexpr engine::Vec2 kBackdropSize{2400, 2400};
 }
 
-engine::Sprite& WindowParts::AddSprite(engine::GameObject& parent, std::string name, std::string sprite,
-                                       engine::Vec2 size, engine::Vec3 position, int depth) {
-    engine::GameObject& o = parent.createChild(std::move(name));
-    o.setLocalPosition(position);
+engine::Sprite& WindowParts::AddSprite(engine::GameObject& parent, SpriteOptions options) {
+    engine::GameObject& o = parent.createChild(std::move(options.name));
+    o.setLocalPosition(options.position);
     auto& s = o.addComponent<engine::Sprite>();
-    s.setSpriteName(std::move(sprite));
-    s.setSize(size);
-    s.setDepth(depth);
+    s.setSpriteName(std::move(options.sprite));
+    s.setSize(options.size);
+    s.setDepth(options.depth);
     return s;
 }
 
-engine::Sprite& WindowParts::AddSlicedSprite(engine::GameObject& parent, std::string name, std::string sprite,
-                                             engine::Vec2 size, engine::Vec3 position, int depth) {
-    engine::Sprite& s = AddSprite(parent, std::move(name), std::move(sprite), size, position, depth);
+engine::Sprite& WindowParts::AddSlicedSprite(engine::GameObject& parent, SpriteOptions options) {
+    engine::Sprite& s = AddSprite(parent, std::move(options));
     s.setType(engine::SpriteType::Sliced);
     return s;
 }
 
-engine::Label& WindowParts::AddLabel(engine::GameObject& parent, std::string name, std::string text,
-                                     float fontSize, engine::Vec3 position, int depth, engine::Vec2 size) {
-    engine::GameObject& o = parent.createChild(std::move(name));
-    o.setLocalPosition(position);
+engine::Label& WindowParts::AddLabel(engine::GameObject& parent, LabelOptions options) {
+    engine::GameObject& o = parent.createChild(std::move(options.name));
+    o.setLocalPosition(options.position);
     auto& l = o.addComponent<engine::Label>();
-    l.setText(std::move(text));
-    l.setFontSize(fontSize);
-    l.setSize({size.x, size.y > 0 ? size.y : fontSize * 1.6f});
-    l.setDepth(depth);
+    l.setText(std::move(options.text));
+    l.setFontSize(options.fontSize);
+    const engine::Vec2 size = options.size;
+    l.setSize({size.x, size.y > 0 ? size.y : options.fontSize * 1.6f});
+    l.setDepth(options.depth);
     return l;
 }
 
-engine::GameObject& WindowParts::AddButton(engine::GameObject& parent, std::string name, ButtonStyle style,
-                                           engine::Vec2 size, engine::Vec3 position, int depth) {
-    const bool primary = style == ButtonStyle::Primary;
-    engine::Sprite& art = AddSlicedSprite(parent, std::move(name), primary ? "button_gold" : "button_violet",
-                                          size, position, depth);
+engine::GameObject& WindowParts::AddButton(engine::GameObject& parent, ButtonOptions options) {
+    const bool primary = options.style == ButtonStyle::Primary;
+    const engine::Vec2 size = options.size;
+    engine::Sprite& art = AddSlicedSprite(parent, {.name = std::move(options.name),
+                                                   .sprite = primary ? "button_gold" : "button_violet",
+                                                   .size = size,
+                                                   .position = options.position,
+                                                   .depth = options.depth});
     engine::GameObject& button = art.gameObject();
     button.addComponent<engine::Button>();
     button.addComponent<ButtonScale>();
-    engine::Label& caption =
-        AddLabel(button, "Caption", "", size.y * 0.42f, {0, 3, 0}, depth + 1, {size.x - 24, 0});
+    engine::Label& caption = AddLabel(button, {.name = "Caption",
+                                               .fontSize = size.y * 0.42f,
+                                               .position = {0, 3, 0},
+                                               .depth = options.depth + 1,
+                                               .size = {size.x - 24, 0}});
     caption.setBold(true);
     caption.setColor(primary ? engine::Color::rgb255(74, 40, 6) : engine::Color::rgb255(255, 250, 240));
     if (!primary) caption.setShadow(true, engine::Color{0.1f, 0.03f, 0.2f, 0.7f});

@@ -24,16 +24,38 @@ class WindowParts {
     // The art of a button: "button_gold" (primary) or "button_violet" (secondary).
     enum class ButtonStyle { Primary, Secondary };
 
-    static engine::Sprite& AddSprite(engine::GameObject& parent, std::string name, std::string sprite,
-                                     engine::Vec2 size, engine::Vec3 position, int depth);
-    static engine::Sprite& AddSlicedSprite(engine::GameObject& parent, std::string name, std::string sprite,
-                                           engine::Vec2 size, engine::Vec3 position, int depth);
-    static engine::Label& AddLabel(engine::GameObject& parent, std::string name, std::string text,
-                                   float fontSize, engine::Vec3 position, int depth,
-                                   engine::Vec2 size = {560, 0});
+    // A sprite on a child object `name` of its parent, e.g.
+    //     AddSprite(panel, {.name = "Logo", .sprite = "title_logo", .size = {560, 250}, .depth = 1});
+    struct SpriteOptions {
+        std::string name{};
+        std::string sprite{};
+        engine::Vec2 size{};
+        engine::Vec3 position{};
+        int depth = 0;
+    };
+    // A label on a child object `name`; a height of 0 makes the label 1.6 font sizes high.
+    struct LabelOptions {
+        std::string name{};
+        std::string text{};
+        float fontSize = 24;
+        engine::Vec3 position{};
+        int depth = 0;
+        engine::Vec2 size{560, 0};
+    };
+    struct ButtonOptions {
+        std::string name{};
+        ButtonStyle style = ButtonStyle::Primary;
+        engine::Vec2 size{};
+        engine::Vec3 position{};
+        int depth = 0;
+    };
+
+    static engine::Sprite& AddSprite(engine::GameObject& parent, SpriteOptions options);
+    // The same as AddSprite, drawn as a nine-slice (the sprite's border stays unscaled).
+    static engine::Sprite& AddSlicedSprite(engine::GameObject& parent, SpriteOptions options);
+    static engine::Label& AddLabel(engine::GameObject& parent, LabelOptions options);
     // A 9-slice art button with a centred caption label (child "Caption"), a Button and press scaling.
-    static engine::GameObject& AddButton(engine::GameObject& parent, std::string name, ButtonStyle style,
-                                         engine::Vec2 size, engine::Vec3 position, int depth);
+    static engine::GameObject& AddButton(engine::GameObject& parent, ButtonOptions options);
     // The caption label of a button made by AddButton, also once IDManager has renamed it (null for
     // other objects).
     static engine::Label* CaptionOf(engine::GameObject& button);

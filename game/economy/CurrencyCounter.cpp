@@ -109,9 +109,18 @@ void CurrencyCounter::BuildPill(CurrencyCounter& counter, const char* icon, floa
 
     engine::GameObject& body = panel.createChild("Body");
     counter.m_PulseRoot = &body;
-    WindowParts::AddSprite(body, "Pill", "counter_pill", kPillSize, {0, 0, 0}, 0);
-    WindowParts::AddSprite(body, "Icon", icon, {44, 44}, {-kPillSize.x / 2 + 20, 1, 0}, 2);
-    engine::Label& amount = WindowParts::AddLabel(body, "Amount", "0", 26, {14, 1, 0}, 3, {170, 36});
+    WindowParts::AddSprite(body, {.name = "Pill", .sprite = "counter_pill", .size = kPillSize});
+    WindowParts::AddSprite(body, {.name = "Icon",
+                                  .sprite = icon,
+                                  .size = {44, 44},
+                                  .position = {-kPillSize.x / 2 + 20, 1, 0},
+                                  .depth = 2});
+    engine::Label& amount = WindowParts::AddLabel(body, {.name = "Amount",
+                                                         .text = "0",
+                                                         .fontSize = 26,
+                                                         .position = {14, 1, 0},
+                                                         .depth = 3,
+                                                         .size = {170, 36}});
     amount.setAlignment(engine::HAlign::Right);
     amount.setBold(true);
     amount.setShadow(true);
@@ -119,7 +128,8 @@ void CurrencyCounter::BuildPill(CurrencyCounter& counter, const char* icon, floa
 
     engine::GameObject& anchor = body.createChild("ChangeAnchor");
     anchor.setLocalPosition({14, kChangeAnchorY, 0});
-    engine::Label& change = WindowParts::AddLabel(anchor, "Change", "", 24, {0, 0, 0}, 4, {170, 30});
+    engine::Label& change =
+        WindowParts::AddLabel(anchor, {.name = "Change", .fontSize = 24, .depth = 4, .size = {170, 30}});
     change.setAlignment(engine::HAlign::Right);
     change.setBold(true);
     change.setShadow(true, engine::Color{0.05f, 0.02f, 0.12f, 0.85f});

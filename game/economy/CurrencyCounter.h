@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +21,7 @@ class Label;
 }  // namespace engine
 class PanelShowManager_Side;
 
-class CurrencyCounter : public engine::Component {
+class CurrencyCounter : public RegisteredComponent {
   public:
     static constexpr float kQuickSeconds = 0.25f;
     static constexpr float kSettleSeconds = 1.f;

@@ -9,7 +9,7 @@
 engine::GameObject& JewelWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("JewelWindow");
     auto& window = root.addComponent<JewelWindow>();
-    Main::m_JewelWindow = &window;
+    Main::Register(Main::m_JewelWindow, window);
     BuildPill(window, "result_jewel", 160, false);
     return root;
 }
@@ -27,8 +27,4 @@ int64_t JewelWindow::CurrentAmount() const {
 void JewelWindow::StartExtraPopUp() {
     if (m_ChangeLabel)
         engine::Engine::current().tweens().alpha(m_ChangeLabel->gameObject(), 0.f, 1.f, kFadeSeconds);
-}
-
-void JewelWindow::OnDestroy() {
-    if (Main::m_JewelWindow == this) Main::m_JewelWindow = nullptr;
 }

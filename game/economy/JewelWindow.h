@@ -16,5 +16,4 @@ class JewelWindow : public CurrencyCounter {
   protected:
     int64_t CurrentAmount() const override;
     void StartExtraPopUp() override;
-    void OnDestroy() override;
 };

@@ -7,7 +7,7 @@
 engine::GameObject& PointWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("PointWindow");
     auto& window = root.addComponent<PointWindow>();
-    Main::m_PointWindow = &window;
+    Main::Register(Main::m_PointWindow, window);
     BuildPill(window, "hud_coin", -160, true);
     return root;
 }
@@ -20,8 +20,4 @@ void PointWindow::OpenWindow() {
 
 int64_t PointWindow::CurrentAmount() const {
     return Main::m_UserData ? int64_t{Main::m_UserData->m_Point} : 0;
-}
-
-void PointWindow::OnDestroy() {
-    if (Main::m_PointWindow == this) Main::m_PointWindow = nullptr;
 }

@@ -15,5 +15,4 @@ class PointWindow : public CurrencyCounter {
 
   protected:
     int64_t CurrentAmount() const override;
-    void OnDestroy() override;
 };

@@ -86,7 +86,3 @@ void BossStageInfoWindow::ShowBossModel() {
     engine::Model::instantiate(*m_ModelRoot, boss->m_ModelingFileName);
     if (m_ModelSortOrder) m_ModelSortOrder->UpdateSortOrder();
 }
-
-void BossStageInfoWindow::OnDestroy() {
-    if (Main::m_BossStageInfoWindow == this) Main::m_BossStageInfoWindow = nullptr;
-}

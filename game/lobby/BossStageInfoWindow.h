@@ -4,8 +4,8 @@
 // hidden directly (no slide).
 #include <array>
 
-#include "engine/core/Component.h"
 #include "game/battle/DropIconSlot.h"
+#include "game/core/RegisteredComponent.h"
 #include "game/lobby/BossStageListSlot.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ class Sprite;
 class BossStageTable;
 class CharSortOrderController;
 
-class BossStageInfoWindow : public engine::Component {
+class BossStageInfoWindow : public RegisteredComponent {
   public:
     static constexpr int kPanelDepth = 470;
 
@@ -44,9 +44,6 @@ class BossStageInfoWindow : public engine::Component {
     // With enough BP: pays the stage's BP, redraws the BP bar, closes this window and the boss list
     // and enters the special boss stage. With too little BP nothing happens.
     void ClickEnter();
-
-  protected:
-    void OnDestroy() override;
 
   private:
     void UpdateWindow();

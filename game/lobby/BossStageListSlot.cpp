@@ -81,30 +81,52 @@ BossStageListSlot* BossStageListSlot::Build(engine::GameObject& grid) {
     row.addComponent<engine::Button>().addOnClick([&slot] { slot.ClickBtn(); });
     row.addComponent<ButtonScale>();
 
-    slot.m_BossSprite = &WindowParts::AddSprite(row, "Boss", "", {176, 156}, {kLeft + 100, 0, 0}, 2);
-    slot.m_LockIcon =
-        &WindowParts::AddSprite(row, "Lock", "hud_skill_lock", {60, 60}, {kLeft + 100, 0, 0}, 4).gameObject();
-    slot.m_NameLabel = &WindowParts::AddLabel(row, "Name", "", kNameSize,
-                                              {kLeft + 200 + kNameWidth / 2, 58, 0}, 4, {kNameWidth, 0});
-    slot.m_LevelLabel = &WindowParts::AddLabel(row, "Level", "", 22, {kLeft + 200 + 110, 22, 0}, 4, {220, 0});
+    slot.m_BossSprite = &WindowParts::AddSprite(
+        row, {.name = "Boss", .sprite = "", .size = {176, 156}, .position = {kLeft + 100, 0, 0}, .depth = 2});
+    slot.m_LockIcon = &WindowParts::AddSprite(row, {.name = "Lock",
+                                                    .sprite = "hud_skill_lock",
+                                                    .size = {60, 60},
+                                                    .position = {kLeft + 100, 0, 0},
+                                                    .depth = 4})
+                           .gameObject();
+    slot.m_NameLabel = &WindowParts::AddLabel(row, {.name = "Name",
+                                                    .fontSize = kNameSize,
+                                                    .position = {kLeft + 200 + kNameWidth / 2, 58, 0},
+                                                    .depth = 4,
+                                                    .size = {kNameWidth, 0}});
+    slot.m_LevelLabel = &WindowParts::AddLabel(row, {.name = "Level",
+                                                     .fontSize = 22,
+                                                     .position = {kLeft + 200 + 110, 22, 0},
+                                                     .depth = 4,
+                                                     .size = {220, 0}});
     for (engine::Label* label : {slot.m_NameLabel, slot.m_LevelLabel}) {
         label->setAlignment(engine::HAlign::Left);
         label->setColor(engine::Color::white());
         label->setShadow(true, engine::Color{0.05f, 0.03f, 0.1f, 0.85f});
     }
     slot.m_NameLabel->setBold(true);
-    engine::Label& bp = WindowParts::AddLabel(row, "BPCaption", "BP", 22, {kLeft + 440, 22, 0}, 4, {50, 0});
+    engine::Label& bp = WindowParts::AddLabel(row, {.name = "BPCaption",
+                                                    .text = "BP",
+                                                    .fontSize = 22,
+                                                    .position = {kLeft + 440, 22, 0},
+                                                    .depth = 4,
+                                                    .size = {50, 0}});
     bp.setBold(true);
     bp.setColor(engine::Color::rgb255(255, 236, 170));
     bp.setShadow(true, engine::Color{0.05f, 0.03f, 0.1f, 0.85f});
-    slot.m_NeedBPSprite =
-        &WindowParts::AddSprite(row, "NeedBP", "slot_on1", {105, 25}, {kLeft + 516, 22, 0}, 4);
+    slot.m_NeedBPSprite = &WindowParts::AddSprite(row, {.name = "NeedBP",
+                                                        .sprite = "slot_on1",
+                                                        .size = {105, 25},
+                                                        .position = {kLeft + 516, 22, 0},
+                                                        .depth = 4});
 
     engine::GameObject& drops = row.createChild("Drops");
     drops.setLocalPosition({kLeft + 236, -44, 0});
-    WindowParts::AddSlicedSprite(drops, "Strip", "ui_row", {330, 72}, {130, 0, 0}, 1)
+    WindowParts::AddSlicedSprite(
+        drops, {.name = "Strip", .sprite = "ui_row", .size = {330, 72}, .position = {130, 0, 0}, .depth = 1})
         .setColor(engine::Color{0.1f, 0.06f, 0.2f, 0.55f});
-    engine::Label& caption = WindowParts::AddLabel(drops, "Caption", "", 20, {22, 0, 0}, 4, {110, 0});
+    engine::Label& caption = WindowParts::AddLabel(
+        drops, {.name = "Caption", .fontSize = 20, .position = {22, 0, 0}, .depth = 4, .size = {110, 0}});
     caption.setColor(engine::Color::rgb255(255, 236, 170));
     caption.setBold(true);
     StageListCaptions::Attach(caption, StageListCaptions::kBossDrops);

@@ -13,7 +13,7 @@
 engine::GameObject& BossStageListWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("BossStageListWindow");
     auto& window = root.addComponent<BossStageListWindow>();
-    Main::m_BossStageListWindow = &window;
+    Main::Register(Main::m_BossStageListWindow, window);
     window.m_Frame =
         StageListFrame::Build(root, StageListCaptions::kBossTitle,
                               {{StageListCaptions::kAreaBossTab, [&window] { window.ClickAreaBoss(); }},
@@ -67,8 +67,4 @@ void BossStageListWindow::ClickBossKing() {
 
 void BossStageListWindow::Update() {
     m_ScrollRefresh.Tick(engine::Engine::current().time().deltaTime);
-}
-
-void BossStageListWindow::OnDestroy() {
-    if (Main::m_BossStageListWindow == this) Main::m_BossStageListWindow = nullptr;
 }

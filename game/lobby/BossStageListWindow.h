@@ -2,7 +2,7 @@
 // The special boss list: two tabs (area bosses, boss kings) of boss stages paid with BP at entry.
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 #include "game/lobby/BossStageListSlot.h"
 #include "game/lobby/StageListFrame.h"
 #include "game/ui/ListScrollRefresh.h"
@@ -13,7 +13,7 @@ class GameObject;
 }
 class PanelShowManager;
 
-class BossStageListWindow : public engine::Component {
+class BossStageListWindow : public RegisteredComponent {
   public:
     static constexpr int kAreaBoss = 0;
     static constexpr int kBossKing = 1;
@@ -43,5 +43,4 @@ class BossStageListWindow : public engine::Component {
 
   protected:
     void Update() override;
-    void OnDestroy() override;
 };

@@ -45,24 +45,35 @@ float NameFontSize(const std::string& name) {
 LobbyCharListSlot* LobbyCharListSlot::Build(engine::GameObject& gridObject) {
     engine::GameObject& row = gridObject.createChild("Slot");
     auto& slot = row.addComponent<LobbyCharListSlot>();
-    engine::Sprite& frame = WindowParts::AddSlicedSprite(row, "Frame", "ui_row", {128, 176}, {0, 0, 0}, 1);
+    engine::Sprite& frame = WindowParts::AddSlicedSprite(
+        row, {.name = "Frame", .sprite = "ui_row", .size = {128, 176}, .depth = 1});
     frame.gameObject().addComponent<engine::Button>().addOnClick([&slot] { slot.ClickBtn(); });
     frame.gameObject().addComponent<ButtonScale>();
     engine::GameObject& face = frame.gameObject();
     slot.m_SelectedObj =
-        &WindowParts::AddSprite(face, "Selected", "lobby_row_selected", {136, 184}, {0, 0, 0}, 2)
+        &WindowParts::AddSprite(
+             face, {.name = "Selected", .sprite = "lobby_row_selected", .size = {136, 184}, .depth = 2})
              .gameObject();
-    slot.m_IconSprite = &WindowParts::AddSprite(face, "Icon", "", {100, 100}, {0, 22, 0}, 3);
-    slot.m_NameLabel = &WindowParts::AddLabel(face, "Name", "", kNameFontSize, {0, -44, 0}, 4, {118, 0});
+    slot.m_IconSprite = &WindowParts::AddSprite(
+        face, {.name = "Icon", .sprite = "", .size = {100, 100}, .position = {0, 22, 0}, .depth = 3});
+    slot.m_NameLabel = &WindowParts::AddLabel(
+        face,
+        {.name = "Name", .fontSize = kNameFontSize, .position = {0, -44, 0}, .depth = 4, .size = {118, 0}});
     slot.m_NameLabel->setColor(engine::Color::white());
-    slot.m_LevelLabel = &WindowParts::AddLabel(face, "Level", "", 20, {0, -68, 0}, 4, {118, 0});
+    slot.m_LevelLabel = &WindowParts::AddLabel(
+        face, {.name = "Level", .fontSize = 20, .position = {0, -68, 0}, .depth = 4, .size = {118, 0}});
     slot.m_LevelLabel->setBold(true);
     slot.m_LevelLabel->setColor(kLevelColor);
 
     engine::GameObject& lock = face.createChild("Lock");
     slot.m_LockObj = &lock;
-    WindowParts::AddSprite(lock, "LockIcon", "lobby_icon_lock", {44, 44}, {0, 22, 0}, 5);
-    engine::Label& lockText = WindowParts::AddLabel(lock, "LockText", "", 18, {0, -10, 0}, 5, {118, 0});
+    WindowParts::AddSprite(lock, {.name = "LockIcon",
+                                  .sprite = "lobby_icon_lock",
+                                  .size = {44, 44},
+                                  .position = {0, 22, 0},
+                                  .depth = 5});
+    engine::Label& lockText = WindowParts::AddLabel(
+        lock, {.name = "LockText", .fontSize = 18, .position = {0, -10, 0}, .depth = 5, .size = {118, 0}});
     lockText.setBold(true);
     lockText.setShadow(true);
     LobbyCaptions::Attach(lockText, LobbyCaptions::kLocked);

@@ -9,10 +9,6 @@
 #include "game/tables/GameTableManager.h"
 #include "game/ui/PanelShowManager_Scale.h"
 
-void LobbyCharListWindow::OnDestroy() {
-    if (Main::m_LobbyCharListWindow == this) Main::m_LobbyCharListWindow = nullptr;
-}
-
 void LobbyCharListWindow::OpenWindow() {
     if (m_isVisible) return;
     m_isVisible = true;

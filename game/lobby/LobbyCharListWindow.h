@@ -2,7 +2,7 @@
 // The lobby style list: every talk-table row marked for the list (characters and backgrounds, in
 // table order) as a row with its icon and unlock level. Choosing an unlocked row changes the lobby
 // at once and leaves the list open. Pops up over the lobby with the scale animation.
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 #include "game/lobby/LobbyCharListSlot.h"
 #include "game/ui/ListScrollRefresh.h"
 #include "game/ui/ListSlotPool.h"
@@ -12,7 +12,7 @@ class GameObject;
 }
 class PanelShowManager_Scale;
 
-class LobbyCharListWindow : public engine::Component {
+class LobbyCharListWindow : public RegisteredComponent {
   public:
     bool m_isVisible = false;
     engine::GameObject* m_MainPanel = nullptr;
@@ -35,6 +35,4 @@ class LobbyCharListWindow : public engine::Component {
 
   protected:
     void Update() override;
-    // Empties Main::m_LobbyCharListWindow when it still names this window.
-    void OnDestroy() override;
 };

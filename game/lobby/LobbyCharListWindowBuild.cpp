@@ -41,11 +41,16 @@ void buildList(engine::GameObject& card, LobbyCharListWindow& window) {
     grid.cellHeight = kCellHeight;
     grid.maxPerLine = kRowsPerLine;
 
-    engine::Sprite& track = WindowParts::AddSprite(card, "ScrollBar", "lobby_scroll_track", {10, 800},
-                                                   {kListWindow.x + kListWindow.w + 6, -46, 0}, 3);
+    engine::Sprite& track =
+        WindowParts::AddSprite(card, {.name = "ScrollBar",
+                                      .sprite = "lobby_scroll_track",
+                                      .size = {10, 800},
+                                      .position = {kListWindow.x + kListWindow.w + 6, -46, 0},
+                                      .depth = 3});
     auto& bar = track.gameObject().addComponent<engine::ScrollBar>();
-    bar.setThumb(
-        &WindowParts::AddSprite(track.gameObject(), "Thumb", "lobby_scroll_thumb", {10, 120}, {0, 0, 0}, 4));
+    bar.setThumb(&WindowParts::AddSprite(
+        track.gameObject(),
+        {.name = "Thumb", .sprite = "lobby_scroll_thumb", .size = {10, 120}, .depth = 4}));
     scroll.setScrollBar(&bar);
 
     window.m_Pool.Attach(&grid, [](engine::GameObject& parent) { return LobbyCharListSlot::Build(parent); });
@@ -57,7 +62,7 @@ void buildList(engine::GameObject& card, LobbyCharListWindow& window) {
 engine::GameObject& LobbyCharListWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LobbyCharListWindow");
     auto& window = root.addComponent<LobbyCharListWindow>();
-    Main::m_LobbyCharListWindow = &window;
+    Main::Register(Main::m_LobbyCharListWindow, window);
 
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);
@@ -69,14 +74,23 @@ engine::GameObject& LobbyCharListWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& card = panel.createChild("Card");
     card.setLocalPosition({0, kCardY, 0});
     card.addComponent<engine::Panel>().setDepth(kPanelDepth + 1);
-    WindowParts::AddSlicedSprite(card, "Frame", "ui_card", kCardSize, {0, 0, 0}, 0);
-    WindowParts::AddSlicedSprite(card, "Header", "button_violet", {320, 72}, {0, kHeaderY, 0}, 2);
-    engine::Label& title = WindowParts::AddLabel(card, "Title", "", 32, {0, kHeaderY + 3, 0}, 3, {300, 0});
+    WindowParts::AddSlicedSprite(card, {.name = "Frame", .sprite = "ui_card", .size = kCardSize});
+    WindowParts::AddSlicedSprite(card, {.name = "Header",
+                                        .sprite = "button_violet",
+                                        .size = {320, 72},
+                                        .position = {0, kHeaderY, 0},
+                                        .depth = 2});
+    engine::Label& title = WindowParts::AddLabel(
+        card,
+        {.name = "Title", .fontSize = 32, .position = {0, kHeaderY + 3, 0}, .depth = 3, .size = {300, 0}});
     title.setBold(true);
     title.setColor(engine::Color::rgb255(255, 236, 170));
     LobbyCaptions::Attach(title, LobbyCaptions::kListTitle);
-    engine::Sprite& close = WindowParts::AddSprite(card, "CloseBtn", "option_icon_close", {64, 64},
-                                                   {kCardSize.x / 2 - 44, kHeaderY, 0}, 4);
+    engine::Sprite& close = WindowParts::AddSprite(card, {.name = "CloseBtn",
+                                                          .sprite = "option_icon_close",
+                                                          .size = {64, 64},
+                                                          .position = {kCardSize.x / 2 - 44, kHeaderY, 0},
+                                                          .depth = 4});
     close.gameObject().addComponent<engine::Button>().addOnClick([&window] { window.CloseWindow(); });
     close.gameObject().addComponent<ButtonScale>();
 

@@ -38,10 +38,6 @@ const TalkTable* talkRow(int index) {
 
 }  // namespace
 
-void LobbyWindow::OnDestroy() {
-    if (Main::m_LobbyWindow == this) Main::m_LobbyWindow = nullptr;
-}
-
 void LobbyWindow::OpenWindow() {
     UpdateQuestCnt();
     UpdateFaceBookBtn();

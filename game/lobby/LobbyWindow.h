@@ -2,7 +2,7 @@
 // The lobby: the chosen character standing over the chosen background, the entry buttons to every
 // lobby feature and three badges (quest rewards ready, mails waiting, BP held for boss stages).
 // The room-state machine opens it on every entry to the lobby, the stage machine after a battle.
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
@@ -11,7 +11,7 @@ class Sprite;
 }  // namespace engine
 class CharSortOrderController;
 
-class LobbyWindow : public engine::Component {
+class LobbyWindow : public RegisteredComponent {
   public:
     static constexpr int kTimeAttackLevel = 20;
     static constexpr int kInfinityLevel = 30;
@@ -74,10 +74,6 @@ class LobbyWindow : public engine::Component {
     // The rewarded advertisement, at most once every 300 s of server time; earlier presses show text
     // 183 with the seconds left.
     void ClickAds();
-
-  protected:
-    // Empties Main::m_LobbyWindow when it still names this window.
-    void OnDestroy() override;
 
   private:
     void UpdateBPBadge();

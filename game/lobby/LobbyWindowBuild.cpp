@@ -35,7 +35,8 @@ void onClick(engine::GameObject& object, LobbyWindow& window, Handler handler) {
 
 engine::Label& captionUnder(engine::GameObject& button, int captionId, float y, engine::Vec2 size,
                             float fontSize) {
-    engine::Label& label = WindowParts::AddLabel(button, "Caption", "", fontSize, {0, y, 0}, 6, size);
+    engine::Label& label = WindowParts::AddLabel(
+        button, {.name = "Caption", .fontSize = fontSize, .position = {0, y, 0}, .depth = 6, .size = size});
     label.setBold(true);
     label.setColor(engine::Color::white());
     label.setShadow(true, engine::Color{0.08f, 0.04f, 0.16f, 0.9f});
@@ -49,21 +50,31 @@ engine::Label& captionUnder(engine::GameObject& button, int captionId, float y, 
 engine::GameObject& iconButton(engine::GameObject& parent, LobbyWindow& window, const char* name,
                                const char* icon, int captionId, engine::Vec3 position, float size,
                                Handler handler) {
-    engine::Sprite& art = WindowParts::AddSprite(parent, name, icon, {size, size}, position, 2);
+    engine::Sprite& art = WindowParts::AddSprite(
+        parent, {.name = name, .sprite = icon, .size = {size, size}, .position = position, .depth = 2});
     engine::GameObject& button = art.gameObject();
     onClick(button, window, handler);
     const engine::Vec2 plate{size + 32, 40};
     const float plateY = -size * 0.5f - 8;
-    WindowParts::AddSprite(button, "Plate", "lobby_caption_plate", plate, {0, plateY, 0}, 5);
+    WindowParts::AddSprite(button, {.name = "Plate",
+                                    .sprite = "lobby_caption_plate",
+                                    .size = plate,
+                                    .position = {0, plateY, 0},
+                                    .depth = 5});
     captionUnder(button, captionId, plateY + 1, {plate.x - 6, plate.y - 2}, size < 90 ? 16 : 17);
     return button;
 }
 
 // A red count badge at the icon's upper right; returns its root (hidden until there is a count).
 engine::GameObject& countBadge(engine::GameObject& button, float size, engine::Label*& label) {
-    engine::Sprite& badge =
-        WindowParts::AddSprite(button, "Badge", "lobby_badge", {38, 38}, {size * 0.36f, size * 0.36f, 0}, 7);
-    label = &WindowParts::AddLabel(badge.gameObject(), "Count", "0", 22, {0, 1, 0}, 8, {36, 0});
+    engine::Sprite& badge = WindowParts::AddSprite(button, {.name = "Badge",
+                                                            .sprite = "lobby_badge",
+                                                            .size = {38, 38},
+                                                            .position = {size * 0.36f, size * 0.36f, 0},
+                                                            .depth = 7});
+    label = &WindowParts::AddLabel(
+        badge.gameObject(),
+        {.name = "Count", .text = "0", .fontSize = 22, .position = {0, 1, 0}, .depth = 8, .size = {36, 0}});
     label->setBold(true);
     label->setColor(engine::Color::white());
     badge.gameObject().setActive(false);
@@ -71,7 +82,10 @@ engine::GameObject& countBadge(engine::GameObject& button, float size, engine::L
 }
 
 void buildCharacter(engine::GameObject& content, LobbyWindow& window) {
-    WindowParts::AddSprite(content, "CharShadow", "lobby_stage_glow", {300, 90}, {0, kCharacterFeetY, 0}, 0);
+    WindowParts::AddSprite(content, {.name = "CharShadow",
+                                     .sprite = "lobby_stage_glow",
+                                     .size = {300, 90},
+                                     .position = {0, kCharacterFeetY, 0}});
     engine::GameObject& root = content.createChild("CharRoot");
     root.setLocalPosition({0, kCharacterFeetY, 0});
     root.setLocalScale({kCharacterScale, kCharacterScale, 1});
@@ -114,15 +128,23 @@ void buildColumns(engine::GameObject& content, LobbyWindow& window) {
 }
 
 void buildBPBadge(engine::GameObject& bossButton, LobbyWindow& window, float size) {
-    engine::Sprite& plate = WindowParts::AddSprite(bossButton, "BPBadge", "lobby_caption_plate", {116, 28},
-                                                   {0, size * 0.5f + 10, 0}, 6);
-    engine::Label& bp = WindowParts::AddLabel(plate.gameObject(), "BP", "", 16, {-40, 1, 0}, 7, {34, 0});
+    engine::Sprite& plate = WindowParts::AddSprite(bossButton, {.name = "BPBadge",
+                                                                .sprite = "lobby_caption_plate",
+                                                                .size = {116, 28},
+                                                                .position = {0, size * 0.5f + 10, 0},
+                                                                .depth = 6});
+    engine::Label& bp = WindowParts::AddLabel(
+        plate.gameObject(),
+        {.name = "BP", .fontSize = 16, .position = {-40, 1, 0}, .depth = 7, .size = {34, 0}});
     bp.setBold(true);
     bp.setColor(engine::Color::rgb255(191, 243, 255));
     LobbyCaptions::Attach(bp, LobbyCaptions::kBPCaption);
-    WindowParts::AddSprite(plate.gameObject(), "Slots", "slot_bg", {76, 18}, {14, 0, 0}, 7);
-    window.m_BossStageCurPointSprite =
-        &WindowParts::AddSprite(plate.gameObject(), "CurBP", "slot_on5", {76, 18}, {14, 0, 0}, 8);
+    WindowParts::AddSprite(
+        plate.gameObject(),
+        {.name = "Slots", .sprite = "slot_bg", .size = {76, 18}, .position = {14, 0, 0}, .depth = 7});
+    window.m_BossStageCurPointSprite = &WindowParts::AddSprite(
+        plate.gameObject(),
+        {.name = "CurBP", .sprite = "slot_on5", .size = {76, 18}, .position = {14, 0, 0}, .depth = 8});
     window.m_BossStageCurPointSprite->gameObject().setActive(false);
     window.m_BossStagePointPlate = &plate.gameObject();
     plate.gameObject().setActive(false);
@@ -153,9 +175,13 @@ void buildEntries(engine::GameObject& content, LobbyWindow& window) {
     }
 
     engine::GameObject& battle = WindowParts::AddButton(
-        content, "EnterStageBtn", WindowParts::ButtonStyle::Primary, {400, 80}, {0, kBattleY, 0}, 2);
+        content, {.name = "EnterStageBtn", .size = {400, 80}, .position = {0, kBattleY, 0}, .depth = 2});
     battle.getComponent<engine::Button>()->addOnClick([&window] { window.ClickEnterStage(); });
-    WindowParts::AddSprite(battle, "Icon", "lobby_icon_battle", {60, 60}, {-150, 2, 0}, 4);
+    WindowParts::AddSprite(battle, {.name = "Icon",
+                                    .sprite = "lobby_icon_battle",
+                                    .size = {60, 60},
+                                    .position = {-150, 2, 0},
+                                    .depth = 4});
     engine::Label& caption = *WindowParts::CaptionOf(battle);
     caption.setFontSize(36);
     caption.setSize({300, 44});
@@ -168,14 +194,14 @@ void buildEntries(engine::GameObject& content, LobbyWindow& window) {
 engine::GameObject& LobbyWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("LobbyWindow");
     auto& window = root.addComponent<LobbyWindow>();
-    Main::m_LobbyWindow = &window;
+    Main::Register(Main::m_LobbyWindow, window);
 
     engine::GameObject& panel = root.createChild("Panel");
     window.m_MainPanel = &panel;
     engine::GameObject& background = panel.createChild("Background");
     background.addComponent<engine::Panel>().setDepth(kBackgroundPanelDepth);
-    window.m_BGSprite =
-        &WindowParts::AddSprite(background, "BG", "lobbybg/lantern_harbor", kBackgroundSize, {0, 0, 0}, 0);
+    window.m_BGSprite = &WindowParts::AddSprite(
+        background, {.name = "BG", .sprite = "lobbybg/lantern_harbor", .size = kBackgroundSize});
 
     engine::GameObject& content = panel.createChild("Content");
     content.addComponent<engine::Panel>().setDepth(kContentPanelDepth);

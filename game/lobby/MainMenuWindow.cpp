@@ -161,7 +161,3 @@ void MainMenuWindow::Update() {
     UpdatePetMark();
     UpdateWeaponMark();
 }
-
-void MainMenuWindow::OnDestroy() {
-    if (Main::m_MainMenuWindow == this) Main::m_MainMenuWindow = nullptr;
-}

@@ -6,13 +6,13 @@
 // A toggle button closes its window when it is visible; otherwise it first closes every main-menu
 // window (HideAllWindow) and then opens its own. While the bar is visible the marks are recomputed at
 // once and then every kMarkUpdateSeconds.
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 
 namespace engine {
 class GameObject;
 }
 
-class MainMenuWindow : public engine::Component {
+class MainMenuWindow : public RegisteredComponent {
   public:
     static constexpr float kMarkUpdateSeconds = 5.f;
     // A weapon upgrade costs, per upgrade already made plus one, this many of item 1 and of the
@@ -57,5 +57,4 @@ class MainMenuWindow : public engine::Component {
 
   protected:
     void Update() override;
-    void OnDestroy() override;
 };

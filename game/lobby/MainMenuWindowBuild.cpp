@@ -51,14 +51,22 @@ const MenuButton kButtons[] = {
 
 engine::GameObject& AddMenuButton(MainMenuWindow& window, engine::GameObject& bar, const MenuButton& spec,
                                   float x) {
-    engine::Sprite& cell = WindowParts::AddSprite(bar, spec.name, "menu_btn_cell", {100, 100}, {x, 0, 0}, 2);
+    engine::Sprite& cell = WindowParts::AddSprite(bar, {.name = spec.name,
+                                                        .sprite = "menu_btn_cell",
+                                                        .size = {100, 100},
+                                                        .position = {x, 0, 0},
+                                                        .depth = 2});
     engine::GameObject& button = cell.gameObject();
     button.addComponent<engine::Button>().addOnClick(
         [&window, handler = spec.handler] { (window.*handler)(); });
     button.addComponent<ButtonScale>();
-    WindowParts::AddSprite(button, "Icon", spec.icon, {60, 60}, {0, 14, 0}, 3);
+    WindowParts::AddSprite(
+        button, {.name = "Icon", .sprite = spec.icon, .size = {60, 60}, .position = {0, 14, 0}, .depth = 3});
     engine::Label& label = kCaptionSet.Attach(
-        WindowParts::AddLabel(button, "Caption", "", 19, {0, -34, 0}, 4, {104, 26}), spec.captionId);
+        WindowParts::AddLabel(
+            button,
+            {.name = "Caption", .fontSize = 19, .position = {0, -34, 0}, .depth = 4, .size = {104, 26}}),
+        spec.captionId);
     label.setBold(true);
     label.setColor(engine::Color::rgb255(255, 244, 214));
     label.setShadow(true, engine::Color{0.08f, 0.03f, 0.18f, 0.8f});
@@ -66,8 +74,11 @@ engine::GameObject& AddMenuButton(MainMenuWindow& window, engine::GameObject& ba
 }
 
 engine::GameObject* AddNewMark(engine::GameObject& button) {
-    engine::Sprite& mark =
-        WindowParts::AddSprite(button, "NewMark", "menu_new_mark", {30, 30}, {30, 36, 0}, 6);
+    engine::Sprite& mark = WindowParts::AddSprite(button, {.name = "NewMark",
+                                                           .sprite = "menu_new_mark",
+                                                           .size = {30, 30},
+                                                           .position = {30, 36, 0},
+                                                           .depth = 6});
     mark.gameObject().setActive(false);
     return &mark.gameObject();
 }
@@ -77,14 +88,15 @@ engine::GameObject* AddNewMark(engine::GameObject& button) {
 engine::GameObject& MainMenuWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("MainMenuWindow");
     auto& window = root.addComponent<MainMenuWindow>();
-    Main::m_MainMenuWindow = &window;
+    Main::Register(Main::m_MainMenuWindow, window);
 
     engine::GameObject& panel = root.createChild("Panel");
     panel.setLocalPosition({0, kBarY, 0});
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);
     window.m_MainPanel = &panel;
     // The bar swallows taps between its buttons, so they never reach the battle field below.
-    engine::Sprite& bar = WindowParts::AddSprite(panel, "Bar", "menu_bar_bg", kBarSize, {0, 0, 0}, 0);
+    engine::Sprite& bar =
+        WindowParts::AddSprite(panel, {.name = "Bar", .sprite = "menu_bar_bg", .size = kBarSize});
     bar.gameObject().addComponent<engine::Button>().pressedColor = engine::Color::white();
     // On screens taller than the canvas the bar's colour runs on to the bottom edge.
     engine::GameObject& extension = panel.createChild("BarExtension");

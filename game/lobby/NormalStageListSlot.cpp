@@ -27,8 +27,11 @@ constexpr float kNameWidth = 370;
 
 engine::GameObject& AddMarker(engine::GameObject& row, const char* name, const char* art, int captionId,
                               float y, engine::Color textColor) {
-    engine::Sprite& plate = WindowParts::AddSlicedSprite(row, name, art, {150, 42}, {196, y, 0}, 3);
-    engine::Label& label = WindowParts::AddLabel(plate.gameObject(), "Label", "", 22, {0, 2, 0}, 4, {140, 0});
+    engine::Sprite& plate = WindowParts::AddSlicedSprite(
+        row, {.name = name, .sprite = art, .size = {150, 42}, .position = {196, y, 0}, .depth = 3});
+    engine::Label& label = WindowParts::AddLabel(
+        plate.gameObject(),
+        {.name = "Label", .fontSize = 22, .position = {0, 2, 0}, .depth = 4, .size = {140, 0}});
     label.setBold(true);
     label.setColor(textColor);
     StageListCaptions::Attach(label, captionId);
@@ -86,9 +89,14 @@ NormalStageListSlot* NormalStageListSlot::Build(engine::GameObject& grid) {
     row.addComponent<engine::Button>().addOnClick([&slot] { slot.ClickBtn(); });
     row.addComponent<ButtonScale>();
 
-    slot.m_NameLabel = &WindowParts::AddLabel(row, "Name", "", kNameSize, {kLeft + kNameWidth / 2, 56, 0}, 4,
-                                              {kNameWidth, 0});
-    slot.m_LevelLabel = &WindowParts::AddLabel(row, "Level", "", 22, {kLeft + 190, 18, 0}, 4, {380, 0});
+    slot.m_NameLabel = &WindowParts::AddLabel(row, {.name = "Name",
+                                                    .fontSize = kNameSize,
+                                                    .position = {kLeft + kNameWidth / 2, 56, 0},
+                                                    .depth = 4,
+                                                    .size = {kNameWidth, 0}});
+    slot.m_LevelLabel = &WindowParts::AddLabel(
+        row,
+        {.name = "Level", .fontSize = 22, .position = {kLeft + 190, 18, 0}, .depth = 4, .size = {380, 0}});
     for (engine::Label* label : {slot.m_NameLabel, slot.m_LevelLabel}) {
         label->setAlignment(engine::HAlign::Left);
         label->setColor(engine::Color::white());
@@ -101,15 +109,22 @@ NormalStageListSlot* NormalStageListSlot::Build(engine::GameObject& grid) {
                    engine::Color::rgb255(74, 40, 6));
     slot.m_ClearMarker = &AddMarker(row, "ClearMarker", "button_violet", StageListCaptions::kClearedMarker, 8,
                                     engine::Color::rgb255(255, 250, 240));
-    slot.m_LockIcon =
-        &WindowParts::AddSprite(row, "Lock", "hud_skill_lock", {60, 60}, {228, 30, 0}, 4).gameObject();
+    slot.m_LockIcon = &WindowParts::AddSprite(row, {.name = "Lock",
+                                                    .sprite = "hud_skill_lock",
+                                                    .size = {60, 60},
+                                                    .position = {228, 30, 0},
+                                                    .depth = 4})
+                           .gameObject();
 
     engine::GameObject& pets = row.createChild("DropPets");
     pets.setLocalPosition({0, -50, 0});
     slot.m_DropPetRoot = &pets;
-    WindowParts::AddSlicedSprite(pets, "Strip", "ui_row", {StageListFrame::kRowWidth - 24, 64}, {0, 0, 0}, 1)
+    WindowParts::AddSlicedSprite(
+        pets, {.name = "Strip", .sprite = "ui_row", .size = {StageListFrame::kRowWidth - 24, 64}, .depth = 1})
         .setColor(engine::Color{0.1f, 0.06f, 0.2f, 0.55f});
-    engine::Label& caption = WindowParts::AddLabel(pets, "Caption", "", 22, {kLeft + 70, 0, 0}, 4, {150, 0});
+    engine::Label& caption = WindowParts::AddLabel(
+        pets,
+        {.name = "Caption", .fontSize = 22, .position = {kLeft + 70, 0, 0}, .depth = 4, .size = {150, 0}});
     caption.setColor(engine::Color::rgb255(255, 236, 170));
     caption.setBold(true);
     StageListCaptions::Attach(caption, StageListCaptions::kDropPets);

@@ -30,13 +30,14 @@ PanelShowManager_Scale& BuildLockPanel(engine::GameObject& card) {
     engine::GameObject& panel = card.createChild("LockPanel");
     panel.addComponent<engine::Panel>().setDepth(StageListFrame::kPanelDepth + 5);
     auto& show = panel.addComponent<PanelShowManager_Scale>();
-    WindowParts::AddSlicedSprite(panel, "Frame", "ui_card_solid", {480, 220}, {0, 0, 0}, 0);
-    engine::Label& text = WindowParts::AddLabel(panel, "Text", "", 28, {0, 30, 0}, 2, {420, 120});
+    WindowParts::AddSlicedSprite(panel, {.name = "Frame", .sprite = "ui_card_solid", .size = {480, 220}});
+    engine::Label& text = WindowParts::AddLabel(
+        panel, {.name = "Text", .fontSize = 28, .position = {0, 30, 0}, .depth = 2, .size = {420, 120}});
     text.setMultiLine(true);
     text.setColor(engine::Color::rgb255(255, 246, 214));
     StageListCaptions::Attach(text, StageListCaptions::kLockPanelText);
-    engine::GameObject& ok =
-        WindowParts::AddButton(panel, "OkBtn", WindowParts::ButtonStyle::Primary, {180, 64}, {0, -60, 0}, 3);
+    engine::GameObject& ok = WindowParts::AddButton(
+        panel, {.name = "OkBtn", .size = {180, 64}, .position = {0, -60, 0}, .depth = 3});
     if (engine::Label* caption = WindowParts::CaptionOf(ok))
         caption->setText(FixedCaptions::Text(kOkCaption));
     ok.getComponent<engine::Button>()->addOnClick([&show] { show.Hide(); });
@@ -49,7 +50,7 @@ PanelShowManager_Scale& BuildLockPanel(engine::GameObject& card) {
 engine::GameObject& NormalStageListWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("NormalStageListWindow");
     auto& window = root.addComponent<NormalStageListWindow>();
-    Main::m_NormalStageListWindow = &window;
+    Main::Register(Main::m_NormalStageListWindow, window);
     window.m_Frame =
         StageListFrame::Build(root, StageListCaptions::kNormalTitle,
                               {{StageListCaptions::kNormalTab, [&window] { window.ClickNormal(); }},
@@ -119,8 +120,4 @@ void NormalStageListWindow::ChooseDifficulty(int offset) {
 
 void NormalStageListWindow::Update() {
     m_ScrollRefresh.Tick(engine::Engine::current().time().deltaTime);
-}
-
-void NormalStageListWindow::OnDestroy() {
-    if (Main::m_NormalStageListWindow == this) Main::m_NormalStageListWindow = nullptr;
 }

@@ -2,7 +2,7 @@
 // The normal stage list: three difficulty tabs (normal, hard, hell) of fifteen stages each. Choosing
 // an open stage asks to make it the current stage, which the lobby's enter button then plays; no
 // battle starts from here.
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 #include "game/lobby/NormalStageListSlot.h"
 #include "game/lobby/StageListFrame.h"
 #include "game/ui/ListScrollRefresh.h"
@@ -14,7 +14,7 @@ class GameObject;
 class PanelShowManager;
 class PanelShowManager_Scale;
 
-class NormalStageListWindow : public engine::Component {
+class NormalStageListWindow : public RegisteredComponent {
   public:
     static constexpr int kStagesPerDifficulty = 15;
     static constexpr int kNormalOffset = 0;
@@ -51,7 +51,6 @@ class NormalStageListWindow : public engine::Component {
 
   protected:
     void Update() override;
-    void OnDestroy() override;
 
   private:
     void ChooseDifficulty(int offset);

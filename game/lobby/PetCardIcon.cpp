@@ -40,10 +40,15 @@ PetCardIcon PetCardIcon::Build(engine::GameObject& parent, const std::string& na
     engine::GameObject& root = parent.createChild(name);
     root.setLocalPosition(position);
     card.m_Root = &root;
-    card.m_Frame = &WindowParts::AddSprite(root, "Frame", "inframe1_dark", {size, size}, {0, 0, 0}, depth);
-    card.m_Face = &WindowParts::AddSprite(root, "Face", "", {size * 0.8f, size * 0.8f}, {0, 0, 0}, depth + 1);
-    card.m_Grade = &WindowParts::AddSprite(root, "Grade", "", {size * 0.5f, size * 0.24f},
-                                           {0, -size * 0.42f, 0}, depth + 2);
+    card.m_Frame = &WindowParts::AddSprite(
+        root, {.name = "Frame", .sprite = "inframe1_dark", .size = {size, size}, .depth = depth});
+    card.m_Face = &WindowParts::AddSprite(
+        root, {.name = "Face", .sprite = "", .size = {size * 0.8f, size * 0.8f}, .depth = depth + 1});
+    card.m_Grade = &WindowParts::AddSprite(root, {.name = "Grade",
+                                                  .sprite = "",
+                                                  .size = {size * 0.5f, size * 0.24f},
+                                                  .position = {0, -size * 0.42f, 0},
+                                                  .depth = depth + 2});
     card.m_Face->gameObject().setActive(false);
     card.m_Grade->gameObject().setActive(false);
     return card;

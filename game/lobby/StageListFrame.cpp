@@ -31,13 +31,21 @@ const engine::Color kDarkCaption = engine::Color::rgb255(74, 40, 6);
 const engine::Color kLightCaption = engine::Color::rgb255(255, 250, 240);
 
 void AddTitle(StageListFrame& frame, engine::GameObject& card, int titleId, std::function<void()> onClose) {
-    WindowParts::AddSlicedSprite(card, "Header", "button_violet", {330, 72}, {0, 444, 0}, 2);
-    engine::Label& title = WindowParts::AddLabel(card, "Title", "", 34, {0, 447, 0}, 3, {310, 0});
+    WindowParts::AddSlicedSprite(card, {.name = "Header",
+                                        .sprite = "button_violet",
+                                        .size = {330, 72},
+                                        .position = {0, 444, 0},
+                                        .depth = 2});
+    engine::Label& title = WindowParts::AddLabel(
+        card, {.name = "Title", .fontSize = 34, .position = {0, 447, 0}, .depth = 3, .size = {310, 0}});
     title.setBold(true);
     title.setColor(kCream);
     frame.m_TitleLabel = &StageListCaptions::Attach(title, titleId);
-    engine::Sprite& close =
-        WindowParts::AddSprite(card, "CloseBtn", "option_icon_close", {64, 64}, {258, 444, 0}, 4);
+    engine::Sprite& close = WindowParts::AddSprite(card, {.name = "CloseBtn",
+                                                          .sprite = "option_icon_close",
+                                                          .size = {64, 64},
+                                                          .position = {258, 444, 0},
+                                                          .depth = 4});
     close.gameObject().addComponent<engine::Button>().addOnClick(std::move(onClose));
     close.gameObject().addComponent<ButtonScale>();
 }
@@ -49,9 +57,11 @@ void AddTabs(StageListFrame& frame, engine::GameObject& card, const std::vector<
         (kViewWidth - gap * static_cast<float>(tabs.size() - 1)) / static_cast<float>(tabs.size());
     float x = -kViewWidth / 2 + width / 2;
     for (size_t i = 0; i < tabs.size(); ++i) {
-        engine::GameObject& tab =
-            WindowParts::AddButton(card, "Tab" + std::to_string(i), WindowParts::ButtonStyle::Secondary,
-                                   {width, 64}, {x, kTabY, 0}, 4);
+        engine::GameObject& tab = WindowParts::AddButton(card, {.name = "Tab" + std::to_string(i),
+                                                                .style = WindowParts::ButtonStyle::Secondary,
+                                                                .size = {width, 64},
+                                                                .position = {x, kTabY, 0},
+                                                                .depth = 4});
         if (engine::Label* caption = WindowParts::CaptionOf(tab)) {
             StageListCaptions::Attach(*caption, tabs[i].captionId);
             caption->setFontSize(28);
@@ -66,7 +76,11 @@ void AddScrollView(StageListFrame& frame, engine::GameObject& card, float rowHei
     const float height = kViewTop - kViewBottom;
     const float centreY = (kViewTop + kViewBottom) / 2;
     // The well behind the rows stays put while the rows scroll (it sits beside the view, not in it).
-    WindowParts::AddSlicedSprite(card, "Well", "ui_row", {kViewWidth + 12, height + 12}, {0, centreY, 0}, 1)
+    WindowParts::AddSlicedSprite(card, {.name = "Well",
+                                        .sprite = "ui_row",
+                                        .size = {kViewWidth + 12, height + 12},
+                                        .position = {0, centreY, 0},
+                                        .depth = 1})
         .setColor(engine::Color{0.75f, 0.72f, 0.9f, 0.55f});
     engine::GameObject& view = card.createChild("ScrollView");
     view.setLocalPosition({0, centreY, 0});
@@ -88,7 +102,8 @@ void AddScrollView(StageListFrame& frame, engine::GameObject& card, float rowHei
     track.setColor(engine::Color{0.2f, 0.14f, 0.35f, 0.35f});
     track.setDepth(2);
     frame.m_ScrollBar = &bar.addComponent<engine::ScrollBar>();
-    engine::Sprite& thumb = WindowParts::AddSlicedSprite(bar, "Thumb", "ui_row", {8, 100}, {0, 0, 0}, 3);
+    engine::Sprite& thumb = WindowParts::AddSlicedSprite(
+        bar, {.name = "Thumb", .sprite = "ui_row", .size = {8, 100}, .depth = 3});
     thumb.setColor(kCream);
     frame.m_ScrollBar->setThumb(&thumb);
     frame.m_ScrollView->setScrollBar(frame.m_ScrollBar);
@@ -108,7 +123,8 @@ StageListFrame StageListFrame::Build(engine::GameObject& windowRoot, int titleId
     engine::GameObject& card = panel.createChild("Card");
     card.setLocalPosition({0, kCardY, 0});
     frame.m_Card = &card;
-    engine::Sprite& back = WindowParts::AddSlicedSprite(card, "Frame", "ui_card", kCardSize, {0, 0, 0}, 0);
+    engine::Sprite& back =
+        WindowParts::AddSlicedSprite(card, {.name = "Frame", .sprite = "ui_card", .size = kCardSize});
     // Taps on the card never reach the lobby below it.
     back.gameObject().addComponent<engine::Button>().pressedColor = engine::Color::white();
 

@@ -69,25 +69,40 @@ StoryListSlot* StoryListSlot::Build(engine::GameObject& grid) {
     row.addComponent<ButtonScale>();
 
     const float left = -StageListFrame::kRowWidth / 2 + 24;
-    WindowParts::AddSlicedSprite(row, "Shade", "ui_row", {StageListFrame::kRowWidth - 20, 60}, {0, -22, 0}, 1)
+    WindowParts::AddSlicedSprite(row, {.name = "Shade",
+                                       .sprite = "ui_row",
+                                       .size = {StageListFrame::kRowWidth - 20, 60},
+                                       .position = {0, -22, 0},
+                                       .depth = 1})
         .setColor(engine::Color{0.1f, 0.06f, 0.2f, 0.55f});
-    slot.m_NameLabel = &WindowParts::AddLabel(row, "Name", "", kNameSize, {left + kNameWidth / 2, -22, 0}, 4,
-                                              {kNameWidth, 0});
+    slot.m_NameLabel = &WindowParts::AddLabel(row, {.name = "Name",
+                                                    .fontSize = kNameSize,
+                                                    .position = {left + kNameWidth / 2, -22, 0},
+                                                    .depth = 4,
+                                                    .size = {kNameWidth, 0}});
     slot.m_NameLabel->setAlignment(engine::HAlign::Left);
     slot.m_NameLabel->setBold(true);
     slot.m_NameLabel->setColor(engine::Color::white());
     slot.m_NameLabel->setShadow(true, engine::Color{0.05f, 0.03f, 0.1f, 0.85f});
 
-    engine::Sprite& replay =
-        WindowParts::AddSlicedSprite(row, "Replay", "button_gold", {150, 46}, {196, -22, 0}, 3);
-    engine::Label& caption =
-        WindowParts::AddLabel(replay.gameObject(), "Label", "", 22, {0, 2, 0}, 4, {140, 0});
+    engine::Sprite& replay = WindowParts::AddSlicedSprite(row, {.name = "Replay",
+                                                                .sprite = "button_gold",
+                                                                .size = {150, 46},
+                                                                .position = {196, -22, 0},
+                                                                .depth = 3});
+    engine::Label& caption = WindowParts::AddLabel(
+        replay.gameObject(),
+        {.name = "Label", .fontSize = 22, .position = {0, 2, 0}, .depth = 4, .size = {140, 0}});
     caption.setBold(true);
     caption.setColor(engine::Color::rgb255(74, 40, 6));
     StageListCaptions::Attach(caption, StageListCaptions::kStoryReplay);
     slot.m_ReplayMark = &replay.gameObject();
-    slot.m_LockIcon =
-        &WindowParts::AddSprite(row, "Lock", "hud_skill_lock", {54, 54}, {232, -22, 0}, 4).gameObject();
+    slot.m_LockIcon = &WindowParts::AddSprite(row, {.name = "Lock",
+                                                    .sprite = "hud_skill_lock",
+                                                    .size = {54, 54},
+                                                    .position = {232, -22, 0},
+                                                    .depth = 4})
+                           .gameObject();
     row.setActive(false);
     return &slot;
 }

@@ -13,7 +13,7 @@
 engine::GameObject& StoryListWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("StoryListWindow");
     auto& window = root.addComponent<StoryListWindow>();
-    Main::m_StoryListWindow = &window;
+    Main::Register(Main::m_StoryListWindow, window);
     window.m_Frame =
         StageListFrame::Build(root, StageListCaptions::kStoryTitle,
                               {{StageListCaptions::kStoryAreaBossTab, [&window] { window.ClickAreaBoss(); }},
@@ -67,8 +67,4 @@ void StoryListWindow::ClickBossKing() {
 
 void StoryListWindow::Update() {
     m_ScrollRefresh.Tick(engine::Engine::current().time().deltaTime);
-}
-
-void StoryListWindow::OnDestroy() {
-    if (Main::m_StoryListWindow == this) Main::m_StoryListWindow = nullptr;
 }

@@ -2,7 +2,7 @@
 // The story list: every stage with a story dialogue, in table order; a reached stage replays it.
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 #include "game/lobby/StageListFrame.h"
 #include "game/lobby/StoryListSlot.h"
 #include "game/ui/ListScrollRefresh.h"
@@ -13,7 +13,7 @@ class GameObject;
 }
 class PanelShowManager;
 
-class StoryListWindow : public engine::Component {
+class StoryListWindow : public RegisteredComponent {
   public:
     bool m_isVisible = false;
     // The tab last pressed; the list shows every story whichever it is.
@@ -41,5 +41,4 @@ class StoryListWindow : public engine::Component {
 
   protected:
     void Update() override;
-    void OnDestroy() override;
 };

@@ -24,10 +24,6 @@ void PHPServerLayer::Start() {
     if (url.empty()) url = Server1;
 }
 
-void PHPServerLayer::OnDestroy() {
-    if (Main::m_PHPServerLayer == this) Main::m_PHPServerLayer = nullptr;
-}
-
 void PHPServerLayer::SentPacket() {
     m_isSending = true;
     if (m_LoadingPanel) m_LoadingPanel->setActive(true);

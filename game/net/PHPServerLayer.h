@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/routine/Routine.h"
 #include "game/core/GameMessageType.h"
+#include "game/core/RegisteredComponent.h"
 #include "game/net/AES256.h"
 #include "game/profile/MailBoxData.h"
 
@@ -41,13 +41,15 @@ struct PHPServerSettings {
     double timeoutSeconds = 20.0;
 };
 
-class PHPServerLayer : public engine::Component {
+class PHPServerLayer : public RegisteredComponent {
   public:
     static constexpr double kDefaultTimeoutSeconds = 20.0;
     static constexpr float kWaitStepSeconds = 0.1f;
     static constexpr const char* kBanUserText = "ban user  .";
     static constexpr const char* kHackDetectedText = "hack detected";
     static constexpr const char* kDoubleLoginText = "중복로그인";
+    // The numbered text shown when the login does not reach the title.
+    static constexpr int kLoginFailedText = 107;
 
     // A handler takes the result code and the body and returns a text (its result code, for the
     // handlers of this game).
@@ -106,8 +108,8 @@ class PHPServerLayer : public engine::Component {
     engine::Routine REQ_ReportHack(std::string kind);
     std::string RES_ReportHack(const std::string& result, const std::string& body);
 
-    // The mails of a "getmaillist" body, one per record; nothing when a record is short or a number
-    // field is not a 32-bit decimal (logged).
+    // The mails of a "getmaillist" body, one per record (an empty record is none, so "&" is an empty
+    // list); nothing when a record is short or a number field is not a 32-bit decimal (logged).
     static std::optional<std::vector<MailBoxData>> ReadMailList(const std::string& body);
     // The mails of the last successful mail-list reply (the mail box window shows them).
     std::vector<MailBoxData> m_LastMailList;
@@ -118,7 +120,6 @@ class PHPServerLayer : public engine::Component {
 
   protected:
     void Start() override;
-    void OnDestroy() override;
 
   private:
     void RegisterOwnHandlers();

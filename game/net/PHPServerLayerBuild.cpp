@@ -19,15 +19,16 @@ engine::GameObject& PHPServerLayer::Build(engine::GameObject& uiRoot, const Sett
     engine::GameObject& root = uiRoot.createChild("PHPServerLayer");
     auto& layer = root.addComponent<PHPServerLayer>();
     layer.ApplySettings(settings);
-    Main::m_PHPServerLayer = &layer;
+    Main::Register(Main::m_PHPServerLayer, layer);
 
     engine::GameObject& panel = root.createChild("LoadingPanel");
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);
     WindowParts::AddBlockingBackdrop(panel, kBackdropOpacity, kPanelDepth);
     engine::GameObject& card = panel.createChild("Card");
     card.addComponent<engine::Panel>().setDepth(kPanelDepth + 1);
-    WindowParts::AddSlicedSprite(card, "CardBG", "ui_card_solid", {176, 176}, {0, 0, 0}, 0);
-    engine::Sprite& ring = WindowParts::AddSprite(card, "Spinner", "loading_ring", {104, 104}, {0, 0, 0}, 1);
+    WindowParts::AddSlicedSprite(card, {.name = "CardBG", .sprite = "ui_card_solid", .size = {176, 176}});
+    engine::Sprite& ring = WindowParts::AddSprite(
+        card, {.name = "Spinner", .sprite = "loading_ring", .size = {104, 104}, .depth = 1});
     engine::Engine::current()
         .tweens()
         .rotateBy(ring.gameObject(), -360, kTurnSeconds)

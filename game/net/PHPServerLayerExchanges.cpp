@@ -8,7 +8,6 @@
 #include "game/core/LanguageSelectWindow.h"
 #include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
-#include "game/core/WindowParts.h"
 #include "game/lobby/LobbyWindow.h"
 #include "game/net/LoginRecord.h"
 #include "game/net/PHPServerLayer.h"
@@ -19,17 +18,6 @@
 namespace {
 constexpr int kUpdateAppText = 182;
 constexpr size_t kMailFieldCount = 8;
-
-// Shown when the login did not reach the title and the server sent no message of its own; the
-// numbered texts are not loaded yet at that point.
-constexpr Caption kLoginFailedText = {
-    "서버에 연결할 수 없습니다. 게임을 다시 시작해 주세요.",
-    "Could not connect to the server. Please restart the game.",
-    "サーバーに接続できません。ゲームを再起動してください。",
-    "无法连接到服务器。请重新启动游戏。",
-    "無法連線到伺服器。請重新啟動遊戲。",
-    "No se puede conectar con el servidor. Reinicia el juego.",
-};
 
 std::optional<int32_t> ParseInt32(const std::string& text) {
     int32_t value = 0;
@@ -60,9 +48,14 @@ engine::Routine PHPServerLayer::REQ_Login() {
     if (!alive.expired() && outcome != "1" && !outcome.empty()) ShowLoginFailure();
 }
 
+// The numbered texts normally come with a successful login; a failed one loads them for its message.
 void PHPServerLayer::ShowLoginFailure() {
     engine::Log::warning("login did not succeed; the game stays at the login step");
-    QueueMessage(GameMessageType::NorMessage, WindowParts::Text(kLoginFailedText));
+    if (ErrorList::GetErrorText(kLoginFailedText).empty()) {
+        ErrorList::Clear();
+        ErrorList::Load_ErrorListFile("GameTable/ErrorList");
+    }
+    QueueMessage(GameMessageType::NorMessage, ErrorList::GetErrorText(kLoginFailedText));
 }
 
 std::string PHPServerLayer::RES_Login(const std::string& result, const std::string& body) {
@@ -129,6 +122,7 @@ engine::Routine PHPServerLayer::REQ_GetMailList() {
 std::optional<std::vector<MailBoxData>> PHPServerLayer::ReadMailList(const std::string& body) {
     std::vector<MailBoxData> mails;
     for (const std::string& record : ServerReply::Records(body)) {
+        if (record.empty()) continue;  // no mail: the body "&" of an empty list holds only this
         std::vector<std::string> f = ServerReply::Fields(record);
         if (f.size() < kMailFieldCount) {
             engine::Log::error("mail list: a record has " + std::to_string(f.size()) + " fields, not 8");

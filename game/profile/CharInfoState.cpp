@@ -14,11 +14,10 @@ class FieldReader {
     size_t count() const { return pieces_.size(); }
     bool ok() const { return error_.empty(); }
 
-    int32_t Int(int index, int32_t low = INT32_MIN, int32_t high = INT32_MAX) {
+    int32_t Int(int index) {
         if (!ok()) return 0;
         auto value = StateText::ParseInt32(pieces_[index]);
         if (!value) return Fail(index, "is not a 32-bit number"), 0;
-        if (*value < low || *value > high) return Fail(index, "is out of range"), 0;
         return *value;
     }
     int64_t Long(int index) {
@@ -53,7 +52,35 @@ class FieldReader {
     std::string& error_;
 };
 
+constexpr int32_t kLastRune = 3;
+constexpr int32_t kLastDeck = 4;
+constexpr int32_t kLastLanguage = 5;
+
+// Puts fallback in place of a value outside low..high and notes it.
+void DefaultOutside(int32_t& value, int32_t low, int32_t high, int32_t fallback, const std::string& what,
+                    std::vector<std::string>& notes) {
+    if (value >= low && value <= high) return;
+    std::string range =
+        std::to_string(low) + ".." + (high == INT32_MAX ? std::string() : std::to_string(high));
+    notes.push_back(what + " " + std::to_string(value) + " is outside " + range + "; loaded as " +
+                    std::to_string(fallback));
+    value = fallback;
+}
+
 }  // namespace
+
+std::vector<std::string> CharInfoState::ApplySafeDefaults(int32_t petSlots, int32_t deviceLanguage) {
+    std::vector<std::string> notes;
+    DefaultOutside(curStage, 0, INT32_MAX, 0, "current stage", notes);
+    for (int skill = 0; skill < kSkillCount; ++skill)
+        DefaultOutside(runeChoice[skill], -1, kLastRune, -1, "rune choice of skill " + std::to_string(skill),
+                       notes);
+    DefaultOutside(selectedPet, -1, petSlots > 0 ? petSlots - 1 : INT32_MAX, -1, "selected pet", notes);
+    DefaultOutside(weaponDeck, 0, kLastDeck, 0, "weapon deck", notes);
+    DefaultOutside(language, 0, kLastLanguage, deviceLanguage, "language", notes);
+    DefaultOutside(lastWeaponId, 0, INT32_MAX, 0, "last weapon id", notes);
+    return notes;
+}
 
 std::optional<CharInfoState> CharInfoState::Parse(std::string_view text, std::string& error) {
     error.clear();
@@ -66,15 +93,15 @@ std::optional<CharInfoState> CharInfoState::Parse(std::string_view text, std::st
     CharInfoState state;
     state.point = fields.Long(0);
     state.jewel = fields.Long(1);
-    state.curStage = fields.Int(2, 0);
+    state.curStage = fields.Int(2);
     state.exp = fields.Long(3);
     fields.Int(4);  // reserved
-    for (int skill = 0; skill < kSkillCount; ++skill) state.runeChoice[skill] = fields.Int(5 + skill, -1, 3);
-    state.selectedPet = fields.Int(9, -1);
-    state.weaponDeck = fields.Int(10, 0, 4);
+    for (int skill = 0; skill < kSkillCount; ++skill) state.runeChoice[skill] = fields.Int(5 + skill);
+    state.selectedPet = fields.Int(9);
+    state.weaponDeck = fields.Int(10);
     state.petGiftCnt = fields.Int(11);
-    state.language = fields.Int(12, 0, 5);
-    state.lastWeaponId = fields.Int(13, 0);
+    state.language = fields.Int(12);
+    state.lastWeaponId = fields.Int(13);
     state.lastPauseTime = fields.Int(14);
     state.rewardPoint = fields.OptionalInt(15);
     state.maxClearStage = fields.OptionalInt(16);

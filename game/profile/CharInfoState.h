@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CharInfoState {
   public:
@@ -47,10 +48,14 @@ class CharInfoState {
     std::optional<int32_t> lobbyBG;
     std::optional<int32_t> socialEventState;
 
-    // Reads a text; on a missing required field, a field that is not a number of its width or an index
-    // out of its range (language 0-5, deck 0-4, rune choice -1..3, selected pet from -1) stores the
-    // reason in error and returns nothing.
+    // Reads a text; on a missing required field or a field that is not a number of its width stores
+    // the reason in error and returns nothing. Ranges are the reader's to check (ProfileStates).
     static std::optional<CharInfoState> Parse(std::string_view text, std::string& error);
+    // Replaces every value the game never writes by its safe default: a rune choice outside -1..3 by
+    // -1 (none), a deck outside 0..4 by 0, a language outside 0..5 by deviceLanguage, a selected pet
+    // below -1 or at petSlots and above by -1 (none; petSlots 0 checks only the lower bound), a
+    // negative current stage or last weapon id by 0. Returns one line per value replaced.
+    std::vector<std::string> ApplySafeDefaults(int32_t petSlots, int32_t deviceLanguage);
     // All 26 fields, every optional one included (an unset one is written as 0).
     std::string Write() const;
 };

@@ -103,8 +103,11 @@ bool ProfileStates::ReadCharInfo(UserData& user, GameTableManager* tables, std::
     auto state = CharInfoState::Parse(text, error);
     if (!state) return Fail(name, error);
     if (!tables || !SkillRecordsPresent(*tables)) return Fail(name, "the four skill records are missing");
-    if (!tables->m_PET.empty() && state->selectedPet >= static_cast<int32_t>(tables->m_PET.size()))
-        return Fail(name, "selected pet " + std::to_string(state->selectedPet) + " is no pet slot");
+    // Values the game never writes (an older table, an edited store) load as safe defaults, so the
+    // player can still log in and play.
+    for (const std::string& note : state->ApplySafeDefaults(static_cast<int32_t>(tables->m_PET.size()),
+                                                            UserData::DeviceLanguageIndex()))
+        engine::Log::warning(std::string(name) + ": " + note);
     ApplyCharInfo(user, *tables, *state);
     return true;
 }

@@ -28,9 +28,11 @@ int32_t ClampToInt32(int64_t value) {
 
 }  // namespace
 
-UserData::UserData() {
-    if (engine::Engine::hasCurrent())
-        m_SelectedLanguageIndex = LanguageIndexFor(engine::Engine::current().platform().systemLanguage());
+UserData::UserData() : m_SelectedLanguageIndex(DeviceLanguageIndex()) {}
+
+int32_t UserData::DeviceLanguageIndex() {
+    if (!engine::Engine::hasCurrent()) return LanguageIndexFor(engine::SystemLanguage::English);
+    return LanguageIndexFor(engine::Engine::current().platform().systemLanguage());
 }
 
 int32_t UserData::LanguageIndexFor(engine::SystemLanguage language) {
@@ -113,6 +115,14 @@ void UserData::AddRewardPointAt(int32_t nowUnixSeconds) {
     m_LastPauseTime = nowUnixSeconds;
 }
 
+void UserData::Update() {
+    if (!m_isLoginEnd) return;
+    m_fRewardPointTime -= engine::Engine::current().time().deltaTime;
+    if (m_fRewardPointTime >= 0) return;
+    m_fRewardPointTime = kRewardPointInterval;
+    AddRewardPoint();
+}
+
 void UserData::SetNickName(const std::string& text) {
     m_NickName = text;
     if (m_NickNameLabel) m_NickNameLabel->setText(text);
@@ -120,7 +130,8 @@ void UserData::SetNickName(const std::string& text) {
 
 std::optional<float> UserData::RegenerateBattlePoint(double serverTime) {
     if (serverTime == 0 || !std::isfinite(serverTime)) return std::nullopt;
-    if (m_CurBP >= kMaxBP) return 1.f;
+    // Only a full count rests; one above it (SetBP has no bound) is lowered once a period passes.
+    if (m_CurBP == kMaxBP) return 1.f;
     // Whole seconds since the base; a server time before the base counts as none.
     double elapsed = std::clamp(serverTime - m_LastGetBPTime, 0.0, 1e15);
     int64_t d = static_cast<int64_t>(elapsed);

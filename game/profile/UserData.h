@@ -11,9 +11,12 @@
 // State strings. Every Create...State writer returns the text the server stores; every Load...State
 // reader takes such a text and returns true when it was applied. A reader given the empty text changes
 // nothing and returns true. A reader checks the whole text first (entry counts, that every entry is a
-// number of its width, index ranges, the size limit kMaxStateTextLength, that every table slot it
-// touches holds a record); if anything is wrong it logs the reason, changes nothing at all and returns
-// false. Jewels and weapon experience are read as 64-bit numbers.
+// number of its width, the size limit kMaxStateTextLength, that every table slot it touches holds a
+// record); if anything is wrong it logs the reason, changes nothing at all and returns false. A number
+// the game never writes but that parses (a rune choice, deck, language or selected pet out of range, a
+// weapon kind the table lacks) does not lock the player out: it loads as its safe default (see
+// CharInfoState::ApplySafeDefaults; such a weapon is kept as it is) with a logged warning. Jewels and
+// weapon experience are read as 64-bit numbers.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -22,10 +25,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/guard/Guarded.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/RegisteredComponent.h"
 #include "game/profile/WeaponData.h"
 
 namespace engine {
@@ -36,7 +39,7 @@ class Label;
 // The texts of one save request, in the order the request sends them: (save key, state string).
 using ProfileSaveState = std::vector<std::pair<std::string, std::string>>;
 
-class UserData : public engine::Component {
+class UserData : public RegisteredComponent {
   public:
     static constexpr int kMaxBP = 5;
     static constexpr double kBPRegenSeconds = 300;
@@ -46,6 +49,8 @@ class UserData : public engine::Component {
     static constexpr int kCharInfoFields = 26;
     static constexpr int kCharInfoRequiredFields = 15;
     static constexpr size_t kMaxStateTextLength = 1 << 20;
+    // While the game runs, reward points accrue every this many seconds of frame time.
+    static constexpr float kRewardPointInterval = 3.f;
 
     // Start values; the language index follows the current engine's system language (English when no
     // engine is running).
@@ -54,6 +59,8 @@ class UserData : public engine::Component {
     // Language index 0-5 for a system language: Korean 0, English 1, Japanese 2, Chinese simplified 3,
     // Chinese traditional 4, Spanish 5, anything else 1.
     static int32_t LanguageIndexFor(engine::SystemLanguage language);
+    // The index of the current engine's system language (English when no engine is running).
+    static int32_t DeviceLanguageIndex();
 
     // --- Currencies and counters -------------------------------------------------------------------
     void SetPoint(int64_t value);
@@ -77,9 +84,10 @@ class UserData : public engine::Component {
     void SetNickName(const std::string& text);
 
     // One regeneration step of the battle points at the given server time (seconds since 1970 UTC):
-    // one point per full 300 s since m_LastGetBPTime, capped at kMaxBP. Returns the gauge fraction of
-    // the current 300 s to show, 1 when the points are full, nothing when serverTime is 0 (not yet
-    // received from the server).
+    // one point per full 300 s since m_LastGetBPTime, capped at kMaxBP (a count above it is lowered to
+    // it once a full period has passed). Returns the gauge fraction of the current 300 s to show, 1
+    // when the points are exactly full, nothing when serverTime is 0 (not yet received from the
+    // server).
     std::optional<float> RegenerateBattlePoint(double serverTime);
     // The same at the registry's server clock (Main::m_ServerTime).
     std::optional<float> RegenerateBattlePoint();
@@ -177,6 +185,13 @@ class UserData : public engine::Component {
     // when it is removed from the inventory.
     std::vector<std::shared_ptr<WeaponData>> m_WeaponInven;
     engine::Label* m_NickNameLabel = nullptr;
+    // Frame time left until the next accrual of reward points (AddRewardPoint) while the game runs.
+    float m_fRewardPointTime = kRewardPointInterval;
+
+  protected:
+    // After the login, every kRewardPointInterval of frame time: AddRewardPoint, so playing time
+    // earns reward points as time away does (the pause stamps the time, the resume credits it).
+    void Update() override;
 
   private:
     int32_t CharacterLevel() const;

@@ -17,7 +17,7 @@ bool Fail(const std::string& reason) {
     return false;
 }
 
-std::optional<WeaponData> ParseRecord(std::string_view record, size_t weaponSlots, std::string& error) {
+std::optional<WeaponData> ParseRecord(std::string_view record, std::string& error) {
     auto fields = StateText::Split(record, ',');
     if (fields.size() < 4) {
         error = "has " + std::to_string(fields.size()) + " fields, needs 4";
@@ -29,10 +29,6 @@ std::optional<WeaponData> ParseRecord(std::string_view record, size_t weaponSlot
     auto upgrade = StateText::ParseInt32(fields[3]);
     if (!id || !kind || !exp || !upgrade) {
         error = "has a field that is not a number";
-        return std::nullopt;
-    }
-    if (*kind < 0 || (weaponSlots > 0 && static_cast<size_t>(*kind) >= weaponSlots)) {
-        error = "has weapon kind " + std::to_string(*kind) + ", no weapon table slot";
         return std::nullopt;
     }
     WeaponData weapon;
@@ -66,8 +62,15 @@ bool WeaponInvenState::Read(UserData& user, const GameTableManager* tables, std:
     for (size_t i = 0; i < records.size(); ++i) {
         if (records[i].size() <= 1) continue;
         std::string error;
-        auto weapon = ParseRecord(records[i], weaponSlots, error);
+        auto weapon = ParseRecord(records[i], error);
         if (!weapon) return Fail("record " + std::to_string(i) + " " + error);
+        // Kept as it is, so a save writes it back unchanged; the stats and screens treat it as an
+        // unknown weapon (no attack, a placeholder picture).
+        if (weapon->m_WPTIndex < 0 ||
+            (weaponSlots > 0 && static_cast<size_t>(weapon->m_WPTIndex) >= weaponSlots))
+            engine::Log::warning(std::string(kName) + ": weapon " + std::to_string(weapon->m_id) +
+                                 " has kind " + std::to_string(weapon->m_WPTIndex) +
+                                 ", which the weapon table lacks");
         weapons.push_back(std::move(*weapon));
     }
     int32_t highestId = user.m_LastMakeWeaponID;

@@ -182,7 +182,3 @@ void TalkWindowManager::CloseWindow() {
 void TalkWindowManager::SetTalking(bool talking) {
     if (Main::m_StageManager) Main::m_StageManager->m_isTalking = talking;
 }
-
-void TalkWindowManager::OnDestroy() {
-    if (Main::m_TalkWindowManager == this) Main::m_TalkWindowManager = nullptr;
-}

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 #include "game/story/TalkWindowState.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ class Sprite;
 
 class TalkWindowRightFace;
 
-class TalkWindowManager : public engine::Component {
+class TalkWindowManager : public RegisteredComponent {
   public:
     static constexpr const char* kNextSound = "talknext_touch";
 
@@ -54,9 +54,6 @@ class TalkWindowManager : public engine::Component {
 
     // Builds the dialogue (hidden) under the interface root and fills Main::m_TalkWindowManager.
     static engine::GameObject& Build(engine::GameObject& uiRoot);
-
-  protected:
-    void OnDestroy() override;
 
   private:
     void SetTalking(bool talking);

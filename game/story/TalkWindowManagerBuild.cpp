@@ -31,14 +31,23 @@ TalkWindowRightFace& BuildSpeakerPanel(engine::GameObject& panel, int side) {
     faceRoot.setLocalScale({-kPortraitScale * sign, kPortraitScale, 1});
     face.m_FaceRoot = &faceRoot;
 
-    engine::Sprite& plate = WindowParts::AddSlicedSprite(root, "NamePlate", "button_violet", {250, 64},
-                                                         {150 * sign, kFrameY + 128, 0}, 31);
-    face.m_NameLabel = &WindowParts::AddLabel(plate.gameObject(), "Name", "", 28, {0, 2, 0}, 32, {230, 0});
+    engine::Sprite& plate = WindowParts::AddSlicedSprite(root, {.name = "NamePlate",
+                                                                .sprite = "button_violet",
+                                                                .size = {250, 64},
+                                                                .position = {150 * sign, kFrameY + 128, 0},
+                                                                .depth = 31});
+    face.m_NameLabel = &WindowParts::AddLabel(
+        plate.gameObject(),
+        {.name = "Name", .fontSize = 28, .position = {0, 2, 0}, .depth = 32, .size = {230, 0}});
     face.m_NameLabel->setBold(true);
     face.m_NameLabel->setColor(kCream);
     face.m_NameLabel->setShadow(true);
 
-    face.m_SpeechLabel = &WindowParts::AddLabel(root, "Speech", "", 28, {0, kFrameY - 16, 0}, 32, {540, 170});
+    face.m_SpeechLabel = &WindowParts::AddLabel(root, {.name = "Speech",
+                                                       .fontSize = 28,
+                                                       .position = {0, kFrameY - 16, 0},
+                                                       .depth = 32,
+                                                       .size = {540, 170}});
     face.m_SpeechLabel->setMultiLine(true);
     face.m_SpeechLabel->setAlignment(engine::HAlign::Left, engine::VAlign::Top);
     face.m_SpeechLabel->setColor(engine::Color::rgb255(244, 240, 255));
@@ -51,7 +60,7 @@ TalkWindowRightFace& BuildSpeakerPanel(engine::GameObject& panel, int side) {
 engine::GameObject& TalkWindowManager::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("TalkWindowManager");
     auto& window = root.addComponent<TalkWindowManager>();
-    Main::m_TalkWindowManager = &window;
+    Main::Register(Main::m_TalkWindowManager, window);
 
     engine::GameObject& panel = root.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);
@@ -59,15 +68,23 @@ engine::GameObject& TalkWindowManager::Build(engine::GameObject& uiRoot) {
     engine::GameObject& tapArea = WindowParts::AddBlockingBackdrop(panel, 1, kPanelDepth - 1);
     tapArea.find("Shade")->getComponent<engine::Button>()->addOnClick([&window] { window.ClickBtn(); });
 
-    window.m_BgSprite = &WindowParts::AddSprite(panel, "Background", "bg1", {720, 1316}, {0, 0, 0}, 0);
+    window.m_BgSprite =
+        &WindowParts::AddSprite(panel, {.name = "Background", .sprite = "bg1", .size = {720, 1316}});
     window.m_BgSprite->gameObject().setActive(false);
     // Darkens the lower part of the picture behind the speech so the text stays readable.
-    WindowParts::AddSprite(panel, "Shade", "talk_shade", {720, 620}, {0, -258, 0}, 1);
+    WindowParts::AddSprite(
+        panel,
+        {.name = "Shade", .sprite = "talk_shade", .size = {720, 620}, .position = {0, -258, 0}, .depth = 1});
 
     engine::GameObject& frame = panel.createChild("SpeechFrame");
-    WindowParts::AddSlicedSprite(frame, "Frame", "ui_card", {600, 236}, {0, kFrameY, 0}, 30);
-    engine::Sprite& next =
-        WindowParts::AddSprite(frame, "NextMark", "talk_next", {34, 26}, {262, kFrameY - 94, 0}, 33);
+    WindowParts::AddSlicedSprite(
+        frame,
+        {.name = "Frame", .sprite = "ui_card", .size = {600, 236}, .position = {0, kFrameY, 0}, .depth = 30});
+    engine::Sprite& next = WindowParts::AddSprite(frame, {.name = "NextMark",
+                                                          .sprite = "talk_next",
+                                                          .size = {34, 26},
+                                                          .position = {262, kFrameY - 94, 0},
+                                                          .depth = 33});
     engine::Engine::current()
         .tweens()
         .moveLocalY(next.gameObject(), kFrameY - 86, 0.45f)

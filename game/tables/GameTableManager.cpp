@@ -78,12 +78,8 @@ GameTableManager::TextSource GameTableManager::FolderSource(std::string folder) 
 
 GameTableManager& GameTableManager::Build(engine::GameObject& parent) {
     auto& tables = parent.createChild("GameTableManager").addComponent<GameTableManager>();
-    Main::m_GameTableManager = &tables;
+    Main::Register(Main::m_GameTableManager, tables);
     return tables;
-}
-
-void GameTableManager::OnDestroy() {
-    if (Main::m_GameTableManager == this) Main::m_GameTableManager = nullptr;
 }
 
 void GameTableManager::Start() {

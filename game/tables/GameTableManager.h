@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/core/RegisteredComponent.h"
 #include "game/tables/BossStageTable.h"
 #include "game/tables/CharTalkTable.h"
 #include "game/tables/ItemTable.h"
@@ -38,7 +38,7 @@
 template <typename Record>
 using TableArray = std::vector<std::unique_ptr<Record>>;
 
-class GameTableManager : public engine::Component {
+class GameTableManager : public RegisteredComponent {
   public:
     // Gives the whole text of a resource path such as "GameTable/ITM", or nullopt when missing.
     using TextSource = std::function<std::optional<std::string>(std::string_view path)>;
@@ -138,8 +138,6 @@ class GameTableManager : public engine::Component {
 
   protected:
     void Start() override;
-    // Empties the registry slot when it holds this manager.
-    void OnDestroy() override;
 
   private:
     template <typename Record>

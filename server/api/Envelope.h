@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/net/NetResult.h"
-#include "server/api/Request.h"
+#include "server/core/Request.h"
 
 class Envelope {
   public:

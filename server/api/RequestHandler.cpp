@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "server/api/CommandReplies.h"
 #include "server/api/Envelope.h"
 #include "server/core/CommandError.h"
 #include "server/core/LogThrottle.h"
@@ -55,7 +56,7 @@ Reply RequestHandler::answer(const Request& request) {
         return Reply::withBody("error", "0", "unknown command");
     }
     try {
-        return service_.handle(request);
+        return CommandReplies::of(command, service_.handle(request));
     } catch (const CommandError& error) {
         if (error.failure() != CommandFailure::BannedUser)
             logRefusal(command + " refused: " + cleanReason(error.what()));

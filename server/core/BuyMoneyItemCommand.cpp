@@ -96,41 +96,46 @@ int32_t creditedJewels(const ShopRow& row, int32_t boughtBefore) {
     return *base + (boughtBefore == 0 ? row.getValue : row.getValue / 10);
 }
 
-Reply alreadyCredited(const std::string& productId) {
-    return Reply::of("buymoneyitem", "3", {{productId}});
+// What the transaction did: the result, and whether an owned event package was bought again.
+struct PurchaseDone {
+    PurchaseResult result;
+    bool packageOwned = false;
+    std::string userId;
+};
+
+PurchaseDone recordPurchase(StorageTransaction& tx, const ServiceContext& context, const Request& request,
+                            double now) {
+    Account account = SessionCheck::require(tx, request);
+    PurchaseClaim claim = readClaim(request);
+    checkSignedRecord(context, claim);
+    const ShopRow& row = findRow(context, request, claim.productId);
+    const size_t slots = std::max(context.tables.shopSlots, context.shop.rows().size());
+    ShopBuyCounts counts = ShopBuyCounts::parse(account.shopBuyState, slots);
+    const bool packageOwned = row.category == ShopCatalog::kEventPackage && counts.at(row.slot) > 0;
+    const int32_t jewels = packageOwned ? 0 : creditedJewels(row, counts.at(row.slot));
+    PurchaseDone done{
+        {PurchaseResult::Outcome::AlreadyCredited, claim.productId, 0, row.index}, false, account.userId};
+    Purchase purchase{claim.orderId, claim.productId, row.index, jewels, claim.purchaseTime, now};
+    if (!tx.recordPurchase(account.rowId, purchase)) return done;
+    done.packageOwned = packageOwned;
+    if (packageOwned) return done;
+    counts.raise(row.slot);
+    tx.setShopBuyState(account.rowId, counts.text());
+    done.result.outcome = PurchaseResult::Outcome::Credited;
+    done.result.jewels = jewels;
+    return done;
 }
 
 }  // namespace
 
-Reply BuyMoneyItemCommand::run(ServiceContext& context, const Request& request) {
+PurchaseResult BuyMoneyItemCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
-    std::optional<Reply> reply;
-    context.storage.transact([&](StorageTransaction& tx) {
-        Account account = SessionCheck::require(tx, request);
-        PurchaseClaim claim = readClaim(request);
-        checkSignedRecord(context, claim);
-        const ShopRow& row = findRow(context, request, claim.productId);
-        const size_t slots = std::max(context.tables.shopSlots, context.shop.rows().size());
-        ShopBuyCounts counts = ShopBuyCounts::parse(account.shopBuyState, slots);
-        const bool packageOwned = row.category == ShopCatalog::kEventPackage && counts.at(row.slot) > 0;
-        const int32_t jewels = packageOwned ? 0 : creditedJewels(row, counts.at(row.slot));
-        Purchase purchase{claim.orderId, claim.productId, row.index, jewels, claim.purchaseTime, now};
-        if (!tx.recordPurchase(account.rowId, purchase)) {
-            reply = alreadyCredited(claim.productId);
-            return;
-        }
-        if (packageOwned) {
-            // Kept with no jewels so operators can refund it; the game consumes it on "3".
-            ServerLog::warning("account " + account.userId + " bought event package " + claim.productId +
-                               " again; the order is recorded and not credited");
-            reply = alreadyCredited(claim.productId);
-            return;
-        }
-        counts.raise(row.slot);
-        tx.setShopBuyState(account.rowId, counts.text());
-        reply = Reply::of(
-            "buymoneyitem", "1",
-            {{claim.productId, std::to_string(jewels), claim.productId, std::to_string(row.index)}});
-    });
-    return *reply;
+    PurchaseDone done = context.storage.transact(
+        [&](StorageTransaction& tx) { return recordPurchase(tx, context, request, now); });
+    if (done.packageOwned) {
+        // Kept with no jewels so operators can refund it; the game consumes it on "3".
+        ServerLog::warning("account " + done.userId + " bought event package " + done.result.productId +
+                           " again; the order is recorded and not credited");
+    }
+    return done.result;
 }

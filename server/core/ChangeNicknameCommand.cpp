@@ -4,18 +4,16 @@
 #include "server/core/NicknameRules.h"
 #include "server/core/SessionCheck.h"
 
-Reply ChangeNicknameCommand::run(ServiceContext& context, const Request& request) {
-    std::optional<std::string> refusal;
-    std::string nickname;
-    context.storage.transact([&](StorageTransaction& tx) {
+NicknameResult ChangeNicknameCommand::run(ServiceContext& context, const Request& request) {
+    return context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
         std::optional<std::string_view> typed = request.get("NickName");
         if (!typed) throw CommandError(CommandFailure::Refused, "no NickName");
-        nickname = std::string(*typed);
-        refusal = NicknameRules::check(nickname, context.settings, context.badWords);
-        if (!refusal && !tx.setNickname(account.rowId, nickname, NicknameRules::uniqueKey(nickname)))
-            refusal = "The nickname is taken.";
+        NicknameResult result{std::string(*typed), std::nullopt};
+        result.refusal = NicknameRules::check(result.nickname, context.settings, context.badWords);
+        if (!result.refusal &&
+            !tx.setNickname(account.rowId, result.nickname, NicknameRules::uniqueKey(result.nickname)))
+            result.refusal = "The nickname is taken.";
+        return result;
     });
-    if (refusal) return Reply::withBody("error", "0", *refusal);
-    return Reply::of("changenickname", "1", {{"", nickname}});
 }

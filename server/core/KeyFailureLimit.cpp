@@ -21,11 +21,10 @@ void KeyFailureLimit::recordFailure(ServiceContext& context, const Request& requ
     const std::string user = claimedUser(request);
     const double now = context.now();
     const double since = now - context.settings.keyFailureWindowSeconds;
-    int failures = 0;
-    context.storage.transact([&](StorageTransaction& tx) {
+    const int failures = context.storage.transact([&](StorageTransaction& tx) {
         tx.addKeyFailure(user, request.clientAddress(), now);
         tx.pruneKeyFailures(since);
-        failures = tx.countKeyFailures(user, request.clientAddress(), since);
+        return tx.countKeyFailures(user, request.clientAddress(), since);
     });
     if (failures == context.settings.keyFailureLimit)
         ServerLog::warning("key checks of user id \"" + user + "\" from " + request.clientAddress() +

@@ -45,21 +45,20 @@ Mail rewardMail(RankingBoard board, const RankingEntry& entry, double now) {
 // Mails entries [begin, end) that are not yet marked, in one transaction; returns how many.
 int rewardBatch(Storage& storage, RankingBoard board, int32_t day, const std::vector<RankingEntry>& entries,
                 size_t begin, size_t end, double now) {
-    int mailed = 0;
-    storage.transact([&](StorageTransaction& tx) {
-        mailed = 0;  // a transaction run again after a conflict counts afresh
+    return storage.transact([&](StorageTransaction& tx) {
+        int mailed = 0;
         for (size_t i = begin; i < end; ++i) {
             if (!tx.markRankingRewarded(board, day, entries[i].rowId, now)) continue;
             tx.addMail(entries[i].rowId, rewardMail(board, entries[i], now));
             ++mailed;
         }
+        return mailed;
     });
-    return mailed;
 }
 
 RankingRewardDay rewardDay(Storage& storage, RankingBoard board, int32_t day, double now) {
-    std::vector<RankingEntry> entries;
-    storage.transact([&](StorageTransaction& tx) { entries = tx.rankingTop(board, day, INT_MAX); });
+    const std::vector<RankingEntry> entries =
+        storage.transact([&](StorageTransaction& tx) { return tx.rankingTop(board, day, INT_MAX); });
     RankingRewardDay done{board, day, static_cast<int>(entries.size()), 0};
     for (size_t begin = 0; begin < entries.size(); begin += kMailsPerTransaction) {
         size_t end = std::min(entries.size(), begin + kMailsPerTransaction);
@@ -82,8 +81,8 @@ std::vector<RankingRewardDay> RankingRewardJob::run(Storage& storage, int dayOff
     const int32_t firstOpenDay = RankingDay::at(now - kSettleSeconds, dayOffsetHours);
     std::vector<RankingRewardDay> handled;
     for (RankingBoard board : {RankingBoard::TimeAttack, RankingBoard::Infinity}) {
-        std::vector<int32_t> days;
-        storage.transact([&](StorageTransaction& tx) { days = tx.rankingDaysPending(board, firstOpenDay); });
+        const std::vector<int32_t> days = storage.transact(
+            [&](StorageTransaction& tx) { return tx.rankingDaysPending(board, firstOpenDay); });
         for (int32_t day : days) {
             RankingRewardDay done = rewardDay(storage, board, day, now);
             ServerLog::info(logLine(done));

@@ -3,16 +3,15 @@
 #include "server/core/ServerLog.h"
 #include "server/core/SessionCheck.h"
 
-Reply ReportHackCommand::run(ServiceContext& context, const Request& request) {
+HackReported ReportHackCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
     std::string kind(request.get("HackKind").value_or("").substr(0, kMaxKindLength));
-    std::string userId;
-    context.storage.transact([&](StorageTransaction& tx) {
+    std::string userId = context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
         tx.addHackReport(account.rowId, kind, now);
         tx.setHackBanUntil(account.rowId, now + context.settings.hackBanSeconds);
-        userId = account.userId;
+        return account.userId;
     });
     ServerLog::warning("hack reported for user " + userId);
-    return Reply::of("reporthack", "1");
+    return HackReported{};
 }

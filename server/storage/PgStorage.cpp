@@ -36,13 +36,13 @@ class RunningWork {
 
 }  // namespace
 
-void PgStorage::transact(const std::function<void(StorageTransaction&)>& work) {
+void PgStorage::runTransaction(const TransactionWork& work) {
     // An inner transaction would be neither part of the outer one nor all-or-nothing with it, and
     // with a full pool it would wait for itself.
     if (runningWorkOf == this)
         throw StorageError("nested transaction refused: a transaction's work may not start another");
     for (int number = 1;; ++number) {
-        if (attempt(work, number)) return;
+        if (attempt(work.run, number)) return;
         // Let the transaction that won the conflict finish before trying again.
         std::this_thread::sleep_for(std::chrono::milliseconds(2 * number * number));
     }

@@ -19,7 +19,7 @@ class PgStorage : public Storage {
     // StorageError when the database cannot be reached or migrated.
     explicit PgStorage(const std::string& connectionUrl, size_t connections = kDefaultConnections);
 
-    void transact(const std::function<void(StorageTransaction&)>& work) override;
+    void runTransaction(const TransactionWork& work) override;
     int schemaVersion() const { return schemaVersion_; }
 
   private:

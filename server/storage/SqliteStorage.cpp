@@ -15,9 +15,9 @@
 // One caller's work waiting for the writer. It lives on the caller's stack; the writer fills in the
 // outcome and sets `done` under the storage's mutex.
 struct SqliteStorage::Job {
-    explicit Job(const std::function<void(StorageTransaction&)>& w) : work(&w) {}
+    explicit Job(const TransactionWork& w) : work(&w) {}
 
-    const std::function<void(StorageTransaction&)>* work;
+    const TransactionWork* work;
     std::exception_ptr error;
     bool done = false;
     std::condition_variable finished;
@@ -117,7 +117,7 @@ void SqliteStorage::closeDatabase() {
 
 namespace {
 
-// Set while a work runs on this thread, so a work that calls transact() again is refused.
+// Set while a work runs on this thread, so a work that starts another transaction is refused.
 thread_local bool insideWork = false;
 
 class InsideWork {
@@ -128,7 +128,7 @@ class InsideWork {
 
 }  // namespace
 
-void SqliteStorage::transact(const std::function<void(StorageTransaction&)>& work) {
+void SqliteStorage::runTransaction(const TransactionWork& work) {
     if (insideWork || std::this_thread::get_id() == writerId_)
         throw StorageError("nested transaction refused: a transaction's work may not start another");
     {
@@ -147,14 +147,14 @@ void SqliteStorage::transact(const std::function<void(StorageTransaction&)>& wor
     if (--callers_ == 0 && closing_) callersLeft_.notify_all();
 }
 
-bool SqliteStorage::tryReading(const std::function<void(StorageTransaction&)>& work) {
-    const std::type_index kind(work.target_type());
+bool SqliteStorage::tryReading(const TransactionWork& work) {
+    const std::type_index kind = work.kind;
     std::unique_ptr<SqliteReader> reader = takeReader(kind);
     if (!reader) return false;
     bool done = false;
     try {
         InsideWork inside;
-        done = reader->run(work);
+        done = reader->run(work.run);
     } catch (...) {
         giveBackReader(std::move(reader), kind, false);
         throw;
@@ -190,7 +190,7 @@ void SqliteStorage::giveBackReader(std::unique_ptr<SqliteReader> reader, std::ty
     if (wrote) writingKinds_.insert(kind);
 }
 
-void SqliteStorage::runOnWriter(const std::function<void(StorageTransaction&)>& work) {
+void SqliteStorage::runOnWriter(const TransactionWork& work) {
     Job job(work);
     std::unique_lock lock(mutex_);
     queue_.push_back(&job);
@@ -270,7 +270,7 @@ bool SqliteStorage::runInSavepoint(Job& job) {
     try {
         runControl(db_, control_.savepoint);
         SqliteTransaction transaction(db_);
-        (*job.work)(transaction);
+        job.work->run(transaction);
         runControl(db_, control_.release);
         return true;
     } catch (...) {

@@ -9,10 +9,10 @@
 // A work runs first on a reader connection beside the writer (WAL lets readers see the last commit
 // while the writer works); one that only reads is done there without waiting for a commit. One that
 // tries to write is stopped at its first write and handed to the writer; the kind of work (the
-// callable's type) is remembered, and later works of a kind that wrote go to the writer at once. A
+// caller's callable type) is remembered, and later works of a kind that wrote go to the writer at once. A
 // private in-memory database (":memory:") has no readers.
 //
-// Nested use is refused: a work that calls transact() itself gets a StorageError (its own transaction
+// Nested use is refused: a work that starts a transaction itself gets a StorageError (its own transaction
 // is still open, so an inner one could be neither separate nor all-or-nothing).
 #include <sqlite3.h>
 
@@ -47,9 +47,9 @@ class SqliteStorage : public Storage {
     SqliteStorage(const SqliteStorage&) = delete;
     SqliteStorage& operator=(const SqliteStorage&) = delete;
 
-    // Returns once `work`'s changes are committed and durable; throws what `work` threw (its changes
-    // then undone) or a StorageError when the commit failed (nothing of it kept).
-    void transact(const std::function<void(StorageTransaction&)>& work) override;
+    // Returns once the work's changes are committed and durable; throws what the work threw (its
+    // changes then undone) or a StorageError when the commit failed (nothing of it kept).
+    void runTransaction(const TransactionWork& work) override;
     int schemaVersion() const { return schemaVersion_; }
     // Works handed to the writer and not yet taken into a batch (monitoring, tests).
     size_t waitingWrites();
@@ -68,11 +68,11 @@ class SqliteStorage : public Storage {
 
     void open(const std::string& path);
     // True when `work` only read and is done; false when it must run on the writer.
-    bool tryReading(const std::function<void(StorageTransaction&)>& work);
+    bool tryReading(const TransactionWork& work);
     // A reader for a work of `kind`; nullptr when there is none or that kind writes.
     std::unique_ptr<SqliteReader> takeReader(std::type_index kind);
     void giveBackReader(std::unique_ptr<SqliteReader> reader, std::type_index kind, bool wrote);
-    void runOnWriter(const std::function<void(StorageTransaction&)>& work);
+    void runOnWriter(const TransactionWork& work);
     void prepareControlStatements();
     void closeDatabase();
 

@@ -159,6 +159,24 @@ TEST(WholeScene, BuildsAndRunsWithoutErrors) {
     });
 }
 
+// Every component of the built scene empties its own registry slot when the scene is destroyed,
+// right away (not only when the objects are freed at the end of the frame).
+TEST(WholeScene, DestroyingItLeavesEveryRegistrySlotEmpty) {
+    RunWholeScene("", [](apptest::SceneRun& run) {
+        ASSERT_TRUE(run.ReachTitle());
+        const std::vector<std::string_view> filled = Main::FilledSlots();
+        for (std::string_view slot : {"m_GameTableManager", "m_UserData", "m_PHPServerLayer", "m_StageWindow",
+                                      "m_LobbyWindow", "m_MessageBoxManager", "m_TalkWindowManager"})
+            EXPECT_NE(std::find(filled.begin(), filled.end(), slot), filled.end())
+                << slot << " was not filled";
+        run.eng.scene().root().destroyChildren();
+        std::string left;
+        for (std::string_view slot : Main::FilledSlots()) left += std::string(slot) + " ";
+        EXPECT_EQ(left, "") << "slots that still hold a destroyed component";
+        run.eng.step();
+    });
+}
+
 // Every stage type entered from the title (the --stage shortcut) with the shipped tables, art and
 // sounds: the fight starts and runs for a while (missing models, sprites or sounds would warn).
 class WholeSceneStage : public ::testing::TestWithParam<const char*> {};

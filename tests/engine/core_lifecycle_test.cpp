@@ -175,6 +175,32 @@ TEST_F(CoreLifecycle, DestroyComponentCallsOnDestroyOnce) {
     EXPECT_EQ(take(), (Journal{"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
 }
 
+// OnDestroying comes to every destroyed component, before its OnDestroy, and also to one on an object
+// that never was active (which never woke and so gets no OnDestroy).
+class DestroyNotes : public engine::Component {
+  public:
+    explicit DestroyNotes(Journal& journal) : journal_(&journal) {}
+
+  protected:
+    void OnDestroying() override { journal_->push_back(gameObject().name() + ".OnDestroying"); }
+    void OnDestroy() override { journal_->push_back(gameObject().name() + ".OnDestroy"); }
+
+  private:
+    Journal* journal_;
+};
+
+TEST_F(CoreLifecycle, OnDestroyingRunsOnceAlsoForAComponentThatNeverWoke) {
+    auto& awake = m.root().createChild("awake");
+    auto& asleep = m.root().createChild("asleep");
+    asleep.setActive(false);
+    awake.addComponent<DestroyNotes>(journal);
+    asleep.addComponent<DestroyNotes>(journal);
+    awake.destroy();
+    asleep.destroy();
+    asleep.destroy();
+    EXPECT_EQ(take(), (Journal{"awake.OnDestroying", "awake.OnDestroy", "asleep.OnDestroying"}));
+}
+
 // A pointer taken before a destroy stays usable for the rest of the frame (ASan checks the reads).
 TEST_F(CoreLifecycle, DestroyedObjectStaysValidUntilFrameEnd) {
     auto& victim = m.root().createChild("victim");

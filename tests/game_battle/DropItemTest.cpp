@@ -4,6 +4,7 @@
 
 #include "game/battle/DropItem.h"
 #include "game/battle/DropItemManager.h"
+#include "game/battle/StageWindow.h"
 #include "game/tables/ItemTable.h"
 #include "game/tables/WeaponTable.h"
 #include "tests/game_battle/StageTestFixture.h"
@@ -138,6 +139,85 @@ TEST_F(DropTest, AKillDropsTheCardItCredits) {
     run(4);
     EXPECT_EQ(int{tables->m_PET[2]->m_HaveCardCnt}, 1);
 }
+
+// The drops live on the battle screen; whatever the player does after a kill, its points must be in
+// the profile before the next save: going back to the lobby hides the screen (and with it the coins
+// still on their way), and the app's pause saves at once.
+enum class AfterKill { LobbyButton, SpecialBossBackToLobby, AppPaused };
+
+struct AfterKillCase {
+    const char* what;
+    StageType type;
+    AfterKill next;
+};
+
+// Stands for Main, the scene's last object, whose pause handler saves the profile.
+class PauseSaveProbe : public engine::Component {
+  public:
+    UserData* user = nullptr;
+    int64_t pointsAtPause = -1;
+
+  protected:
+    void OnApplicationPause(bool paused) override {
+        if (paused) pointsAtPause = user->m_Point;
+    }
+};
+
+class KillPointsBeforeTheSave : public StageTest, public ::testing::WithParamInterface<AfterKillCase> {
+  protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        StageWindow::Build(eng.scene().root().createChild("UI Root (2D)"));
+        probe = &eng.scene().root().createChild("Main").addComponent<PauseSaveProbe>();
+        probe->user = user;
+        for (auto& row : tables->m_LVT) row->m_iNormalMobRewardPoint = 8000;  // 21 coins
+        tables->m_BST[0]->m_DropPoint = 8000;
+    }
+    PauseSaveProbe* probe = nullptr;
+};
+
+TEST_P(KillPointsBeforeTheSave, EveryCoinIsPaidOnce) {
+    const AfterKillCase& c = GetParam();
+    const int64_t before = user->m_Point;
+    startFight(c.type);
+    killEnemy();
+    step();
+    switch (c.next) {
+        case AfterKill::LobbyButton:
+            Main::m_StageWindow->ClickLobbyBtn();
+            ASSERT_TRUE(runUntilState(STAGESTATE::NONE, 3));
+            ASSERT_FALSE(Main::m_StageWindow->m_isVisible);
+            EXPECT_EQ(int64_t{user->m_Point}, before + 8000)
+                << c.what << ": the coins in the air were not paid";
+            break;
+        case AfterKill::SpecialBossBackToLobby:
+            ASSERT_TRUE(runUntilState(STAGESTATE::LOADINGLOBBY, 4));
+            step();
+            EXPECT_EQ(int64_t{user->m_Point}, before + 8000)
+                << c.what << ": the coins in the air were not paid";
+            ASSERT_TRUE(runUntilState(STAGESTATE::NONE, 3));
+            break;
+        case AfterKill::AppPaused:
+            eng.setPaused(true);
+            EXPECT_EQ(probe->pointsAtPause, before + 8000) << c.what << ": the pause's save missed the coins";
+            eng.setPaused(false);
+            break;
+    }
+    run(10.0);
+    EXPECT_EQ(int64_t{user->m_Point}, before + 8000) << c.what << ": paid once, also once the screen is back";
+    startFight(StageType::Normal);
+    run(5.0);
+    EXPECT_EQ(int64_t{user->m_Point}, before + 8000) << c.what << ": the next battle pays nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatComesNext, KillPointsBeforeTheSave,
+                         ::testing::Values(AfterKillCase{"lobby button right after a normal kill",
+                                                         StageType::Normal, AfterKill::LobbyButton},
+                                           AfterKillCase{"special boss kill, back to the lobby 3.2 s later",
+                                                         StageType::SpecialBoss,
+                                                         AfterKill::SpecialBossBackToLobby},
+                                           AfterKillCase{"app paused right after a normal kill",
+                                                         StageType::Normal, AfterKill::AppPaused}));
 
 // The lotteries over many draws: the share of successes matches 1/odds of the grade, halved odds
 // with the kind's passive.

@@ -104,6 +104,9 @@ TEST_F(HudTest, BPIndicatorShowsTheCurrentSlotsAndMovesTheGainEffect) {
     EXPECT_TRUE(bar.m_CurBPSprite->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(bar.m_GetBPEffect->localPosition().x, 46.5f);
     EXPECT_TRUE(bar.m_GetBPEffect->activeSelf());
+    user->m_CurBP = 7;  // stored above the cap; regeneration lowers it later
+    bar.UpdateBP(false);
+    EXPECT_EQ(bar.m_CurBPSprite->spriteName(), "slot_on5") << "more than five fills the five slots";
     user->m_CurBP = 0;
     bar.UpdateBP(false);
     EXPECT_FALSE(bar.m_CurBPSprite->gameObject().activeSelf());

@@ -136,6 +136,44 @@ TEST_F(StageTest, KillAndTimeLimitInOneFrameWhicheverSwitchComesFirstWins) {
     EXPECT_EQ(stage->m_StageState, STAGESTATE::GAMEOVER);
 }
 
+// The 20 s limit belongs to the fight that shows the time bar: leaving a special boss by the lobby
+// button, during its warning or its fight, must not carry the limit into any later fight.
+struct LeftSpecialBossCase {
+    const char* leftDuring;
+    STAGESTATE leaveIn;
+    StageType next;
+    const char* nextName;
+};
+
+class SpecialBossLeftEarly : public StageTest, public ::testing::WithParamInterface<LeftSpecialBossCase> {};
+
+TEST_P(SpecialBossLeftEarly, TheNextFightHasNoTimeLimit) {
+    const LeftSpecialBossCase& c = GetParam();
+    stage->SetStageType(StageType::SpecialBoss);
+    stage->SetState(STAGESTATE::LOADING);
+    ASSERT_TRUE(runUntilState(c.leaveIn));
+    step();                                     // the state's entry has run
+    stage->SetState(STAGESTATE::LOADINGLOBBY);  // the lobby button
+    ASSERT_TRUE(runUntilState(STAGESTATE::NONE));
+
+    startFight(c.next);
+    enemyStat->m_CurAttackStr = 0.f;  // nobody dies: only a time limit could end this fight
+    run(25.0);
+    EXPECT_EQ(stage->m_StageState, STAGESTATE::PLAYING)
+        << "a " << c.nextName << " fight after a special boss left during its " << c.leftDuring
+        << " ended at the special boss's 20 s limit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeaveAndFight, SpecialBossLeftEarly,
+    ::testing::Values(
+        LeftSpecialBossCase{"warning", STAGESTATE::SPWAN_SBOSS, StageType::Normal, "normal"},
+        LeftSpecialBossCase{"warning", STAGESTATE::SPWAN_SBOSS, StageType::Normal_Boss, "normal boss"},
+        LeftSpecialBossCase{"fight", STAGESTATE::PLAYING, StageType::Normal, "normal"},
+        LeftSpecialBossCase{"fight", STAGESTATE::PLAYING, StageType::Normal_Boss, "normal boss"},
+        LeftSpecialBossCase{"fight", STAGESTATE::PLAYING, StageType::RankingBoss, "ranking boss 1"},
+        LeftSpecialBossCase{"fight", STAGESTATE::PLAYING, StageType::RankingBoss2, "ranking boss 2"}));
+
 TEST_F(StageTest, NormalKillsSpawnTheNextMonsterNextFrameAndANewSubStageAfterAOneSecondRun) {
     startFight(StageType::Normal);
     killEnemy();

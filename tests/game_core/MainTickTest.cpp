@@ -118,10 +118,11 @@ TEST_F(MainTick, DetectedCheatQuitsTheApp) {
     EXPECT_TRUE(eng.quitRequested());
 }
 
-TEST_F(MainTick, DestroyingMainEmptiesTheRegistryAndRestoresTheCheatCallback) {
+// The slots belong to their components, not to Main: the profile outlives Main and stays reachable.
+TEST_F(MainTick, DestroyingMainRestoresTheCheatCallbackAndLeavesTheSlots) {
     main->gameObject().destroy();
     eng.step();
-    EXPECT_EQ(Main::m_UserData, nullptr);
+    EXPECT_EQ(Main::m_UserData, user);
     engine::CheatDetector::report(engine::CheatKind::SpeedHack);
     EXPECT_FALSE(eng.quitRequested());
 }

@@ -97,8 +97,12 @@ TEST_F(DispatchTest, MailListRepliesReplaceTheListInReplyOrder) {
     EXPECT_EQ(layer.m_LastMailList[1].m_Value, -7);
     EXPECT_EQ(layer.m_LastMailList[1].m_Message, "a ") << "a grave accent in the text splits it";
 
-    EXPECT_EQ(layer.DispatchReplyText("getmaillist?1&"), "1");
-    EXPECT_TRUE(layer.m_LastMailList.empty()) << "an empty list empties the mail list";
+    // No records: an empty body, or the body "&" (one record end, nothing before it).
+    for (const char* reply : {"getmaillist?1&", "getmaillist?1&&"}) {
+        ASSERT_EQ(layer.DispatchReplyText("getmaillist?1&GM`me`t`ruby`0`50`101`hi&"), "1");
+        EXPECT_EQ(layer.DispatchReplyText(reply), "1") << reply;
+        EXPECT_TRUE(layer.m_LastMailList.empty()) << reply << ": a reply without mails empties the mail list";
+    }
 }
 
 TEST_F(DispatchTest, AMalformedMailListChangesNothing) {

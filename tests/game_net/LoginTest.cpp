@@ -124,8 +124,38 @@ TEST_F(LoginTest, ARefusedRecordLeavesTheProfileUntouchedAndTheStateInLogin) {
     }
 }
 
+// A stored profile with numbers the game never writes (an older weapon table, an edited store) must
+// not fail every login: it opens the title with those values at their safe defaults.
+TEST_F(LoginTest, AProfileWithValuesTheGameNeverWritesStillLogsIn) {
+    std::vector<std::string> fields;
+    for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = charInfo.find(',', start);
+        fields.push_back(charInfo.substr(start, end == std::string::npos ? end : end - start));
+    }
+    fields[5] = "7";    // rune choice of skill 0
+    fields[9] = "999";  // selected pet
+    fields[10] = "8";   // deck
+    fields[12] = "9";   // language
+    std::string odd;
+    for (size_t i = 0; i < fields.size(); ++i) odd += (i ? "," : "") + fields[i];
+    AddLayer();
+    server.SetReply(Reply({{4, odd}, {10, "1,999,0,0|2,0,0,0"}}));
+    LobbyManager& lobby = StartInLogin();
+    ASSERT_TRUE(RunUntil([&] { return lobby.GetState() == GAMEROOMSTATE::TITLE; }));
+    EXPECT_TRUE(user->m_isLoginEnd);
+    EXPECT_EQ(user->m_Point, 777) << "the rest of the profile loaded";
+    EXPECT_EQ(tables.m_SKT[0]->m_UseRuneArrayIndex, -1);
+    EXPECT_EQ(user->m_SelectedPetIndex, -1);
+    EXPECT_EQ(user->m_SelectedWeaponDeckIndex, 0);
+    EXPECT_EQ(user->m_SelectedLanguageIndex, UserData::DeviceLanguageIndex());
+    ASSERT_EQ(user->m_WeaponInven.size(), 2u);
+    EXPECT_EQ(user->m_WeaponInven[0]->m_WPTIndex, 999) << "kept as stored, for the next save";
+    EXPECT_TRUE(messages->m_YesNoWindows.empty() && !messages->isShow);
+}
+
 TEST_F(LoginTest, AShortRecordOrAFailedResultKeepsTheStateInLoginAndSaysSo) {
     AddLayer();
+    user->m_SelectedLanguageIndex = 2;
     for (const std::string& reply : {std::string("login?1&a`b`c&"), std::string("login?3&"),
                                      std::string("login?1&"), Reply().substr(0, 30)}) {
         server.SetReply(reply);
@@ -136,7 +166,13 @@ TEST_F(LoginTest, AShortRecordOrAFailedResultKeepsTheStateInLoginAndSaysSo) {
         RunFrames(3);
         EXPECT_EQ(lobby.GetState(), GAMEROOMSTATE::LOGIN) << reply;
         EXPECT_EQ(user->m_ID, "") << reply;
-        EXPECT_TRUE(messages->isShow || !messages->m_YesNoWindows.empty()) << "no message for " << reply;
+        std::vector<YesNoWindowElement> shown(messages->m_YesNoWindows.begin(),
+                                              messages->m_YesNoWindows.end());
+        if (messages->isShow) shown.push_back(messages->m_CurWindowInfo);
+        ASSERT_EQ(shown.size(), 1u) << "one message for " << reply;
+        EXPECT_FALSE(shown[0].exp.empty()) << reply;
+        EXPECT_EQ(shown[0].exp, ErrorList::GetErrorText(PHPServerLayer::kLoginFailedText))
+            << reply << ": the player's language, from the numbered texts";
         messages->m_YesNoWindows.clear();
         messages->isShow = false;
         lobby.gameObject().destroy();

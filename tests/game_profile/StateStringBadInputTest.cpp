@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -51,11 +52,6 @@ TEST_F(BadStateStrings, AreRefusedWithAReasonAndChangeNothing) {
         {"char info empty field", &UserData::LoadMyCharInfoState, CharInfoWith(9, "")},
         {"char info blank before a number", &UserData::LoadMyCharInfoState, CharInfoWith(0, " 5")},
         {"char info plus sign", &UserData::LoadMyCharInfoState, CharInfoWith(0, "+5")},
-        {"char info language 6", &UserData::LoadMyCharInfoState, CharInfoWith(12, "6")},
-        {"char info deck 5", &UserData::LoadMyCharInfoState, CharInfoWith(10, "5")},
-        {"char info rune choice 4", &UserData::LoadMyCharInfoState, CharInfoWith(6, "4")},
-        {"char info pet beyond the pet table", &UserData::LoadMyCharInfoState, CharInfoWith(9, "3")},
-        {"char info pet below -1", &UserData::LoadMyCharInfoState, CharInfoWith(9, "-2")},
         {"char info ads time not a number", &UserData::LoadMyCharInfoState, kCharInfo + ",1,2,3,4,nan"},
         {"char info ads time infinite", &UserData::LoadMyCharInfoState, kCharInfo + ",1,2,3,4,1e999"},
         {"char info bad optional field", &UserData::LoadMyCharInfoState, kCharInfo + ",1,2,x"},
@@ -71,8 +67,6 @@ TEST_F(BadStateStrings, AreRefusedWithAReasonAndChangeNothing) {
         {"deck with 24 entries", &UserData::LoadWeaponDeckState, Repeat("1", 24)},
         {"deck with a letter", &UserData::LoadWeaponDeckState, Repeat("1", 24) + ",q"},
         {"weapon record of three fields", &UserData::LoadWeaponInvenState, "3,1,120"},
-        {"weapon kind beyond the weapon table", &UserData::LoadWeaponInvenState, "3,2,0,0"},
-        {"weapon kind negative", &UserData::LoadWeaponInvenState, "3,-1,0,0"},
         {"second weapon record bad", &UserData::LoadWeaponInvenState, "3,1,120,0|7,0,lots,1"},
     };
     Populate();
@@ -84,6 +78,64 @@ TEST_F(BadStateStrings, AreRefusedWithAReasonAndChangeNothing) {
         EXPECT_EQ(engine::Log::errorCount(), 1) << c.name << ": the reason is logged";
         EXPECT_EQ(Snapshot(), before) << c.name;
         EXPECT_EQ(user.m_WeaponInven.size(), weaponsBefore) << c.name;
+    }
+    engine::Log::resetCounts();
+}
+
+// Numbers the game never writes but that parse must not lock the player out at every login: each
+// loads as its safe default with a logged warning, and the rest of the text loads as usual.
+TEST_F(BadStateStrings, OutOfRangeValuesLoadAsTheirSafeDefaults) {
+    const int32_t device = UserData::DeviceLanguageIndex();
+    struct Case {
+        const char* name;
+        int field;
+        const char* value;
+        std::function<int32_t()> read;
+        int32_t expected;
+    };
+    auto rune = [this](int skill) {
+        return [this, skill] { return tables.m_SKT[skill]->m_UseRuneArrayIndex; };
+    };
+    auto pet = [this] { return int32_t{user.m_SelectedPetIndex}; };
+    auto deck = [this] { return int32_t{user.m_SelectedWeaponDeckIndex}; };
+    auto language = [this] { return user.m_SelectedLanguageIndex; };
+    auto stage = [this] { return int32_t{user.m_CurStageIndex}; };
+    auto weaponId = [this] { return int32_t{user.m_LastMakeWeaponID}; };
+    const Case cases[] = {
+        {"rune choice 4: none", 6, "4", rune(1), -1},
+        {"rune choice -2: none", 5, "-2", rune(0), -1},
+        {"deck 5: the first", 10, "5", deck, 0},
+        {"deck -1: the first", 10, "-1", deck, 0},
+        {"language 6: the device's", 12, "6", language, device},
+        {"language -1: the device's", 12, "-1", language, device},
+        {"pet at the table's end: none", 9, "3", pet, -1},
+        {"pet below -1: none", 9, "-2", pet, -1},
+        {"negative current stage: the first", 2, "-4", stage, 0},
+        {"negative last weapon id: 0", 13, "-9", weaponId, 0},
+    };
+    for (const Case& c : cases) {
+        Populate();
+        user.m_SelectedLanguageIndex = device == 4 ? 3 : 4;  // not the device's, so its use shows
+        engine::Log::resetCounts();
+        EXPECT_TRUE(user.LoadMyCharInfoState(CharInfoWith(c.field, c.value))) << c.name;
+        EXPECT_EQ(c.read(), c.expected) << c.name;
+        EXPECT_EQ(user.m_Point, 100) << c.name << ": the other fields load";
+        EXPECT_EQ(engine::Log::errorCount(), 0) << c.name;
+        EXPECT_EQ(engine::Log::warningCount(), 1) << c.name << ": the replaced value is logged";
+    }
+    engine::Log::resetCounts();
+}
+
+// A weapon whose kind the weapon table lacks (a kind removed from the table) stays in the inventory as
+// it is, so the next save writes it back unchanged.
+TEST_F(BadStateStrings, AWeaponOfAKindTheTableLacksIsKeptAsItIs) {
+    for (const char* text : {"3,2,120,0|7,1,0,1", "3,-1,120,0|7,1,0,1"}) {
+        user.m_WeaponInven.clear();
+        user.m_LastMakeWeaponID = 7;
+        engine::Log::resetCounts();
+        EXPECT_TRUE(user.LoadWeaponInvenState(text)) << text;
+        EXPECT_EQ(user.CreateWeaponInvenState(), text);
+        EXPECT_EQ(engine::Log::warningCount(), 1) << text << ": the unknown kind is logged";
     }
     engine::Log::resetCounts();
 }

@@ -1,5 +1,6 @@
 // The server's save check and the game's own state-string readers, on the shipped tables, agree on
-// every fixture text: the server stores only what the game loads, and refuses only what it cannot.
+// every fixture text: the server stores only what the game loads, and refuses what it cannot load
+// and the numbers the game never writes (which the game loads as their safe defaults).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -64,6 +65,7 @@ TEST_F(ServerGameReaderAgreement, SaveCheckAcceptsExactlyWhatTheGameLoads) {
         GameReader read;
         ServerCheck check;
         std::vector<std::string> texts;
+        std::vector<std::string> defaulted = {};  // the game loads them with safe defaults
     };
     const std::string pets = std::to_string(sizes.petSlots);
     const std::string lastKind = std::to_string(sizes.weaponSlots - 1);
@@ -74,10 +76,11 @@ TEST_F(ServerGameReaderAgreement, SaveCheckAcceptsExactlyWhatTheGameLoads) {
          },
          &StateValidator::checkCharInfo,
          {"", repeat(15, "0"), repeat(14, "0"), repeat(26, "1"), repeat(26, "1") + ",x",
-          charInfoWith(1, "3000000000"), charInfoWith(2, "2147483648"), charInfoWith(5, "4"),
-          charInfoWith(9, pets), charInfoWith(9, "-2"), charInfoWith(10, "5"), charInfoWith(12, "6"),
-          charInfoWith(19, "1.5"), charInfoWith(21, "1e999"), charInfoWith(16, "1.5"), charInfoWith(3, " 1"),
-          charInfoWith(3, "+1"), charInfoWith(3, "1&x"), repeat(15, "0") + ","}},
+          charInfoWith(1, "3000000000"), charInfoWith(2, "2147483648"), charInfoWith(19, "1.5"),
+          charInfoWith(21, "1e999"), charInfoWith(16, "1.5"), charInfoWith(3, " 1"), charInfoWith(3, "+1"),
+          charInfoWith(3, "1&x"), repeat(15, "0") + ","},
+         {charInfoWith(5, "4"), charInfoWith(9, pets), charInfoWith(9, "-2"), charInfoWith(10, "5"),
+          charInfoWith(12, "6"), charInfoWith(2, "-1"), charInfoWith(13, "-1")}},
         {"PetCurRankState",
          [](UserData&, GameTableManager& t, const std::string& s) {
              return ProfileStates::ReadPetRanks(&t, s);
@@ -102,8 +105,9 @@ TEST_F(ServerGameReaderAgreement, SaveCheckAcceptsExactlyWhatTheGameLoads) {
              return WeaponInvenState::Read(u, &t, s);
          },
          &StateValidator::checkWeaponInven,
-         {"", "3,0,120,0|7,0,0,1", "|3,0,0,0||x|", "3,0,0", "3," + lastKind + ",5000000000,2",
-          "3," + std::to_string(sizes.weaponSlots) + ",0,0", "3,-1,0,0", "3,0,0,0,9", "3,0,0,x"}},
+         {"", "3,0,120,0|7,0,0,1", "|3,0,0,0||x|", "3,0,0", "3," + lastKind + ",5000000000,2", "3,0,0,0,9",
+          "3,0,0,x"},
+         {"3," + std::to_string(sizes.weaponSlots) + ",0,0", "3,-1,0,0"}},
     };
     for (const Kind& kind : kinds) {
         for (const std::string& text : kind.texts) {
@@ -111,6 +115,13 @@ TEST_F(ServerGameReaderAgreement, SaveCheckAcceptsExactlyWhatTheGameLoads) {
             bool gameLoads = kind.read(user, tables, text);
             bool serverStores = !(validator.*kind.check)(text).has_value();
             EXPECT_EQ(serverStores, gameLoads) << kind.name << " \"" << text.substr(0, 80) << "\"";
+        }
+        for (const std::string& text : kind.defaulted) {
+            UserData user;
+            EXPECT_TRUE(kind.read(user, tables, text)) << kind.name << " \"" << text.substr(0, 80) << "\"";
+            EXPECT_TRUE((validator.*kind.check)(text).has_value())
+                << kind.name << " \"" << text.substr(0, 80)
+                << "\": the server stores only what the game writes";
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -31,15 +32,16 @@ class MailRewardCommand : public ServerFixture {};
 TEST_F(MailRewardCommand, GrantsOnlyOwnUnclaimedRewardMailsOnce) {
     Session me = loginSession("mail-owner");
     Session other = loginSession("mail-other");
-    int32_t event = 0, plain = 0, friendMail = 0, ranking = 0, theirs = 0;
-    onAccount(me.userId, [&](StorageTransaction& tx, const Account& a) {
-        event = tx.addMail(a.rowId, reward("EventReward", 500));
-        plain = tx.addMail(a.rowId, reward("Mail", 0));
-        friendMail = tx.addMail(a.rowId, reward("RecomFriend", 100));
-        ranking = tx.addMail(a.rowId, reward("InfinityReward", 3));
-    });
-    onAccount(other.userId, [&](StorageTransaction& tx, const Account& a) {
-        theirs = tx.addMail(a.rowId, reward("EventReward", 9));
+    // Braced lists run left to right, so the mails are stored in this order.
+    const auto [event, plain, friendMail, ranking] =
+        onAccount(me.userId, [](StorageTransaction& tx, const Account& a) {
+            return std::array<int32_t, 4>{tx.addMail(a.rowId, reward("EventReward", 500)),
+                                          tx.addMail(a.rowId, reward("Mail", 0)),
+                                          tx.addMail(a.rowId, reward("RecomFriend", 100)),
+                                          tx.addMail(a.rowId, reward("InfinityReward", 3))};
+        });
+    const int32_t theirs = onAccount(other.userId, [](StorageTransaction& tx, const Account& a) {
+        return tx.addMail(a.rowId, reward("EventReward", 9));
     });
 
     struct Case {
@@ -84,7 +86,9 @@ TEST(MailRewardConcurrency, EightClaimsOfTheSameMailsGrantEachOnce) {
     std::string pattern = (std::filesystem::temp_directory_path() / "pb-mail-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     {
-        SqliteStorage storage(pattern + "/game.db");
+        SqliteStorage database(pattern + "/game.db");
+        SuiteStorage suiteStorage(database);
+        Storage& storage = suiteStorage.get();
         GameService service(ServiceContext{storage, TableSizes{3, 8, 5, 4}, {}, [] { return 1700000000.0; }});
         RequestHandler handler(service, kKey);
         Request::Members loginKeys = {{"select", "login"},         {"GoogleID", "racer"},
@@ -93,11 +97,13 @@ TEST(MailRewardConcurrency, EightClaimsOfTheSameMailsGrantEachOnce) {
         ParsedReply login = ParsedReply::parse(handler.answer(Request(loginKeys)).text());
         ASSERT_EQ(login.records.size(), 1u);
         const std::string userId = login.records[0][1], key = login.records[0][3];
-        std::vector<int32_t> mails;
-        storage.transact([&](StorageTransaction& tx) {
-            auto account = tx.findAccountByUserId(userId);
+        const std::vector<int32_t> mails = storage.transact([&](StorageTransaction& tx) {
+            std::optional<Account> account = tx.findAccountByUserId(userId);
+            if (!account) throw std::runtime_error("the login made no account");
+            std::vector<int32_t> added;
             for (int i = 0; i < 20; ++i)
-                mails.push_back(tx.addMail(account->rowId, reward("EventReward", i)));
+                added.push_back(tx.addMail(account->rowId, reward("EventReward", i)));
+            return added;
         });
         Request claim({{"select", "getmailboxreward"},
                        {"UserID", userId},

@@ -1,6 +1,7 @@
 // The daily ranking reward job on a real SQLite file: one mail per ranked player, day and board with
 // the right kind, rank and count; nothing for a day that is not over; nothing more when it runs
-// again or from two threads at once.
+// again or from two threads at once. The job runs through SuiteStorage (twice per work under
+// PB_TEST_WORK_RUNS=2).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "server/core/RankingRewardWorker.h"
 #include "server/core/ServerLog.h"
 #include "server/storage/SqliteStorage.h"
+#include "tests/server/TwiceRunStorage.h"
 
 namespace {
 
@@ -27,10 +29,13 @@ class RankingRewards : public ::testing::Test {
   protected:
     RankingRewards() {
         ServerLog::setQuiet(true);
-        storage = std::make_unique<SqliteStorage>(path);
+        database = std::make_unique<SqliteStorage>(path);
+        suiteStorage = std::make_unique<servertest::SuiteStorage>(*database);
+        storage = &suiteStorage->get();
     }
     ~RankingRewards() override {
-        storage.reset();
+        suiteStorage.reset();
+        database.reset();
         for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
         ServerLog::setQuiet(false);
     }
@@ -43,18 +48,14 @@ class RankingRewards : public ::testing::Test {
         a.securityCode = "1234";
         a.friendCode = 20000000 + n;
         a.shopBuyState = "0";
-        int64_t rowId = 0;
-        storage->transact([&](StorageTransaction& tx) { rowId = tx.createAccount(a); });
-        return rowId;
+        return storage->transact([&](StorageTransaction& tx) { return tx.createAccount(a); });
     }
     void score(RankingBoard board, int32_t day, int64_t rowId, int64_t value, double at) {
         storage->transact(
             [&](StorageTransaction& tx) { tx.submitRankingScore(board, day, rowId, value, at); });
     }
     std::vector<Mail> mailsOf(int64_t rowId) {
-        std::vector<Mail> mails;
-        storage->transact([&](StorageTransaction& tx) { mails = tx.unclaimedMails(rowId); });
-        return mails;
+        return storage->transact([&](StorageTransaction& tx) { return tx.unclaimedMails(rowId); });
     }
     // The first second of the day after `day`, plus `seconds`.
     static double after(int32_t day, double seconds) {
@@ -62,7 +63,9 @@ class RankingRewards : public ::testing::Test {
     }
 
     std::string path = ::testing::TempDir() + "ranking_rewards_" + std::to_string(getpid()) + ".db";
-    std::unique_ptr<SqliteStorage> storage;
+    std::unique_ptr<SqliteStorage> database;
+    std::unique_ptr<servertest::SuiteStorage> suiteStorage;
+    Storage* storage = nullptr;
 };
 
 TEST(RankingRewardTable, TheCountFollowsTheRankUpToTen) {

@@ -1,6 +1,7 @@
 #pragma once
 // A server on a private in-memory database with small tables and a hand-set clock, and the game's
-// side of the envelope to talk to it.
+// side of the envelope to talk to it. Commands and the tests' own transactions go through
+// SuiteStorage: under PB_TEST_WORK_RUNS=2 every work runs twice and only the second run commits.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "server/core/ProfileKeys.h"
 #include "server/core/ServerLog.h"
 #include "server/storage/SqliteStorage.h"
+#include "tests/server/TwiceRunStorage.h"
 #include "tests/support/SplitText.h"
 
 namespace servertest {
@@ -55,7 +57,6 @@ class ServerFixture : public ::testing::Test {
   protected:
     ServerFixture() {
         ServerLog::setQuiet(true);
-        storage = std::make_unique<SqliteStorage>(":memory:");
         TableSizes tables{3, 8, 5, 4};
         service = std::make_unique<GameService>(ServiceContext{*storage, tables, {}, [this] { return now; }});
         handler = std::make_unique<RequestHandler>(*service, kKey);
@@ -106,13 +107,14 @@ class ServerFixture : public ::testing::Test {
         return call(ProfileKeys::saveRequest(session.userId, session.loginKey, p));
     }
 
-    // Runs storage work for a test's own setup (bans, mails) on the account of `userId`.
+    // Runs storage work for a test's own setup (bans, mails) on the account of `userId` and returns
+    // what the work returns.
     template <typename Work>
-    void onAccount(const std::string& userId, Work work) {
-        storage->transact([&](StorageTransaction& tx) {
-            auto account = tx.findAccountByUserId(userId);
-            ASSERT_TRUE(account.has_value());
-            work(tx, *account);
+    auto onAccount(const std::string& userId, Work work) {
+        return storage->transact([&](StorageTransaction& tx) {
+            std::optional<Account> account = tx.findAccountByUserId(userId);
+            if (!account) throw std::runtime_error("no account has the user id " + userId);
+            return work(tx, *account);
         });
     }
 
@@ -130,7 +132,9 @@ class ServerFixture : public ::testing::Test {
     }
 
     double now = 1700000000.0;
-    std::unique_ptr<SqliteStorage> storage;
+    std::unique_ptr<SqliteStorage> database = std::make_unique<SqliteStorage>(":memory:");
+    SuiteStorage suiteStorage{*database};
+    Storage* storage = &suiteStorage.get();
     std::unique_ptr<GameService> service;
     std::unique_ptr<RequestHandler> handler;
 };

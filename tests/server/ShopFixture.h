@@ -62,9 +62,7 @@ class ShopFixture : public ServerFixture {
 
     // The shop purchase counts the account's next login sends.
     std::string shopCounts(const std::string& userId) {
-        std::string counts;
-        onAccount(userId, [&](StorageTransaction&, const Account& a) { counts = a.shopBuyState; });
-        return counts;
+        return onAccount(userId, [](StorageTransaction&, const Account& a) { return a.shopBuyState; });
     }
 };
 

@@ -200,18 +200,27 @@ TEST_F(SqliteGroupCommit, ReadingWorkRunsBesideABusyWriterAndSeesOnlyCommittedDa
     EXPECT_TRUE(exists(*storage, "uncommitted"));
 }
 
-TEST_F(SqliteGroupCommit, AWriteWhoseFirstTryWasSwallowedStillLands) {
-    // A work that catches its own write's failure must not be taken for a read-only one.
+TEST_F(SqliteGroupCommit, AWriteWhoseFirstTryWasSwallowedStillLandsWithTheWritersResult) {
+    // A work that catches its own write's failure must not be taken for a read-only one, and what its
+    // refused try on a reader returned is dropped for what its run on the writer returned.
+    struct Try {
+        int number = 0;
+        bool created = true;
+    };
     int tries = 0;
-    storage->transact([&](StorageTransaction& tx) {
-        ++tries;
+    Try kept = storage->transact([&](StorageTransaction& tx) {
+        Try attempt{++tries};
         try {
             tx.createAccount(account("caught"));
         } catch (const StorageError&) {
+            attempt.created = false;
         }
+        return attempt;
     });
     EXPECT_TRUE(exists(*storage, "caught"));
-    EXPECT_GE(tries, 1);
+    EXPECT_EQ(tries, 2);  // refused on the reader, then run on the writer
+    EXPECT_EQ(kept.number, tries);
+    EXPECT_TRUE(kept.created);
 }
 
 TEST_F(SqliteGroupCommit, ClosingRunsTheWorkInFlightAndRefusesNewWork) {

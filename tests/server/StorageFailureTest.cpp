@@ -9,9 +9,7 @@ namespace {
 
 class FailingStorage : public Storage {
   public:
-    void transact(const std::function<void(StorageTransaction&)>&) override {
-        throw StorageError("disk I/O error");
-    }
+    void runTransaction(const TransactionWork&) override { throw StorageError("disk I/O error"); }
 };
 
 }  // namespace

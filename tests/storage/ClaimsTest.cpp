@@ -25,9 +25,7 @@ class StorageClaims : public StorageCase {
         std::atomic<int> winners{0};
         runConcurrently(count, [&](int i) {
             Storage& on = i % 2 ? *second : *storage;
-            bool won = false;
-            on.transact([&](StorageTransaction& tx) { won = attempt(tx, i); });
-            if (won) ++winners;
+            if (on.transact([&](StorageTransaction& tx) { return attempt(tx, i); })) ++winners;
         });
         return winners.load();
     }

@@ -100,11 +100,14 @@ TEST_F(PostgresStorage, ADeadlockedTransactionRunsAgainAndBothLand) {
     std::atomic<int> attempts{0}, holding{0};
     // Each takes one row, waits (on its first attempt) until the other holds the other row, then
     // takes that one too: the server aborts one of them, which must run again and succeed.
+    // Each transact returns what its committing run returned: the aborted attempt's value is dropped.
     runConcurrently(2, [&](int i) {
         const int64_t first = i ? b : a, second = i ? a : b;
         bool firstAttempt = true;
-        storage.transact([&](StorageTransaction& tx) {
+        int runs = 0;
+        const int committedRun = storage.transact([&](StorageTransaction& tx) {
             ++attempts;
+            const int run = ++runs;
             tx.setLoginKey(first, 10 + i);
             if (firstAttempt) {
                 firstAttempt = false;
@@ -114,7 +117,9 @@ TEST_F(PostgresStorage, ADeadlockedTransactionRunsAgainAndBothLand) {
                     std::this_thread::yield();
             }
             tx.setLoginKey(second, 10 + i);
+            return run;
         });
+        EXPECT_EQ(committedRun, runs) << "thread " << i;
     });
     EXPECT_EQ(attempts.load(), 3);
     pqxx::result keys = direct("SELECT DISTINCT login_key FROM accounts");

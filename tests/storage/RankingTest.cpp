@@ -127,10 +127,9 @@ TEST_P(StorageRanking, ConcurrentRewardMarksAndScoresFromTwoProcessesAgree) {
     constexpr int kThreads = 8;
     runConcurrently(kThreads, [&](int i) {
         Storage& on = i % 2 ? *second : *storage;
-        bool won = false;
-        on.transact([&](StorageTransaction& tx) {
+        const bool won = on.transact([&](StorageTransaction& tx) {
             tx.submitRankingScore(RankingBoard::Infinity, kDay, row, 100 + i, 1.0 + i);
-            won = tx.markRankingRewarded(RankingBoard::Infinity, kDay - 1, row, 2.0);
+            return tx.markRankingRewarded(RankingBoard::Infinity, kDay - 1, row, 2.0);
         });
         if (won) ++marked;
     });

@@ -69,17 +69,13 @@ class StorageCase : public ::testing::TestWithParam<Backend> {
 
     int64_t addAccount(const std::string& n) { return addAccount(makeAccount(n)); }
     int64_t addAccount(const Account& account) {
-        int64_t row = 0;
-        storage->transact([&](StorageTransaction& tx) { row = tx.createAccount(account); });
-        return row;
+        return storage->transact([&](StorageTransaction& tx) { return tx.createAccount(account); });
     }
 
     // Runs `read` in a transaction of its own and returns what it returns.
     template <typename Read>
     auto inTransaction(Read read, Storage* on = nullptr) {
-        decltype(read(std::declval<StorageTransaction&>())) value{};
-        (on ? *on : *storage).transact([&](StorageTransaction& tx) { value = read(tx); });
-        return value;
+        return (on ? *on : *storage).transact(read);
     }
 
     std::unique_ptr<TestDatabase> database;

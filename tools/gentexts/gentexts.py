@@ -117,6 +117,23 @@ def doc_cell(text):
     return text.replace("\n", "<br>").replace("|", "\\|")
 
 
+def unused_numbers_sentence():
+    """'Numbers 108-111, 118 and 157 are not used.': the free numbers of 100-185 as ranges."""
+    free = [n for n in range(100, 186) if n not in NUMBERED]
+    if not free:
+        return "Every number is used."
+    ranges = []
+    for n in free:
+        if ranges and ranges[-1][1] == n - 1:
+            ranges[-1][1] = n
+        else:
+            ranges.append([n, n])
+    names = [f"{a}" if a == b else f"{a}-{b}" for a, b in ranges]
+    listed = names[0] if len(names) == 1 else ", ".join(names[:-1]) + " and " + names[-1]
+    verb = "is" if len(free) == 1 else "are"
+    return f"Number{'s' if len(free) > 1 else ''} {listed} {verb} not used."
+
+
 def render_doc():
     lines = [
         "# Numbered texts",
@@ -183,7 +200,7 @@ def render_doc():
         "## Numbered texts 100-185",
         "",
         "Messages are queued as `NorMessage` unless the caller says otherwise; 160-181 are the hero's",
-        "speech bubbles (`CharTalkWindow.ShowSpecialTalk`). Numbers 107-111, 118 and 157 are not used.",
+        "speech bubbles (`CharTalkWindow.ShowSpecialTalk`). " + unused_numbers_sentence(),
         "",
         "| No. | Korean | English | Arguments |",
         "|---|---|---|---|",

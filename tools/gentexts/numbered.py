@@ -48,6 +48,13 @@ NUMBERED = {
     105: ("보석이 부족합니다.", "Not enough jewels.", "ジュエルが足りません。", "宝石不足。", "寶石不足。",
           "No tienes suficientes joyas."),
     106: ("보스 Lv.{0}", "Boss Lv. {0}", "ボスLv.{0}", "首领等级 {0}", "首領等級 {0}", "Jefe Nv. {0}"),
+    # Login.
+    107: ("서버에서 게임 정보를 불러오지 못했습니다.\n게임을 다시 시작해 주세요.",
+          "Your game could not be loaded from the server.\nPlease restart the game.",
+          "サーバーからゲームデータを読み込めませんでした。\nゲームを再起動してください。",
+          "无法从服务器载入游戏数据。\n请重新启动游戏。",
+          "無法從伺服器載入遊戲資料。\n請重新啟動遊戲。",
+          "No se pudo cargar tu partida desde el servidor.\nReinicia el juego."),
     # Character, weapons and pets.
     112: ("로완", "Rowan", "ローワン", "罗文", "羅文", "Rowan"),
     113: ("레벨 업! 공격력 +{0}, HP +{1}", "Level up! ATK +{0}, HP +{1}", "レベルアップ！攻撃力+{0}、HP+{1}",

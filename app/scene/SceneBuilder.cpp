@@ -27,7 +27,19 @@
 #include "game/economy/CounterPreview.h"
 #include "game/economy/JewelWindow.h"
 #include "game/economy/PointWindow.h"
+#include "game/growth/ChangeWeaponWindow.h"
+#include "game/growth/DestoryWeaponResultWindow.h"
+#include "game/growth/DestroyInvenWindow.h"
 #include "game/growth/EnchantUpValueTextManager.h"
+#include "game/growth/GrowthPreview.h"
+#include "game/growth/ItemInfoWindow.h"
+#include "game/growth/ItemInvenWindow.h"
+#include "game/growth/WeaponEnchantWindow.h"
+#include "game/growth/WeaponInvenWindow.h"
+#include "game/growth/WeaponSettingInvenWindow.h"
+#include "game/growth/WeaponSettingWindow.h"
+#include "game/growth/WeaponUpgradeResultWindow.h"
+#include "game/growth/WeaponUpgradeWindow.h"
 #include "game/lobby/BossStageInfoWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
@@ -85,6 +97,20 @@ void SceneBuilder::RegisterWindows() {
     WindowRegistry::add(
         {"BossStageInfoWindow", &BossStageInfoWindow::Build, &StageListPreview::ShowBossStageInfo});
     WindowRegistry::add({"StoryListWindow", &StoryListWindow::Build, &StageListPreview::ShowStoryList});
+    WindowRegistry::add({"ChangeWeaponWindow", &ChangeWeaponWindow::Build, &GrowthPreview::ShowExchange});
+    WindowRegistry::add({"WeaponSettingWindow", &WeaponSettingWindow::Build, &GrowthPreview::ShowDeck});
+    WindowRegistry::add(
+        {"WeaponSettingInvenWindow", &WeaponSettingInvenWindow::Build, &GrowthPreview::ShowFillList});
+    WindowRegistry::add({"WeaponInvenWindow", &WeaponInvenWindow::Build, &GrowthPreview::ShowWeaponBag});
+    WindowRegistry::add({"ItemInvenWindow", &ItemInvenWindow::Build, &GrowthPreview::ShowItemBag});
+    WindowRegistry::add({"DestroyInvenWindow", &DestroyInvenWindow::Build, &GrowthPreview::ShowDestroyList});
+    WindowRegistry::add({"WeaponEnchantWindow", &WeaponEnchantWindow::Build, &GrowthPreview::ShowEnchant});
+    WindowRegistry::add({"WeaponUpgradeWindow", &WeaponUpgradeWindow::Build, &GrowthPreview::ShowUpgrade});
+    WindowRegistry::add(
+        {"WeaponUpgradeResultWindow", &WeaponUpgradeResultWindow::Build, &GrowthPreview::ShowUpgradeResult});
+    WindowRegistry::add(
+        {"DestoryWeaponResultWindow", &DestoryWeaponResultWindow::Build, &GrowthPreview::ShowDestroyConfirm});
+    WindowRegistry::add({"ItemInfoWindow", &ItemInfoWindow::Build, &GrowthPreview::ShowItemInfo});
     WindowRegistry::add({"MainMenuWindow", &MainMenuWindow::Build, &MainMenuPreview::Show});
     WindowRegistry::add({"PointWindow", &PointWindow::Build, &CounterPreview::ShowPoints});
     WindowRegistry::add({"JewelWindow", &JewelWindow::Build, &CounterPreview::ShowJewels});

@@ -12,6 +12,16 @@
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
+#include "game/growth/ChangeWeaponWindow.h"
+#include "game/growth/DestoryWeaponResultWindow.h"
+#include "game/growth/DestroyInvenWindow.h"
+#include "game/growth/ItemInfoWindow.h"
+#include "game/growth/ItemInvenWindow.h"
+#include "game/growth/WeaponEnchantWindow.h"
+#include "game/growth/WeaponInvenWindow.h"
+#include "game/growth/WeaponSettingWindow.h"
+#include "game/growth/WeaponUpgradeResultWindow.h"
+#include "game/growth/WeaponUpgradeWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyWindow.h"
@@ -52,7 +62,7 @@ std::vector<Rule> buildRules() {
         later("m_InfinityDungeonRankingWindow"),
         later("m_InfinityDungeon2RankingWindow"),
         later("m_ChangeCardWindow"),
-        later("m_ChangeWeaponWindow"),
+        closes("m_ChangeWeaponWindow", Main::m_ChangeWeaponWindow),
         later("m_MailBoxWindow"),
         later("m_QuestWindow"),
         closes("m_StoryListWindow", Main::m_StoryListWindow),
@@ -72,21 +82,21 @@ std::vector<Rule> buildRules() {
         later("m_EventShopResultWindow"),
         later("m_EventShopWindow"),
         later("m_RubyShopWindow"),
-        later("m_ItemInfoWindow"),
-        later("m_ItemInvenWindow"),
-        later("m_WeaponUpgradeResultWindow"),
-        later("m_WeaponEnchantWindow"),
-        later("m_WeaponUpgradeWindow"),
-        later("m_WeaponSettingWindow"),
-        later("m_WeaponInvenWindow"),
+        closes("m_ItemInfoWindow", Main::m_ItemInfoWindow),
+        closes("m_ItemInvenWindow", Main::m_ItemInvenWindow),
+        closes("m_WeaponUpgradeResultWindow", Main::m_WeaponUpgradeResultWindow),
+        closes("m_WeaponEnchantWindow", Main::m_WeaponEnchantWindow),
+        closes("m_WeaponUpgradeWindow", Main::m_WeaponUpgradeWindow),
+        closes("m_WeaponSettingWindow", Main::m_WeaponSettingWindow),
+        closes("m_WeaponInvenWindow", Main::m_WeaponInvenWindow),
         later("m_SkillInfoWindow"),
         later("m_MyCharInfoWindow"),
         later("m_PetPassiveFirstShowWindow"),
         later("m_PetInfoWindow"),
         closes("m_IntroWindow", Main::m_IntroWindow),
         closes("m_OptionWindow", Main::m_OptionWindow),
-        later("m_DestoryWeaponResultWindow"),
-        later("m_DestroyInvenWindow"),
+        closes("m_DestoryWeaponResultWindow", Main::m_DestoryWeaponResultWindow),
+        closes("m_DestroyInvenWindow", Main::m_DestroyInvenWindow),
         closes("m_LobbyCharListWindow", Main::m_LobbyCharListWindow),
         {"m_StageWindow", [] { return Main::m_StageWindow && Main::m_StageWindow->m_isVisible; },
          [] { Main::m_StageWindow->ClickLobbyBtn(); }},

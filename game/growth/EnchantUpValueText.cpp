@@ -14,8 +14,11 @@ void EnchantUpValueText::initialize(const std::string& message) {
     game::ui::setAlphaOf(m_MainPanel, 1);
     self.setLocalPosition({0, 0, 0});
     m_Enable = true;
+    m_UpCnt = 0;
+    m_Fading = false;
     self.setActive(true);
-    tweens.moveLocalY(self, kRiseY, kRiseSeconds).ease(engine::Ease::OutQuart);
+    m_RiseTween =
+        tweens.moveLocalY(self, kRiseY, kRiseSeconds).ease(engine::Ease::OutQuart).runWhileInactive().id();
     // The fade starts on time even when the window it floats over was closed meanwhile.
     tweens
         .delayedCall(
@@ -23,7 +26,20 @@ void EnchantUpValueText::initialize(const std::string& message) {
         .runWhileInactive();
 }
 
+void EnchantUpValueText::UpYPreLine() {
+    ++m_UpCnt;
+    auto& tweens = engine::Engine::current().tweens();
+    tweens.cancel(m_RiseTween);
+    m_RiseTween =
+        tweens.moveLocalY(gameObject(), kRiseY + kLineStep * static_cast<float>(m_UpCnt), kPushSeconds)
+            .ease(engine::Ease::OutQuart)
+            .runWhileInactive()
+            .id();
+}
+
 void EnchantUpValueText::disapear() {
+    if (m_Fading) return;
+    m_Fading = true;
     if (!m_MainPanel) {
         Disable();
         return;

@@ -1,7 +1,9 @@
 #pragma once
 // One pooled floating text of a level gained ("Level +1! ATK +12"): it appears at its show root,
 // rises 66 px in 2 s (ease-out quartic), starts fading 3 s after it appeared (0.5 s, linear) and
-// then frees itself.
+// then frees itself. Texts still up when a newer one appears move one line higher each, so levels
+// gained in quick succession stay readable instead of piling up on one line.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -17,19 +19,29 @@ class EnchantUpValueText : public engine::Component {
     static constexpr float kRiseSeconds = 2.f;
     static constexpr float kFadeDelaySeconds = 3.f;
     static constexpr float kFadeSeconds = 0.5f;
+    static constexpr float kLineStep = 46.f;
+    static constexpr float kPushSeconds = 0.15f;
 
     engine::GameObject* m_MainPanel = nullptr;  // the panel whose opacity fades
     engine::Label* m_MessageLabel = nullptr;
     // In use: false once the text has faded (the manager may hand it out again).
     bool m_Enable = false;
+    // Lines it has been pushed up by newer texts.
+    int m_UpCnt = 0;
 
     // Shows the message at full opacity at local (0, 0, 0) and starts the rise and the fade.
     void initialize(const std::string& message);
-    // Fades from opaque to transparent over 0.5 s, then Disable.
+    // One line up, above a newer text: the rest of the rise ends one line higher.
+    void UpYPreLine();
+    // Fades from opaque to transparent over 0.5 s, then Disable; a second call does nothing.
     void disapear();
     // Frees the text: m_Enable false and hidden.
     void Disable();
 
   protected:
     void OnDestroy() override;
+
+  private:
+    uint64_t m_RiseTween = 0;
+    bool m_Fading = false;
 };

@@ -38,6 +38,11 @@ EnchantUpValueText* EnchantUpValueTextManager::GetEmptyText() {
 }
 
 void EnchantUpValueTextManager::AddText(const std::string& _strMessage) {
+    for (EnchantUpValueText* text : m_TextList) {
+        if (!text || !text->m_Enable) continue;
+        text->UpYPreLine();
+        if (text->m_UpCnt >= kMaxStacked) text->disapear();
+    }
     if (EnchantUpValueText* text = GetEmptyText()) text->initialize(_strMessage);
 }
 

@@ -22,6 +22,8 @@ class EnchantUpValueTextManager : public RegisteredComponent {
   public:
     static constexpr int kPanelDepth = 545;
     static constexpr engine::Vec3 kDefaultShowRoot{0, 250, 0};
+    // A text pushed this many lines up starts its fade, so three lines at most stand at once.
+    static constexpr int kMaxStacked = 2;
 
     engine::GameObject* m_ShowRoot = nullptr;
     // Makes a new item under the show root; the default builds the game's.
@@ -30,7 +32,7 @@ class EnchantUpValueTextManager : public RegisteredComponent {
     engine::GameObject* m_SampleObj = nullptr;
     std::vector<EnchantUpValueText*> m_TextList;
 
-    // Shows one floating text.
+    // Shows one floating text; the texts still up move one line higher.
     void AddText(const std::string& _strMessage);
     // Where new texts appear, in the interface root's coordinates.
     void SetShowRootPosition(engine::Vec3 position);

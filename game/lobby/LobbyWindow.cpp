@@ -17,6 +17,7 @@
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/economy/AdCooldown.h"
+#include "game/growth/ChangeWeaponWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
@@ -165,7 +166,7 @@ void LobbyWindow::ClickChangePetBtn() {
 }
 
 void LobbyWindow::ClickChangeWeaponBtn() {
-    // Main::m_ChangeWeaponWindow->OpenWindow() once the weapon change window exists.
+    if (Main::m_ChangeWeaponWindow) Main::m_ChangeWeaponWindow->OpenWindow();
 }
 
 void LobbyWindow::GetTimeReward() {

@@ -10,7 +10,17 @@
 #include "game/core/LanguageSelectWindow.h"
 #include "game/core/Main.h"
 #include "game/core/OptionWindow.h"
+#include "game/growth/ChangeWeaponWindow.h"
 #include "game/growth/CharExpPurchase.h"
+#include "game/growth/DestoryWeaponResultWindow.h"
+#include "game/growth/DestroyInvenWindow.h"
+#include "game/growth/ItemInfoWindow.h"
+#include "game/growth/ItemInvenWindow.h"
+#include "game/growth/WeaponEnchantWindow.h"
+#include "game/growth/WeaponInvenWindow.h"
+#include "game/growth/WeaponSettingWindow.h"
+#include "game/growth/WeaponUpgradeResultWindow.h"
+#include "game/growth/WeaponUpgradeWindow.h"
 #include "game/profile/UserData.h"
 #include "game/profile/WeaponData.h"
 #include "game/tables/GameTableManager.h"
@@ -19,22 +29,6 @@ namespace {
 
 void ShowMark(engine::GameObject* mark, bool shown) {
     if (mark) mark->setActive(shown);
-}
-
-int ItemCount(const GameTableManager& tables, int index) {
-    const ItemTable* item = tables.Find_ITM_Table(index);
-    return item ? item->m_CurCnt : 0;
-}
-
-bool CanUpgrade(const WeaponData& weapon, const GameTableManager& tables, const WeaponStat& stat) {
-    const WeaponTable* kind = tables.Find_WPT_Table(weapon.m_WPTIndex);
-    if (!kind) return false;
-    if (stat.GetLevel(weapon.m_iCurExp) != stat.GetMaxLevel(weapon)) return false;
-    const int steps = weapon.m_iCurUpGrade + 1;
-    const int elementItem = kind->m_vsElementIndex[0] + MainMenuWindow::kElementMaterialFirstItem;
-    return ItemCount(tables, MainMenuWindow::kUpgradeMaterialItem) >=
-               MainMenuWindow::kUpgradeMaterialPerStep * steps &&
-           ItemCount(tables, elementItem) >= MainMenuWindow::kElementMaterialPerStep * steps;
 }
 
 }  // namespace
@@ -55,14 +49,16 @@ void MainMenuWindow::HideAllWindow() {
     // Main::m_PetListWindow->CloseWindow() once the pet list exists.
     // Main::m_PetInfoWindow->CloseWindow() once the pet window exists.
     // Main::m_PetPassiveFirstShowWindow->CloseWindow() once the passive reveal exists.
-    // Main::m_WeaponSettingWindow->CloseWindow() once the weapon deck window exists.
-    // Main::m_WeaponEnchantWindow->CloseWindow() once the enchant window exists.
-    // Main::m_WeaponUpgradeWindow->CloseWindow() once the upgrade window exists.
-    // Main::m_WeaponUpgradeResultWindow->CloseWindow() once the upgrade result exists.
-    // Main::m_ItemInvenWindow->CloseWindow() once the bag exists.
-    // Main::m_WeaponInvenWindow->CloseWindow() once the weapon bag exists.
-    // Main::m_ItemInfoWindow->CloseWindow() once the item details exist.
-    // Main::m_DestroyInvenWindow->CloseWindow() once the dismantle list exists.
+    if (Main::m_WeaponSettingWindow) Main::m_WeaponSettingWindow->CloseWindow();
+    if (Main::m_WeaponEnchantWindow) Main::m_WeaponEnchantWindow->CloseWindow();
+    if (Main::m_WeaponUpgradeWindow) Main::m_WeaponUpgradeWindow->CloseWindow();
+    if (Main::m_WeaponUpgradeResultWindow) Main::m_WeaponUpgradeResultWindow->CloseWindow();
+    if (Main::m_ItemInvenWindow) Main::m_ItemInvenWindow->CloseWindow();
+    if (Main::m_WeaponInvenWindow) Main::m_WeaponInvenWindow->CloseWindow();
+    if (Main::m_ItemInfoWindow) Main::m_ItemInfoWindow->CloseWindow();
+    if (Main::m_DestroyInvenWindow) Main::m_DestroyInvenWindow->CloseWindow();
+    // The destroy confirmation is closed with its list, so no other screen opens over it.
+    if (Main::m_DestoryWeaponResultWindow) Main::m_DestoryWeaponResultWindow->CloseWindow();
     // Main::m_GotchaShopWindow->CloseWindow() once the lottery shelf exists.
     // Main::m_EventShopWindow->CloseWindow() once the package shop exists.
     // Main::m_RubyShopWindow->CloseWindow() once the jewel shop exists.
@@ -73,7 +69,7 @@ void MainMenuWindow::HideAllWindow() {
     // Main::m_InfinityDungeonRankingWindow->CloseWindow() once the first ranking window exists.
     // The second ranking window's CloseWindow() once it and its slot exist.
     // Main::m_ChangeCardWindow->CloseWindow() once the card exchange exists.
-    // Main::m_ChangeWeaponWindow->CloseWindow() once the weapon exchange exists.
+    if (Main::m_ChangeWeaponWindow) Main::m_ChangeWeaponWindow->CloseWindow();
     if (Main::m_SpecialBossGameOverWindow) Main::m_SpecialBossGameOverWindow->CloseWindow();
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->CloseWindow();
     // Main::m_SendMessageWindow->CloseWindow() once the message window exists.
@@ -90,11 +86,25 @@ void MainMenuWindow::ClickPetBtn() {
 }
 
 void MainMenuWindow::ClickWeaponBtn() {
-    // Toggles Main::m_WeaponSettingWindow (after HideAllWindow when opening) once the deck window exists.
+    WeaponSettingWindow* deck = Main::m_WeaponSettingWindow;
+    if (!deck) return;
+    if (deck->m_isVisible) {
+        deck->CloseWindow();
+        return;
+    }
+    HideAllWindow();
+    deck->OpenWindow();
 }
 
 void MainMenuWindow::ClickInventoryBtn() {
-    // Toggles Main::m_ItemInvenWindow (after HideAllWindow when opening) once the bag exists.
+    ItemInvenWindow* bag = Main::m_ItemInvenWindow;
+    if (!bag) return;
+    if (bag->m_isVisible) {
+        bag->CloseWindow();
+        return;
+    }
+    HideAllWindow();
+    bag->OpenWindow();
 }
 
 void MainMenuWindow::ClickMenuBtn() {
@@ -138,12 +148,9 @@ void MainMenuWindow::UpdatePetMark() {
 
 void MainMenuWindow::UpdateWeaponMark() {
     bool shown = false;
-    const UserData* user = Main::m_UserData;
-    const GameTableManager* tables = Main::m_GameTableManager;
-    const WeaponStat* stat = Main::m_WeaponStat;
-    if (user && tables && stat) {
+    if (const UserData* user = Main::m_UserData) {
         for (const std::shared_ptr<WeaponData>& weapon : user->m_WeaponInven) {
-            if (weapon && CanUpgrade(*weapon, *tables, *stat)) {
+            if (weapon && WeaponUpgradeWindow::IsUpgradeReady(*weapon)) {
                 shown = true;
                 break;
             }

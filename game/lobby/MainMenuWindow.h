@@ -15,12 +15,6 @@ class GameObject;
 class MainMenuWindow : public RegisteredComponent {
   public:
     static constexpr float kMarkUpdateSeconds = 5.f;
-    // A weapon upgrade costs, per upgrade already made plus one, this many of item 1 and of the
-    // weapon's element material (item element + 2).
-    static constexpr int kUpgradeMaterialItem = 1;
-    static constexpr int kUpgradeMaterialPerStep = 8;
-    static constexpr int kElementMaterialFirstItem = 2;
-    static constexpr int kElementMaterialPerStep = 4;
 
     // Builds the bar under the interface root (hidden), fills Main::m_MainMenuWindow and returns the
     // window's root object.
@@ -43,8 +37,8 @@ class MainMenuWindow : public RegisteredComponent {
     void UpdateCharMark();
     // Shown exactly when some pet holds at least its rank + 1 cards.
     void UpdatePetMark();
-    // Shown exactly when some owned weapon is at its maximum level and the materials of its next
-    // upgrade are held.
+    // Shown exactly when the upgrade window would upgrade some owned weapon now: at (or above) its
+    // maximum level, with the materials of its next upgrade held (WeaponUpgradeWindow::IsUpgradeReady).
     void UpdateWeaponMark();
 
     bool m_isVisible = false;

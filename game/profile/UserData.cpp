@@ -166,16 +166,24 @@ WeaponData& UserData::CreateWeapon(int32_t k) {
     return *weapon;
 }
 
-void UserData::RemoveWeapon(int32_t id) {
+bool UserData::RemoveWeapon(int32_t id) {
     auto found = std::find_if(m_WeaponInven.begin(), m_WeaponInven.end(),
                               [id](const auto& weapon) { return weapon->m_id == id; });
-    if (found != m_WeaponInven.end()) m_WeaponInven.erase(found);
+    if (found == m_WeaponInven.end()) return false;
+    m_WeaponInven.erase(found);
+    return true;
 }
 
 WeaponData* UserData::FindWeapon(int32_t id) {
     for (auto& weapon : m_WeaponInven) {
         if (weapon->m_id == id) return weapon.get();
     }
+    return nullptr;
+}
+
+std::shared_ptr<WeaponData> UserData::FindWeaponShared(int32_t id) const {
+    for (const auto& weapon : m_WeaponInven)
+        if (weapon->m_id == id) return weapon;
     return nullptr;
 }
 

@@ -99,10 +99,13 @@ class UserData : public RegisteredComponent {
     // --- Inventories --------------------------------------------------------------------------------
     // Hands out the next weapon id and appends a new weapon of kind k; returns it.
     WeaponData& CreateWeapon(int32_t k);
-    // Removes the first weapon with this id; nothing if none.
-    void RemoveWeapon(int32_t id);
+    // Removes the first weapon with this id; nothing if none. True when a weapon was removed.
+    bool RemoveWeapon(int32_t id);
     // The first weapon with this id, or null.
     WeaponData* FindWeapon(int32_t id);
+    // The same, as the inventory's shared pointer: windows that act on a weapon hold this one, so a
+    // weapon removed meanwhile stays valid for them.
+    std::shared_ptr<WeaponData> FindWeaponShared(int32_t id) const;
     // m_CurCnt of the item slot += count (no bound). A slot without a record is logged and ignored.
     void AddItem(int32_t index, int32_t count = 1);
     // m_HaveCardCnt of the pet slot += 1. A slot without a record is logged and ignored.

@@ -41,13 +41,17 @@ TEST_F(EnchantText, RisesFadesAfterThreeSecondsAndReturnsToThePool) {
     EXPECT_FLOAT_EQ(first.gameObject().localPosition().y, EnchantUpValueText::kRiseY);
     EXPECT_FLOAT_EQ(alphaOf(first), 1.f);
 
-    // A second text while the first still shows gets an item of its own.
+    // A second text while the first still shows gets an item of its own, and the first moves up a
+    // line so the two never cover each other.
     manager->AddText("Level +1! ATK +5");
     ASSERT_EQ(manager->m_TextList.size(), 2u);
     EnchantUpValueText& second = *manager->m_TextList[1];
     EXPECT_EQ(second.gameObject().localPosition().y, 0.f);
+    run(0.2);
+    EXPECT_FLOAT_EQ(first.gameObject().localPosition().y,
+                    EnchantUpValueText::kRiseY + EnchantUpValueText::kLineStep);
 
-    run(1.15);  // 3.25 s: the first is half faded
+    run(0.95);  // 3.25 s: the first is half faded
     EXPECT_NEAR(alphaOf(first), 0.5f, 0.1f);
     EXPECT_TRUE(first.m_Enable);
     run(0.35);
@@ -62,6 +66,16 @@ TEST_F(EnchantText, RisesFadesAfterThreeSecondsAndReturnsToThePool) {
     EXPECT_EQ(first.m_MessageLabel->text(), "Level +1! ATK +6");
     EXPECT_EQ(first.gameObject().localPosition().y, 0.f);
     EXPECT_FLOAT_EQ(alphaOf(first), 1.f);
+}
+
+TEST_F(EnchantText, AThirdTextStartsTheOldestOnesFade) {
+    for (int i = 0; i < 3; ++i) {
+        manager->AddText("Level +1! ATK +" + std::to_string(i));
+        run(0.1);
+    }
+    run(0.5);
+    EXPECT_FALSE(manager->m_TextList[0]->m_Enable) << "three lines at most stand at once";
+    EXPECT_TRUE(manager->m_TextList[1]->m_Enable);
 }
 
 TEST_F(EnchantText, FreesItselfOnTimeWhileHidden) {

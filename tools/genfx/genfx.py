@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import effects  # noqa: E402
 import frames  # noqa: E402
+import growth  # noqa: E402
 import icons  # noqa: E402
 import shipped  # noqa: E402
 import weapons  # noqa: E402
@@ -41,6 +42,7 @@ def all_sprites():
     out.update(frames.sprites())
     out.update(icons.item_icons())
     out.update(weapons.weapon_icons(weapon_rows()))
+    out.update(growth.sprites())
     return out
 
 

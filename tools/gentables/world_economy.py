@@ -106,4 +106,8 @@ SOUNDS = [
     ("SFX_Explode_06", 0, 1.0),
     ("SFX_PickItem_02", 0, 1.0),
     ("Collect star 3", 0, 1.0),
+    ("SFX_Enchant_Tick", 0, 1.0),
+    ("SFX_Weapon_LevelUp", 0, 1.0),
+    ("SFX_Weapon_Upgrade", 0, 1.0),
+    ("SFX_Weapon_Destroy", 0, 1.0),
 ]

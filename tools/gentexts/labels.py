@@ -431,6 +431,8 @@ SCREENS = [
                                              "Nivel máximo")),
         (20286, "result attack caption", ATTACK),
         (20287, "result close button", OK),
+        (20288, "upgrade level cap caption", ("최대 레벨", "Level cap", "最大レベル", "等级上限", "等級上限", "Nivel máximo")),
+        (20289, "upgrade attack caption", ATTACK),
     ]),
     (20290, "ChangeWeaponWindow", "weapon exchange", [
         (20290, "title", ("무기 교환소", "Weapon Exchange", "武器交換所", "武器兑换所", "武器兌換所", "Canje de armas")),

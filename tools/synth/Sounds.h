@@ -27,6 +27,11 @@ Buffer fireMagic();
 Buffer pickItem();
 Buffer collectStar();
 Buffer talkNext();
+// Weapon screens.
+Buffer enchantTick();
+Buffer weaponLevelUp();
+Buffer weaponUpgrade();
+Buffer weaponDestroy();
 
 // Battle music: looping pieces 1..5.
 Buffer battleMusic(int number);

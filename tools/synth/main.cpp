@@ -44,6 +44,10 @@ std::vector<Output> outputs() {
         {"SFX_PickItem_02", synth::pickItem, Level::Loudness, kEffectRms * 0.8},
         {"Collect star 3", synth::collectStar, Level::Loudness, kEffectRms * 0.8},
         {"talknext_touch", synth::talkNext, Level::Loudness, kEffectRms * 0.7},
+        {"SFX_Enchant_Tick", synth::enchantTick, Level::Loudness, kEffectRms * 0.6},
+        {"SFX_Weapon_LevelUp", synth::weaponLevelUp, Level::Loudness, kEffectRms * 0.8},
+        {"SFX_Weapon_Upgrade", synth::weaponUpgrade, Level::Loudness, kEffectRms * 0.9},
+        {"SFX_Weapon_Destroy", synth::weaponDestroy, Level::Loudness, kEffectRms * 0.9},
     };
     for (int n = 1; n <= 5; ++n)
         list.push_back(

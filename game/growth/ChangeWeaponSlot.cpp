@@ -63,15 +63,19 @@ void ChangeWeaponSlot::ClickBuy() {
 ChangeWeaponSlot* ChangeWeaponSlot::Build(engine::GameObject& grid) {
     engine::GameObject& row = grid.createChild("ChangeWeaponSlot");
     auto& slot = row.addComponent<ChangeWeaponSlot>();
-    WindowParts::AddSlicedSprite(row, {.name = "Back", .sprite = "ui_row", .size = {kWidth, kHeight - 8}, .depth = 1})
+    WindowParts::AddSlicedSprite(
+        row, {.name = "Back", .sprite = "ui_row", .size = {kWidth, kHeight - 8}, .depth = 1})
         .setColor(GrowthStyle::kShade);
-    slot.m_WeaponSlot = &WeaponSlot::Build(row, {.position = {-kWidth / 2 + 62, 0, 0}, .size = 96, .depth = 2});
+    slot.m_WeaponSlot =
+        &WeaponSlot::Build(row, {.position = {-kWidth / 2 + 62, 0, 0}, .size = 96, .depth = 2});
     slot.m_NameLabel = &WindowParts::AddLabel(
         row, {.name = "Name", .fontSize = 28, .position = {-62, 16, 0}, .depth = 3, .size = {220, 0}});
     slot.m_NameLabel->setAlignment(engine::HAlign::Left);
     slot.m_NameLabel->setBold(true);
     slot.m_NameLabel->setColor(GrowthStyle::kCream);
-    WindowParts::AddSprite(row, {.name = "CardIcon", .sprite = "item_24", .size = {44, 44}, .position = {-148, -26, 0}, .depth = 3});
+    WindowParts::AddSprite(
+        row,
+        {.name = "CardIcon", .sprite = "item_24", .size = {44, 44}, .position = {-148, -26, 0}, .depth = 3});
     slot.m_CostLabel = &WindowParts::AddLabel(
         row, {.name = "Cost", .fontSize = 26, .position = {-74, -26, 0}, .depth = 3, .size = {100, 0}});
     slot.m_CostLabel->setAlignment(engine::HAlign::Left);
@@ -85,11 +89,11 @@ ChangeWeaponSlot* ChangeWeaponSlot::Build(engine::GameObject& grid) {
     buy.getComponent<engine::Button>()->addOnClick([&slot] { slot.ClickBuy(); });
     slot.m_BuyButton = &buy;
     slot.m_GetEffect = &GrowthParts::AddEffect(row, {.name = "GetEffect",
-                                                      .sprite = "fx_weapon_get",
-                                                      .size = {150, 150},
-                                                      .position = {-kWidth / 2 + 62, 0, 0},
-                                                      .depth = 6,
-                                                      .seconds = 0.6f});
+                                                     .sprite = "fx_weapon_get",
+                                                     .size = {150, 150},
+                                                     .position = {-kWidth / 2 + 62, 0, 0},
+                                                     .depth = 6,
+                                                     .seconds = 0.6f});
     row.setActive(false);
     return &slot;
 }

@@ -47,7 +47,8 @@ engine::GameObject& ChangeWeaponWindow::Build(engine::GameObject& uiRoot) {
     window.m_LeftCardCntLabel->setBold(true);
     window.m_LeftCardCntLabel->setColor(GrowthStyle::kCream);
     window.m_Pool.Attach(window.m_Frame.m_Grid, &ChangeWeaponSlot::Build);
-    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar, window.m_Frame.m_Grid);
+    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar,
+                                  window.m_Frame.m_Grid);
     return root;
 }
 
@@ -71,17 +72,20 @@ void ChangeWeaponWindow::UpdateWindow() {
     if (GameTableManager* tables = Main::m_GameTableManager)
         for (size_t position = 0; position < tables->m_WPT.size(); ++position)
             if (WeaponTable* row = tables->m_WPT[position].get())
-                if (ChangeWeaponSlot* slot = m_Pool.Take("Slot" + std::to_string(100 + position))) slot->SetData(row);
+                if (ChangeWeaponSlot* slot = m_Pool.Take("Slot" + std::to_string(100 + position)))
+                    slot->SetData(row);
     m_Pool.Reposition();
     m_ScrollRefresh.Arm(kFillDelay);
 }
 
 void ChangeWeaponWindow::UpdateLeftCardCntLabel() {
-    const ItemTable* cards =
-        Main::m_GameTableManager ? Main::m_GameTableManager->Find_ITM_Table(ChangeWeaponSlot::kChangeCardItem) : nullptr;
+    const ItemTable* cards = Main::m_GameTableManager
+                                 ? Main::m_GameTableManager->Find_ITM_Table(ChangeWeaponSlot::kChangeCardItem)
+                                 : nullptr;
     const int held = cards ? cards->m_CurCnt : 0;
     if (m_LeftCardCntLabel)
-        m_LeftCardCntLabel->setText(CommonFuctions::FormatText(ErrorList::GetErrorText(kCardsHeldText), std::to_string(held)));
+        m_LeftCardCntLabel->setText(
+            CommonFuctions::FormatText(ErrorList::GetErrorText(kCardsHeldText), std::to_string(held)));
 }
 
 void ChangeWeaponWindow::Update() {

@@ -56,14 +56,16 @@ void DestoryWeaponResultWindow::UpdateWindow() {
     if (m_WeaponSlot) m_WeaponSlot->SetData(weapon.m_WPTIndex);
     if (m_NameLabel) m_NameLabel->setText(kind ? kind->ItemName[language] : "");
     // A kind the table lacks has no element: only the first material comes back.
-    m_NeedResourceIndex = kind ? WeaponMaterials::Items(*kind) : WeaponMaterials::Pair{WeaponMaterials::kFirstMaterialItem, -1};
+    m_NeedResourceIndex =
+        kind ? WeaponMaterials::Items(*kind) : WeaponMaterials::Pair{WeaponMaterials::kFirstMaterialItem, -1};
     const WeaponMaterials::Pair rolled = WeaponMaterials::RollDestroyYield(weapon.m_iCurUpGrade);
     for (size_t i = 0; i < 2; ++i) {
         m_NeedResourceCnt[i] = m_NeedResourceIndex[i] >= 0 ? rolled[i] : 0;
         if (!m_ResultSlots[i]) continue;
         m_ResultSlots[i]->gameObject().setActive(m_NeedResourceIndex[i] >= 0);
         m_ResultSlots[i]->SetData(m_NeedResourceIndex[i]);
-        if (m_ResultSlots[i]->m_CntLabel) m_ResultSlots[i]->m_CntLabel->setText("x" + std::to_string(m_NeedResourceCnt[i]));
+        if (m_ResultSlots[i]->m_CntLabel)
+            m_ResultSlots[i]->m_CntLabel->setText("x" + std::to_string(m_NeedResourceCnt[i]));
     }
 }
 
@@ -92,7 +94,8 @@ void DestoryWeaponResultWindow::ClickDestoryBtn() {
 }
 
 void DestoryWeaponResultWindow::DestoryingComplete(const std::shared_ptr<WeaponData>& weapon,
-                                                   const std::array<int, 2>& items, const std::array<int, 2>& yields) {
+                                                   const std::array<int, 2>& items,
+                                                   const std::array<int, 2>& yields) {
     UserData* user = Main::m_UserData;
     if (!weapon || !user) return;
     if (user->RemoveWeapon(weapon->m_id)) {
@@ -101,7 +104,8 @@ void DestoryWeaponResultWindow::DestoryingComplete(const std::shared_ptr<WeaponD
         QuestCounter::AddQuestCnt(QuestCounter::kWeaponDestroy, 1);
         if (Main::m_SFXManager) Main::m_SFXManager->PlaySound(kDestroySound);
     }
-    if (Main::m_DestroyInvenWindow && Main::m_DestroyInvenWindow->m_isVisible) Main::m_DestroyInvenWindow->UpdateWindow();
+    if (Main::m_DestroyInvenWindow && Main::m_DestroyInvenWindow->m_isVisible)
+        Main::m_DestroyInvenWindow->UpdateWindow();
     if (Main::m_WeaponSettingWindow && Main::m_WeaponSettingWindow->m_isVisible)
         Main::m_WeaponSettingWindow->UpdateWindow();
     if (weapon != m_pWeaponData) return;

@@ -23,8 +23,8 @@ void BuildWeapon(DestoryWeaponResultWindow& window, engine::GameObject& card) {
     engine::GameObject& weapon = card.createChild("Weapon");
     window.m_WeaponRoot = &weapon;
     window.m_WeaponSlot = &WeaponSlot::Build(weapon, {.position = {0, kTileY, 0}, .size = 150, .depth = 3});
-    window.m_NameLabel =
-        &WindowParts::AddLabel(weapon, {.name = "Name", .fontSize = 30, .position = {0, 66, 0}, .depth = 3, .size = {500, 0}});
+    window.m_NameLabel = &WindowParts::AddLabel(
+        weapon, {.name = "Name", .fontSize = 30, .position = {0, 66, 0}, .depth = 3, .size = {500, 0}});
     window.m_NameLabel->setBold(true);
     window.m_NameLabel->setColor(GrowthStyle::kCream);
 }
@@ -32,16 +32,17 @@ void BuildWeapon(DestoryWeaponResultWindow& window, engine::GameObject& card) {
 void BuildResult(DestoryWeaponResultWindow& window, engine::GameObject& card) {
     engine::GameObject& result = card.createChild("Result");
     window.m_ResultRoot = &result;
-    engine::Label& caption =
-        WindowParts::AddLabel(result, {.name = "Caption", .fontSize = 28, .position = {0, 262, 0}, .depth = 3, .size = {400, 0}});
+    engine::Label& caption = WindowParts::AddLabel(
+        result, {.name = "Caption", .fontSize = 28, .position = {0, 262, 0}, .depth = 3, .size = {400, 0}});
     caption.setBold(true);
     caption.setColor(GrowthStyle::kCream);
     GrowthCaptions::Attach(caption, GrowthCaptions::kDismantleYield);
     for (size_t i = 0; i < 2; ++i)
-        window.m_ResultSlots[i] = &ItemListSlot::Build(result, {.name = i == 0 ? "Material0" : "Material1",
-                                                                .position = {i == 0 ? -90.f : 90.f, kTileY, 0},
-                                                                .size = 120,
-                                                                .depth = 3});
+        window.m_ResultSlots[i] =
+            &ItemListSlot::Build(result, {.name = i == 0 ? "Material0" : "Material1",
+                                          .position = {i == 0 ? -90.f : 90.f, kTileY, 0},
+                                          .size = 120,
+                                          .depth = 3});
     result.setActive(false);
 }
 
@@ -57,11 +58,15 @@ void BuildDestroying(DestoryWeaponResultWindow& window, engine::GameObject& card
     engine::GameObject& destroying = card.createChild("Destroying");
     destroying.setLocalPosition({0, -124, 0});
     window.m_DestroyingRoot = &destroying;
-    WindowParts::AddSlicedSprite(destroying, {.name = "Frame", .sprite = "hud_bar_frame", .size = {410, 34}, .depth = 2});
+    WindowParts::AddSlicedSprite(destroying,
+                                 {.name = "Frame", .sprite = "hud_bar_frame", .size = {410, 34}, .depth = 2});
     engine::GameObject& fillHolder = destroying.createChild("Fill");
     window.m_Gauge = &fillHolder.addComponent<engine::Slider>();
-    engine::Sprite& fill = WindowParts::AddSlicedSprite(
-        fillHolder, {.name = "FillSprite", .sprite = "hud_bar_fill", .size = {400, 24}, .position = {-200, 0, 0}, .depth = 3});
+    engine::Sprite& fill = WindowParts::AddSlicedSprite(fillHolder, {.name = "FillSprite",
+                                                                     .sprite = "hud_bar_fill",
+                                                                     .size = {400, 24},
+                                                                     .position = {-200, 0, 0},
+                                                                     .depth = 3});
     fill.setColor(engine::Color::rgb255(255, 150, 80));
     window.m_Gauge->setForeground(&fill, 400);
     destroying.setActive(false);
@@ -69,8 +74,8 @@ void BuildDestroying(DestoryWeaponResultWindow& window, engine::GameObject& card
 
 void BuildButtons(DestoryWeaponResultWindow& window, engine::GameObject& card) {
     DestoryWeaponResultWindow* w = &window;
-    engine::GameObject& destroy =
-        WindowParts::AddButton(card, {.name = "DestroyBtn", .size = {210, 80}, .position = {-118, -262, 0}, .depth = 4});
+    engine::GameObject& destroy = WindowParts::AddButton(
+        card, {.name = "DestroyBtn", .size = {210, 80}, .position = {-118, -262, 0}, .depth = 4});
     if (engine::Label* label = WindowParts::CaptionOf(destroy)) {
         GrowthCaptions::Attach(*label, GrowthCaptions::kDismantleButton);
     }

@@ -20,24 +20,26 @@ engine::GameObject& DestroyInvenWindow::Build(engine::GameObject& uiRoot) {
     auto& window = root.addComponent<DestroyInvenWindow>();
     Main::Register(Main::m_DestroyInvenWindow, window);
     DestroyInvenWindow* w = &window;
-    window.m_Frame = BagFrame::Build(root,
-                                     {.panelDepth = kPanelDepth,
-                                      .titleId = GrowthCaptions::kDismantleTitle,
-                                      .tabIds = {GrowthCaptions::kDismantleMaterialsTab,
-                                                 GrowthCaptions::kDismantleWeaponsTab, GrowthCaptions::kDismantleTab},
-                                      .onTab = {[w] { w->ClickSort_Material(); }, [w] { w->ClickSort_Weapon(); },
-                                                [w] { w->ClickSort_Destory(); }},
-                                      .cell = {WeaponInvenSlot::kCellWidth, WeaponInvenSlot::kCellHeight},
-                                      .listTop = 290,
-                                      .onClose = [w] { w->CloseWindow(); }},
-                                     BagFrame::kDestroyTab);
+    window.m_Frame =
+        BagFrame::Build(root,
+                        {.panelDepth = kPanelDepth,
+                         .titleId = GrowthCaptions::kDismantleTitle,
+                         .tabIds = {GrowthCaptions::kDismantleMaterialsTab,
+                                    GrowthCaptions::kDismantleWeaponsTab, GrowthCaptions::kDismantleTab},
+                         .onTab = {[w] { w->ClickSort_Material(); }, [w] { w->ClickSort_Weapon(); },
+                                   [w] { w->ClickSort_Destory(); }},
+                         .cell = {WeaponInvenSlot::kCellWidth, WeaponInvenSlot::kCellHeight},
+                         .listTop = 290,
+                         .onClose = [w] { w->CloseWindow(); }},
+                        BagFrame::kDestroyTab);
     engine::Label& hint = WindowParts::AddLabel(
         *window.m_Frame.m_Card,
         {.name = "Hint", .fontSize = 24, .position = {0, 317, 0}, .depth = 3, .size = {580, 0}});
     hint.setColor(GrowthStyle::kSoft);
     GrowthCaptions::Attach(hint, GrowthCaptions::kDismantleHint);
     window.m_Pool.Attach(window.m_Frame.m_Grid, &WeaponInvenSlot::Build);
-    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar, window.m_Frame.m_Grid);
+    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar,
+                                  window.m_Frame.m_Grid);
     return root;
 }
 

@@ -99,8 +99,8 @@ void AddList(GrowthFrame& frame, engine::GameObject& card, const GrowthFrame::Li
     track.setColor(engine::Color{0.2f, 0.14f, 0.35f, 0.35f});
     track.setDepth(2);
     frame.m_ScrollBar = &bar.addComponent<engine::ScrollBar>();
-    engine::Sprite& thumb =
-        WindowParts::AddSlicedSprite(bar, {.name = "Thumb", .sprite = "ui_row", .size = {8, 100}, .depth = 3});
+    engine::Sprite& thumb = WindowParts::AddSlicedSprite(
+        bar, {.name = "Thumb", .sprite = "ui_row", .size = {8, 100}, .depth = 3});
     thumb.setColor(GrowthStyle::kCream);
     frame.m_ScrollBar->setThumb(&thumb);
     frame.m_ScrollView->setScrollBar(frame.m_ScrollBar);

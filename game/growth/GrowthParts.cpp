@@ -10,10 +10,10 @@
 
 engine::GameObject& GrowthParts::AddEffect(engine::GameObject& parent, const EffectOptions& options) {
     engine::Sprite& sprite = WindowParts::AddSprite(parent, {.name = options.name,
-                                                            .sprite = options.sprite,
-                                                            .size = options.size,
-                                                            .position = options.position,
-                                                            .depth = options.depth});
+                                                             .sprite = options.sprite,
+                                                             .size = options.size,
+                                                             .position = options.position,
+                                                             .depth = options.depth});
     auto& flash = sprite.gameObject().addComponent<EffectFlash>();
     flash.m_Style = options.pulse ? EffectFlash::Style::Pulse : EffectFlash::Style::Burst;
     flash.m_Duration = options.seconds;
@@ -30,26 +30,27 @@ void GrowthParts::Restart(engine::GameObject* effect) {
 }
 
 engine::Label& GrowthParts::AddValueRow(engine::GameObject& parent, const ValueOptions& options) {
-    engine::Sprite& plate = WindowParts::AddSlicedSprite(parent, {.name = options.name,
-                                                                  .sprite = "ui_row",
-                                                                  .size = {options.width, options.fontSize * 1.9f},
-                                                                  .position = options.position,
-                                                                  .depth = options.depth});
+    engine::Sprite& plate =
+        WindowParts::AddSlicedSprite(parent, {.name = options.name,
+                                              .sprite = "ui_row",
+                                              .size = {options.width, options.fontSize * 1.9f},
+                                              .position = options.position,
+                                              .depth = options.depth});
     plate.setColor(GrowthStyle::kShade);
     const float half = options.width / 2 - 14;
     engine::Label& caption = WindowParts::AddLabel(plate.gameObject(), {.name = "Caption",
-                                                                       .fontSize = options.fontSize * 0.9f,
-                                                                       .position = {-half / 2 - 6, 0, 0},
-                                                                       .depth = options.depth + 1,
-                                                                       .size = {half, 0}});
+                                                                        .fontSize = options.fontSize * 0.9f,
+                                                                        .position = {-half / 2 - 6, 0, 0},
+                                                                        .depth = options.depth + 1,
+                                                                        .size = {half, 0}});
     caption.setAlignment(engine::HAlign::Left);
     caption.setColor(GrowthStyle::kSoft);
     if (options.captionId != 0) GrowthCaptions::Attach(caption, options.captionId);
     engine::Label& value = WindowParts::AddLabel(plate.gameObject(), {.name = "Value",
-                                                                     .fontSize = options.fontSize,
-                                                                     .position = {half / 2 + 6, 0, 0},
-                                                                     .depth = options.depth + 1,
-                                                                     .size = {half, 0}});
+                                                                      .fontSize = options.fontSize,
+                                                                      .position = {half / 2 + 6, 0, 0},
+                                                                      .depth = options.depth + 1,
+                                                                      .size = {half, 0}});
     value.setAlignment(engine::HAlign::Right);
     value.setBold(true);
     value.setColor(GrowthStyle::kCream);

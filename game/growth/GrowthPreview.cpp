@@ -31,8 +31,9 @@ struct SampleWeapon {
 };
 
 // Kinds of every grade and element; the third is at its level cap, the fifth upgraded twice.
-constexpr SampleWeapon kSamples[] = {{12, 17, 0}, {6, 9, 1}, {0, 10, 0}, {18, 24, 0}, {24, 31, 2}, {3, 4, 0},
-                                     {9, 12, 0},  {15, 3, 0}, {21, 8, 0}, {1, 2, 0},   {13, 5, 0}, {22, 1, 0}};
+constexpr SampleWeapon kSamples[] = {{12, 17, 0}, {6, 9, 1}, {0, 10, 0}, {18, 24, 0},
+                                     {24, 31, 2}, {3, 4, 0}, {9, 12, 0}, {15, 3, 0},
+                                     {21, 8, 0},  {1, 2, 0}, {13, 5, 0}, {22, 1, 0}};
 
 void EnsureManagers(engine::GameObject& windowRoot) {
     if (!Main::m_GameTableManager) {
@@ -65,7 +66,8 @@ void GiveSampleProfile(engine::GameObject& windowRoot) {
         weapon.m_iCurExp = ExpOfLevel(sample.level) + 7;
     }
     user->m_WeaponDeckList.fill(0);
-    for (int slot = 0; slot < UserData::kDeckSlots; ++slot) user->m_WeaponDeckList[static_cast<size_t>(slot)] = slot + 1;
+    for (int slot = 0; slot < UserData::kDeckSlots; ++slot)
+        user->m_WeaponDeckList[static_cast<size_t>(slot)] = slot + 1;
     user->m_WeaponDeckList[10] = 6;
     user->m_WeaponDeckList[11] = 4;
     user->m_SelectedWeaponDeckIndex = 0;

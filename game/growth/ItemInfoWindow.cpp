@@ -32,13 +32,15 @@ engine::GameObject& ItemInfoWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& card = *window.m_Frame.m_Card;
     window.m_ItemSlot = &ItemListSlot::Build(card, {.name = "Item", .position = {0, 120, 0}, .size = 132});
     // The icon here only shows; its tap would open these details again.
-    if (auto* button = window.m_ItemSlot->gameObject().getComponent<engine::Button>()) button->setIsEnabled(false);
-    window.m_NameLabel =
-        &WindowParts::AddLabel(card, {.name = "Name", .fontSize = 32, .position = {0, 14, 0}, .depth = 3, .size = {480, 0}});
+    if (auto* button = window.m_ItemSlot->gameObject().getComponent<engine::Button>())
+        button->setIsEnabled(false);
+    window.m_NameLabel = &WindowParts::AddLabel(
+        card, {.name = "Name", .fontSize = 32, .position = {0, 14, 0}, .depth = 3, .size = {480, 0}});
     window.m_NameLabel->setBold(true);
     window.m_NameLabel->setColor(GrowthStyle::kCream);
     window.m_DescLabel = &WindowParts::AddLabel(
-        card, {.name = "Description", .fontSize = 26, .position = {0, -88, 0}, .depth = 3, .size = {470, 150}});
+        card,
+        {.name = "Description", .fontSize = 26, .position = {0, -88, 0}, .depth = 3, .size = {470, 150}});
     window.m_DescLabel->setMultiLine(true);
     window.m_DescLabel->setColor(GrowthStyle::kSoft);
     engine::GameObject& close = WindowParts::AddButton(

@@ -18,18 +18,20 @@ engine::GameObject& ItemInvenWindow::Build(engine::GameObject& uiRoot) {
     auto& window = root.addComponent<ItemInvenWindow>();
     Main::Register(Main::m_ItemInvenWindow, window);
     ItemInvenWindow* w = &window;
-    window.m_Frame = BagFrame::Build(root,
-                                     {.panelDepth = kPanelDepth,
-                                      .titleId = GrowthCaptions::kItemBagTitle,
-                                      .tabIds = {GrowthCaptions::kItemBagMaterialsTab, GrowthCaptions::kItemBagWeaponsTab,
-                                                 GrowthCaptions::kItemBagDismantleTab},
-                                      .onTab = {[w] { w->ClickSort_Material(); }, [w] { w->ClickSort_Weapon(); },
-                                                [w] { w->ClickSort_Destory(); }},
-                                      .cell = {ItemListSlot::kCellWidth, ItemListSlot::kCellHeight},
-                                      .onClose = [w] { w->CloseWindow(); }},
-                                     BagFrame::kMaterialTab);
+    window.m_Frame =
+        BagFrame::Build(root,
+                        {.panelDepth = kPanelDepth,
+                         .titleId = GrowthCaptions::kItemBagTitle,
+                         .tabIds = {GrowthCaptions::kItemBagMaterialsTab, GrowthCaptions::kItemBagWeaponsTab,
+                                    GrowthCaptions::kItemBagDismantleTab},
+                         .onTab = {[w] { w->ClickSort_Material(); }, [w] { w->ClickSort_Weapon(); },
+                                   [w] { w->ClickSort_Destory(); }},
+                         .cell = {ItemListSlot::kCellWidth, ItemListSlot::kCellHeight},
+                         .onClose = [w] { w->CloseWindow(); }},
+                        BagFrame::kMaterialTab);
     window.m_Pool.Attach(window.m_Frame.m_Grid, &ItemListSlot::BuildRow);
-    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar, window.m_Frame.m_Grid);
+    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar,
+                                  window.m_Frame.m_Grid);
     return root;
 }
 
@@ -54,7 +56,8 @@ void ItemInvenWindow::UpdateWindow() {
         for (size_t position = 0; position < tables->m_ITM.size(); ++position) {
             const ItemTable* item = tables->m_ITM[position].get();
             if (!item || item->m_CurCnt <= 0) continue;
-            if (ItemListSlot* row = m_Pool.Take("Slot" + std::to_string(100 + position))) row->SetData(item->index);
+            if (ItemListSlot* row = m_Pool.Take("Slot" + std::to_string(100 + position)))
+                row->SetData(item->index);
         }
     m_Pool.Reposition();
     m_ScrollRefresh.Arm(ListScrollRefresh::kListDelay);

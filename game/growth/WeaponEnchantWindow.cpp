@@ -95,12 +95,14 @@ void WeaponEnchantWindow::UpdateExp() {
         weapon.m_iLastLevel = int{m_iCurLevel};
         weapon.m_iLastATK = attack;
     }
-    if (m_LevelLabel) m_LevelLabel->setText(std::to_string(int{m_iCurLevel}) + "/" + std::to_string(int{m_iMaxLevel}));
+    if (m_LevelLabel)
+        m_LevelLabel->setText(std::to_string(int{m_iCurLevel}) + "/" + std::to_string(int{m_iMaxLevel}));
     if (m_ATKLabel) m_ATKLabel->setText(std::to_string(attack));
     if (m_NextLevelLabel) m_NextLevelLabel->setText("+1");
     if (m_NextATKLabel) m_NextATKLabel->setText("+" + std::to_string(stat->GetATK(weapon, 1) - attack));
     const int64_t need = m_iMaxExp;
-    if (m_ExpGauge) m_ExpGauge->setValue(need > 0 ? static_cast<float>(m_iCurExp.get()) / static_cast<float>(need) : 1.f);
+    if (m_ExpGauge)
+        m_ExpGauge->setValue(need > 0 ? static_cast<float>(m_iCurExp.get()) / static_cast<float>(need) : 1.f);
     if (m_ExpLabel) m_ExpLabel->setText(std::to_string(m_iCurExp.get()) + "/" + std::to_string(need));
     // At the cap, or above it (a weapon loaded that way absorbs nothing more), upgrading comes next.
     if (m_UpgradeBtn) m_UpgradeBtn->setActive(AtLevelCap());
@@ -144,7 +146,8 @@ void WeaponEnchantWindow::PlayTick() {
     if (m_TickTime > 0 || !Main::m_SFXManager) return;
     m_TickTime = kTickSeconds;
     // The tick rises with the level's fill, so holding sounds like climbing.
-    const float fill = m_iMaxExp.get() > 0 ? static_cast<float>(m_iCurExp.get()) / static_cast<float>(m_iMaxExp.get()) : 0;
+    const float fill =
+        m_iMaxExp.get() > 0 ? static_cast<float>(m_iCurExp.get()) / static_cast<float>(m_iMaxExp.get()) : 0;
     Main::m_SFXManager->PlaySound(kTickSound, false, 1.f + 0.6f * fill);
 }
 
@@ -164,10 +167,12 @@ void WeaponEnchantWindow::OnReleaseEnchant() {
 void WeaponEnchantWindow::ClickChangeBtn() {
     CloseWindow();
     UserData* user = Main::m_UserData;
-    if (!user || !m_pWeaponData || m_SettingSlotIndex < 0 || m_SettingSlotIndex >= UserData::kDeckSlots) return;
+    if (!user || !m_pWeaponData || m_SettingSlotIndex < 0 || m_SettingSlotIndex >= UserData::kDeckSlots)
+        return;
     const int deck = user->m_SelectedWeaponDeckIndex;
     if (deck < 0 || deck >= UserData::kDeckCount) return;
-    int32_t& entry = user->m_WeaponDeckList[static_cast<size_t>(m_SettingSlotIndex + UserData::kDeckSlots * deck)];
+    int32_t& entry =
+        user->m_WeaponDeckList[static_cast<size_t>(m_SettingSlotIndex + UserData::kDeckSlots * deck)];
     // The deck tab may have changed while the window was open: only this weapon leaves its slot.
     if (entry == m_pWeaponData->m_id) entry = -1;
     if (Main::m_WeaponSettingWindow) Main::m_WeaponSettingWindow->UpdateWindow();

@@ -50,7 +50,8 @@ void BuildHeader(WeaponEnchantWindow& window, engine::GameObject& card) {
     window.m_NameLabel->setColor(GrowthStyle::kCream);
     window.m_NameLabel->setShadow(true, GrowthStyle::kTextShadow);
     window.m_StarSprite = &WindowParts::AddSprite(
-        card, {.name = "Stars", .sprite = "slot_on0", .size = {126, 30}, .position = {0, 150, 0}, .depth = 3});
+        card,
+        {.name = "Stars", .sprite = "slot_on0", .size = {126, 30}, .position = {0, 150, 0}, .depth = 3});
 }
 
 void BuildValues(WeaponEnchantWindow& window, engine::GameObject& card) {
@@ -74,21 +75,26 @@ void BuildValues(WeaponEnchantWindow& window, engine::GameObject& card) {
     window.m_NextLevelLabel->setColor(kGain);
 
     engine::Label& expCaption = WindowParts::AddLabel(
-        card, {.name = "ExpCaption", .fontSize = 24, .position = {-224, -60, 0}, .depth = 3, .size = {120, 0}});
+        card,
+        {.name = "ExpCaption", .fontSize = 24, .position = {-224, -60, 0}, .depth = 3, .size = {120, 0}});
     expCaption.setAlignment(engine::HAlign::Left);
     expCaption.setColor(GrowthStyle::kSoft);
     GrowthCaptions::Attach(expCaption, GrowthCaptions::kEnchantExp);
     engine::GameObject& gauge = card.createChild("ExpGauge");
     gauge.setLocalPosition({50, -60, 0});
-    WindowParts::AddSlicedSprite(gauge, {.name = "Frame", .sprite = "hud_bar_frame", .size = {410, 34}, .depth = 2});
+    WindowParts::AddSlicedSprite(gauge,
+                                 {.name = "Frame", .sprite = "hud_bar_frame", .size = {410, 34}, .depth = 2});
     engine::GameObject& fillHolder = gauge.createChild("Fill");
     window.m_ExpGauge = &fillHolder.addComponent<engine::Slider>();
-    engine::Sprite& fill = WindowParts::AddSlicedSprite(
-        fillHolder, {.name = "FillSprite", .sprite = "hud_bar_fill", .size = {400, 24}, .position = {-200, 0, 0}, .depth = 3});
+    engine::Sprite& fill = WindowParts::AddSlicedSprite(fillHolder, {.name = "FillSprite",
+                                                                     .sprite = "hud_bar_fill",
+                                                                     .size = {400, 24},
+                                                                     .position = {-200, 0, 0},
+                                                                     .depth = 3});
     fill.setColor(engine::Color::rgb255(120, 200, 255));
     window.m_ExpGauge->setForeground(&fill, 400);
-    window.m_ExpLabel = &WindowParts::AddLabel(
-        gauge, {.name = "Exp", .fontSize = 22, .depth = 5, .size = {390, 0}});
+    window.m_ExpLabel =
+        &WindowParts::AddLabel(gauge, {.name = "Exp", .fontSize = 22, .depth = 5, .size = {390, 0}});
     window.m_ExpLabel->setBold(true);
     window.m_ExpLabel->setColor(engine::Color::white());
     window.m_ExpLabel->setShadow(true, GrowthStyle::kTextShadow);
@@ -96,7 +102,8 @@ void BuildValues(WeaponEnchantWindow& window, engine::GameObject& card) {
 
 void BuildPassives(WeaponEnchantWindow& window, engine::GameObject& card) {
     engine::Label& caption = WindowParts::AddLabel(
-        card, {.name = "PassiveCaption", .fontSize = 26, .position = {0, -116, 0}, .depth = 3, .size = {500, 0}});
+        card,
+        {.name = "PassiveCaption", .fontSize = 26, .position = {0, -116, 0}, .depth = 3, .size = {500, 0}});
     caption.setBold(true);
     caption.setColor(GrowthStyle::kCream);
     GrowthCaptions::Attach(caption, GrowthCaptions::kEnchantPassives);
@@ -104,8 +111,9 @@ void BuildPassives(WeaponEnchantWindow& window, engine::GameObject& card) {
     window.m_WeaponPassiveSlot[1] = &WeaponPassiveSlot::Build(card, "Passive1", -250);
 }
 
-engine::GameObject& AddCaptionButton(engine::GameObject& card, const char* name, WindowParts::ButtonStyle style,
-                                     engine::Vec2 size, float x, int captionId) {
+engine::GameObject& AddCaptionButton(engine::GameObject& card, const char* name,
+                                     WindowParts::ButtonStyle style, engine::Vec2 size, float x,
+                                     int captionId) {
     engine::GameObject& button = WindowParts::AddButton(
         card, {.name = name, .style = style, .size = size, .position = {x, kButtonY, 0}, .depth = 4});
     if (engine::Label* label = WindowParts::CaptionOf(button)) {
@@ -117,17 +125,17 @@ engine::GameObject& AddCaptionButton(engine::GameObject& card, const char* name,
 
 void BuildButtons(WeaponEnchantWindow& window, engine::GameObject& card) {
     WeaponEnchantWindow* w = &window;
-    window.m_EnchantBtn = &AddCaptionButton(card, "EnchantBtn", WindowParts::ButtonStyle::Primary, {300, 92}, -80,
-                                            GrowthCaptions::kEnchantButton);
+    window.m_EnchantBtn = &AddCaptionButton(card, "EnchantBtn", WindowParts::ButtonStyle::Primary, {300, 92},
+                                            -80, GrowthCaptions::kEnchantButton);
     auto* enchant = window.m_EnchantBtn->getComponent<engine::Button>();
     enchant->addOnPress([w] { w->OnPressEnchant(); });
     enchant->addOnRelease([w] { w->OnReleaseEnchant(); });
-    window.m_UpgradeBtn = &AddCaptionButton(card, "UpgradeBtn", WindowParts::ButtonStyle::Primary, {300, 92}, -80,
-                                            GrowthCaptions::kEnchantUpgradeButton);
+    window.m_UpgradeBtn = &AddCaptionButton(card, "UpgradeBtn", WindowParts::ButtonStyle::Primary, {300, 92},
+                                            -80, GrowthCaptions::kEnchantUpgradeButton);
     window.m_UpgradeBtn->getComponent<engine::Button>()->addOnClick([w] { w->ClickUpgradeBtn(); });
     window.m_UpgradeBtn->setActive(false);
-    window.m_ChangeBtn = &AddCaptionButton(card, "ChangeBtn", WindowParts::ButtonStyle::Secondary, {170, 80}, 178,
-                                           GrowthCaptions::kEnchantChangeButton);
+    window.m_ChangeBtn = &AddCaptionButton(card, "ChangeBtn", WindowParts::ButtonStyle::Secondary, {170, 80},
+                                           178, GrowthCaptions::kEnchantChangeButton);
     window.m_ChangeBtn->getComponent<engine::Button>()->addOnClick([w] { w->ClickChangeBtn(); });
     engine::Label& hint = WindowParts::AddLabel(
         card, {.name = "Hint", .fontSize = 22, .position = {0, -414, 0}, .depth = 3, .size = {540, 0}});

@@ -18,19 +18,20 @@ engine::GameObject& WeaponInvenWindow::Build(engine::GameObject& uiRoot) {
     auto& window = root.addComponent<WeaponInvenWindow>();
     Main::Register(Main::m_WeaponInvenWindow, window);
     WeaponInvenWindow* w = &window;
-    window.m_Frame = BagFrame::Build(root,
-                                     {.panelDepth = kPanelDepth,
-                                      .titleId = GrowthCaptions::kWeaponBagTitle,
-                                      .tabIds = {GrowthCaptions::kWeaponBagMaterialsTab,
-                                                 GrowthCaptions::kWeaponBagWeaponsTab,
-                                                 GrowthCaptions::kWeaponBagDismantleTab},
-                                      .onTab = {[w] { w->ClickSort_Material(); }, [w] { w->ClickSort_Weapon(); },
-                                                [w] { w->ClickSort_Destory(); }},
-                                      .cell = {WeaponInvenSlot::kCellWidth, WeaponInvenSlot::kCellHeight},
-                                      .onClose = [w] { w->CloseWindow(); }},
-                                     BagFrame::kWeaponTab);
+    window.m_Frame = BagFrame::Build(
+        root,
+        {.panelDepth = kPanelDepth,
+         .titleId = GrowthCaptions::kWeaponBagTitle,
+         .tabIds = {GrowthCaptions::kWeaponBagMaterialsTab, GrowthCaptions::kWeaponBagWeaponsTab,
+                    GrowthCaptions::kWeaponBagDismantleTab},
+         .onTab = {[w] { w->ClickSort_Material(); }, [w] { w->ClickSort_Weapon(); },
+                   [w] { w->ClickSort_Destory(); }},
+         .cell = {WeaponInvenSlot::kCellWidth, WeaponInvenSlot::kCellHeight},
+         .onClose = [w] { w->CloseWindow(); }},
+        BagFrame::kWeaponTab);
     window.m_Pool.Attach(window.m_Frame.m_Grid, &WeaponInvenSlot::Build);
-    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar, window.m_Frame.m_Grid);
+    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar,
+                                  window.m_Frame.m_Grid);
     return root;
 }
 

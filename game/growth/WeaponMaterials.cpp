@@ -9,7 +9,8 @@
 
 WeaponMaterials::Pair WeaponMaterials::Items(const WeaponTable& kind) {
     const int element = kind.m_vsElementIndex[0];
-    return {kFirstMaterialItem, element >= 0 && element < kElementCount ? kElementMaterialBase + element : -1};
+    return {kFirstMaterialItem,
+            element >= 0 && element < kElementCount ? kElementMaterialBase + element : -1};
 }
 
 WeaponMaterials::Pair WeaponMaterials::UpgradeCost(int upgrades) {

@@ -20,7 +20,8 @@ constexpr float kHeight = 78;
 }  // namespace
 
 std::string WeaponPassiveSlot::PercentText(float percent) {
-    if (std::fabs(percent - std::round(percent)) < 0.005f) return std::to_string(static_cast<int>(std::round(percent)));
+    if (std::fabs(percent - std::round(percent)) < 0.005f)
+        return std::to_string(static_cast<int>(std::round(percent)));
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(percent));
     return text;
@@ -48,7 +49,8 @@ void WeaponPassiveSlot::SetData(const WeaponTable* _pWPT, int _WeaponLevel, int 
     // A locked bonus makes room below it for the level that opens it.
     if (m_TextLabel) m_TextLabel->gameObject().setLocalPosition({28, locked ? 13.f : 0.f, 0});
     if (locked && m_LockLabel)
-        m_LockLabel->setText(CommonFuctions::FormatText(ErrorList::GetErrorText(kUnlockText), std::to_string(unlock)));
+        m_LockLabel->setText(
+            CommonFuctions::FormatText(ErrorList::GetErrorText(kUnlockText), std::to_string(unlock)));
 }
 
 bool WeaponPassiveSlot::IsLocked() const {
@@ -59,12 +61,17 @@ WeaponPassiveSlot& WeaponPassiveSlot::Build(engine::GameObject& parent, const st
     engine::GameObject& root = parent.createChild(name);
     root.setLocalPosition({0, y, 0});
     auto& slot = root.addComponent<WeaponPassiveSlot>();
-    WindowParts::AddSlicedSprite(root, {.name = "Back", .sprite = "ui_row", .size = {kWidth, kHeight}, .depth = 2})
+    WindowParts::AddSlicedSprite(root,
+                                 {.name = "Back", .sprite = "ui_row", .size = {kWidth, kHeight}, .depth = 2})
         .setColor(GrowthStyle::kShade);
-    slot.m_IconSprite = &WindowParts::AddSprite(
-        root, {.name = "Rune", .sprite = "rune_dark", .size = {48, 48}, .position = {-kWidth / 2 + 36, 0, 0}, .depth = 3});
+    slot.m_IconSprite = &WindowParts::AddSprite(root, {.name = "Rune",
+                                                       .sprite = "rune_dark",
+                                                       .size = {48, 48},
+                                                       .position = {-kWidth / 2 + 36, 0, 0},
+                                                       .depth = 3});
     slot.m_TextLabel = &WindowParts::AddLabel(
-        root, {.name = "Text", .fontSize = 24, .position = {28, 13, 0}, .depth = 3, .size = {kWidth - 90, 0}});
+        root,
+        {.name = "Text", .fontSize = 24, .position = {28, 13, 0}, .depth = 3, .size = {kWidth - 90, 0}});
     slot.m_TextLabel->setAlignment(engine::HAlign::Left);
     slot.m_TextLabel->setColor(GrowthStyle::kSoft);
     // The cover dims the row and says, on the line below the bonus, at which level it opens.

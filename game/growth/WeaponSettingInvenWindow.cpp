@@ -34,7 +34,8 @@ engine::GameObject& WeaponSettingInvenWindow::Build(engine::GameObject& uiRoot) 
                                          .columns = 5},
                .onClose = [w] { w->CloseWindow(); }});
     window.m_Pool.Attach(window.m_Frame.m_Grid, &WeaponInvenSlot::Build);
-    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar, window.m_Frame.m_Grid);
+    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar,
+                                  window.m_Frame.m_Grid);
     return root;
 }
 
@@ -58,7 +59,8 @@ bool WeaponSettingInvenWindow::isExistCurDeck(int _WeaponID) const {
     const int deck = user->m_SelectedWeaponDeckIndex;
     if (deck < 0 || deck >= UserData::kDeckCount) return false;
     for (int slot = 0; slot < UserData::kDeckSlots; ++slot)
-        if (user->m_WeaponDeckList[static_cast<size_t>(slot + UserData::kDeckSlots * deck)] == _WeaponID) return true;
+        if (user->m_WeaponDeckList[static_cast<size_t>(slot + UserData::kDeckSlots * deck)] == _WeaponID)
+            return true;
     return false;
 }
 
@@ -68,7 +70,8 @@ void WeaponSettingInvenWindow::UpdateWindow() {
         for (size_t position = 0; position < user->m_WeaponInven.size(); ++position) {
             const std::shared_ptr<WeaponData>& weapon = user->m_WeaponInven[position];
             if (!weapon || isExistCurDeck(weapon->m_id)) continue;
-            if (WeaponInvenSlot* row = m_Pool.Take("Slot" + std::to_string(100 + position))) row->SetData(weapon);
+            if (WeaponInvenSlot* row = m_Pool.Take("Slot" + std::to_string(100 + position)))
+                row->SetData(weapon);
         }
     }
     m_Pool.Reposition();
@@ -82,7 +85,8 @@ void WeaponSettingInvenWindow::SetWeapon(const WeaponData& weapon) {
     if (deck < 0 || deck >= UserData::kDeckCount || m_SettingSlotArrayIndex < 0 ||
         m_SettingSlotArrayIndex >= UserData::kDeckSlots)
         return;
-    user->m_WeaponDeckList[static_cast<size_t>(m_SettingSlotArrayIndex + UserData::kDeckSlots * deck)] = weapon.m_id;
+    user->m_WeaponDeckList[static_cast<size_t>(m_SettingSlotArrayIndex + UserData::kDeckSlots * deck)] =
+        weapon.m_id;
     UpdateWindow();
     if (Main::m_WeaponSettingWindow) Main::m_WeaponSettingWindow->UpdateWindow();
 }

@@ -28,7 +28,8 @@ void WeaponSettingSlot::SetData(std::shared_ptr<WeaponData> _pWeaponData, int _S
 
 void WeaponSettingSlot::ClickBtn() {
     if (m_pWeaponData) {
-        if (Main::m_WeaponEnchantWindow) Main::m_WeaponEnchantWindow->OpenWindow(m_pWeaponData, m_SettingSlotIndex);
+        if (Main::m_WeaponEnchantWindow)
+            Main::m_WeaponEnchantWindow->OpenWindow(m_pWeaponData, m_SettingSlotIndex);
     } else if (Main::m_WeaponSettingInvenWindow) {
         Main::m_WeaponSettingInvenWindow->OpenWindow(m_SettingSlotIndex);
     }
@@ -40,13 +41,17 @@ WeaponSettingSlot& WeaponSettingSlot::Build(engine::GameObject& parent, const Op
     auto& slot = root.addComponent<WeaponSettingSlot>();
     const float s = options.size;
     if (options.captionId != 0) {
-        engine::Label& caption = WindowParts::AddLabel(
-            root, {.name = "Caption", .fontSize = 24, .position = {0, s / 2 + 24, 0}, .depth = 4, .size = {240, 0}});
+        engine::Label& caption = WindowParts::AddLabel(root, {.name = "Caption",
+                                                              .fontSize = 24,
+                                                              .position = {0, s / 2 + 24, 0},
+                                                              .depth = 4,
+                                                              .size = {240, 0}});
         caption.setBold(true);
         caption.setColor(GrowthStyle::kSoft);
         GrowthCaptions::Attach(caption, options.captionId);
     }
-    WindowParts::AddSprite(root, {.name = "Socket", .sprite = "drop_slot_empty", .size = {s + 14, s + 14}, .depth = 2});
+    WindowParts::AddSprite(
+        root, {.name = "Socket", .sprite = "drop_slot_empty", .size = {s + 14, s + 14}, .depth = 2});
     engine::Label& plus = WindowParts::AddLabel(
         root, {.name = "Plus", .text = "+", .fontSize = s * 0.5f, .depth = 3, .size = {s, 0}});
     plus.setBold(true);
@@ -56,7 +61,8 @@ WeaponSettingSlot& WeaponSettingSlot::Build(engine::GameObject& parent, const Op
     slot.m_Content = &content;
     slot.m_WeaponSlot = &WeaponSlot::Build(content, {.size = s, .depth = 3});
     slot.m_ATKLabel = &WindowParts::AddLabel(
-        content, {.name = "ATK", .fontSize = 24, .position = {0, -s / 2 - 20, 0}, .depth = 6, .size = {s + 24, 0}});
+        content,
+        {.name = "ATK", .fontSize = 24, .position = {0, -s / 2 - 20, 0}, .depth = 6, .size = {s + 24, 0}});
     slot.m_ATKLabel->setBold(true);
     slot.m_ATKLabel->setColor(GrowthStyle::kCream);
     slot.m_ATKLabel->setShadow(true, GrowthStyle::kTextShadow);

@@ -30,17 +30,16 @@ void BuildDeck(WeaponSettingWindow& window, engine::GameObject& card) {
     GrowthCaptions::Attach(subCaption, GrowthCaptions::kSubWeapon);
     for (size_t i = 0; i < window.m_SubSlots.size(); ++i)
         window.m_SubSlots[i] = &WeaponSettingSlot::Build(card, {.name = "SubSlot" + std::to_string(i + 1),
-                                                                 .x = -210 + 140 * static_cast<float>(i),
-                                                                 .y = -142,
-                                                                 .size = 92});
-    WindowParts::AddSlicedSprite(card, {.name = "TotalPlate",
-                                        .sprite = "ui_row",
-                                        .size = {440, 50},
-                                        .position = {0, -248, 0},
-                                        .depth = 1})
+                                                                .x = -210 + 140 * static_cast<float>(i),
+                                                                .y = -142,
+                                                                .size = 92});
+    WindowParts::AddSlicedSprite(
+        card,
+        {.name = "TotalPlate", .sprite = "ui_row", .size = {440, 50}, .position = {0, -248, 0}, .depth = 1})
         .setColor(GrowthStyle::kShade);
     engine::Label& caption = WindowParts::AddLabel(
-        card, {.name = "TotalCaption", .fontSize = 25, .position = {-92, -248, 0}, .depth = 3, .size = {220, 0}});
+        card,
+        {.name = "TotalCaption", .fontSize = 25, .position = {-92, -248, 0}, .depth = 3, .size = {220, 0}});
     caption.setAlignment(engine::HAlign::Right);
     caption.setColor(GrowthStyle::kSoft);
     GrowthCaptions::Attach(caption, GrowthCaptions::kDeckAttack);
@@ -58,19 +57,19 @@ engine::GameObject& WeaponSettingWindow::Build(engine::GameObject& uiRoot) {
     auto& window = root.addComponent<WeaponSettingWindow>();
     Main::Register(Main::m_WeaponSettingWindow, window);
     WeaponSettingWindow* w = &window;
-    window.m_Frame = GrowthFrame::Build(
-        root, {.panelDepth = kPanelDepth,
-               .show = GrowthFrame::Show::Slide,
-               .cardSize = kCardSize,
-               .cardY = kCardY,
-               .titleId = GrowthCaptions::kDeckTitle,
-               .tabs = {{GrowthCaptions::kDeckTab1, [w] { w->ClickSlot1(); }},
-                        {GrowthCaptions::kDeckTab2, [w] { w->ClickSlot2(); }},
-                        {GrowthCaptions::kDeckTab3, [w] { w->ClickSlot3(); }},
-                        {GrowthCaptions::kDeckTab4, [w] { w->ClickSlot4(); }},
-                        {GrowthCaptions::kDeckTab5, [w] { w->ClickSlot5(); }}},
-               .tabY = kCardSize.y / 2 - 106,
-               .onClose = [w] { w->CloseWindow(); }});
+    window.m_Frame =
+        GrowthFrame::Build(root, {.panelDepth = kPanelDepth,
+                                  .show = GrowthFrame::Show::Slide,
+                                  .cardSize = kCardSize,
+                                  .cardY = kCardY,
+                                  .titleId = GrowthCaptions::kDeckTitle,
+                                  .tabs = {{GrowthCaptions::kDeckTab1, [w] { w->ClickSlot1(); }},
+                                           {GrowthCaptions::kDeckTab2, [w] { w->ClickSlot2(); }},
+                                           {GrowthCaptions::kDeckTab3, [w] { w->ClickSlot3(); }},
+                                           {GrowthCaptions::kDeckTab4, [w] { w->ClickSlot4(); }},
+                                           {GrowthCaptions::kDeckTab5, [w] { w->ClickSlot5(); }}},
+                                  .tabY = kCardSize.y / 2 - 106,
+                                  .onClose = [w] { w->CloseWindow(); }});
     BuildDeck(window, *window.m_Frame.m_Card);
     return root;
 }
@@ -80,7 +79,8 @@ std::shared_ptr<WeaponData> WeaponSettingWindow::DeckWeapon(int slot) {
     if (!user || slot < 0 || slot >= UserData::kDeckSlots) return nullptr;
     const int deck = user->m_SelectedWeaponDeckIndex;
     if (deck < 0 || deck >= UserData::kDeckCount) return nullptr;
-    return user->FindWeaponShared(user->m_WeaponDeckList[static_cast<size_t>(slot + UserData::kDeckSlots * deck)]);
+    return user->FindWeaponShared(
+        user->m_WeaponDeckList[static_cast<size_t>(slot + UserData::kDeckSlots * deck)]);
 }
 
 void WeaponSettingWindow::OpenWindow() {
@@ -104,7 +104,8 @@ void WeaponSettingWindow::UpdateWindow() {
     if (m_TotalATKLabel) m_TotalATKLabel->setText(std::to_string(total));
     if (m_MainSlot) m_MainSlot->SetData(DeckWeapon(0), 0);
     for (size_t i = 0; i < m_SubSlots.size(); ++i)
-        if (m_SubSlots[i]) m_SubSlots[i]->SetData(DeckWeapon(static_cast<int>(i) + 1), static_cast<int>(i) + 1);
+        if (m_SubSlots[i])
+            m_SubSlots[i]->SetData(DeckWeapon(static_cast<int>(i) + 1), static_cast<int>(i) + 1);
     if (Main::m_UserData) m_Frame.SelectTab(Main::m_UserData->m_SelectedWeaponDeckIndex);
 }
 

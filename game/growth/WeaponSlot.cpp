@@ -9,11 +9,13 @@
 
 void WeaponSlot::SetData(int _WMTIndex) {
     m_WMTIndex = _WMTIndex;
-    const WeaponTable* row = Main::m_GameTableManager ? Main::m_GameTableManager->Find_WPT_Table(_WMTIndex) : nullptr;
+    const WeaponTable* row =
+        Main::m_GameTableManager ? Main::m_GameTableManager->Find_WPT_Table(_WMTIndex) : nullptr;
     std::string frame = row ? CommonFuctions::GetElementWeaponFrameFileName(row->m_vsElementIndex[0]) : "";
     std::string grade = row ? CommonFuctions::GetGradeSpriteFileName(row->m_iGrade) : "";
     if (m_FrameSprite) m_FrameSprite->setSpriteName(frame.empty() ? kPlaceholderFrame : frame);
-    if (m_IconSprite) m_IconSprite->setSpriteName(row && !row->IconFileName.empty() ? row->IconFileName : kPlaceholderIcon);
+    if (m_IconSprite)
+        m_IconSprite->setSpriteName(row && !row->IconFileName.empty() ? row->IconFileName : kPlaceholderIcon);
     if (m_GradeSprite) {
         m_GradeSprite->gameObject().setActive(!grade.empty());
         if (!grade.empty()) m_GradeSprite->setSpriteName(grade);

@@ -71,9 +71,10 @@ engine::GameObject& WeaponUpgradeResultWindow::Build(engine::GameObject& uiRoot)
                                                          .width = 330});
     window.m_LevelUpLabel = &GainLabel(card, "LevelUp", -46);
     window.m_ATKUpLabel = &GainLabel(card, "ATKUp", -100);
-    engine::GameObject& ok =
-        WindowParts::AddButton(card, {.name = "CloseBtn", .size = {220, 80}, .position = {0, -198, 0}, .depth = 4});
-    if (engine::Label* label = WindowParts::CaptionOf(ok)) GrowthCaptions::Attach(*label, GrowthCaptions::kResultClose);
+    engine::GameObject& ok = WindowParts::AddButton(
+        card, {.name = "CloseBtn", .size = {220, 80}, .position = {0, -198, 0}, .depth = 4});
+    if (engine::Label* label = WindowParts::CaptionOf(ok))
+        GrowthCaptions::Attach(*label, GrowthCaptions::kResultClose);
     ok.getComponent<engine::Button>()->addOnClick([w] { w->CloseWindow(); });
     return root;
 }
@@ -91,7 +92,8 @@ void WeaponUpgradeResultWindow::OpenWindow(std::shared_ptr<WeaponData> _pWeaponD
     if (m_SummonEffect) m_SummonEffect->setActive(false);
     UpdateWindow();
     tweens.cancelAll(gameObject());  // a reopening restarts the half second
-    tweens.delayedCall(kEffectDelay, [this] { PlayEffect(); }, &gameObject());
+    tweens.delayedCall(
+        kEffectDelay, [this] { PlayEffect(); }, &gameObject());
     m_Frame.Open();
     m_isVisible = true;
 }

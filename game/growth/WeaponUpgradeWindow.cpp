@@ -34,7 +34,8 @@ const WeaponTable* KindOf(const WeaponData& weapon) {
 bool WeaponUpgradeWindow::HasRowAfterUpgrade(const WeaponData& weapon) {
     const WeaponTable* kind = KindOf(weapon);
     if (!kind || !Main::m_WeaponStat || !Main::m_GameTableManager) return false;
-    const int row = Main::m_WeaponStat->GetLevel(weapon.m_iCurExp) + int{weapon.m_iCurUpGrade} + 1 + kind->m_iGrade;
+    const int row =
+        Main::m_WeaponStat->GetLevel(weapon.m_iCurExp) + int{weapon.m_iCurUpGrade} + 1 + kind->m_iGrade;
     return row >= 1 && row <= static_cast<int>(Main::m_GameTableManager->m_WPL.size());
 }
 
@@ -88,7 +89,8 @@ void WeaponUpgradeWindow::UpdateWindow() {
         const bool enough = held[i] >= m_NeedResourceCnt[i];
         if (!enough) m_UpgradeEnable = false;
         if (m_ResourceLabels[i]) {
-            m_ResourceLabels[i]->setText(std::to_string(held[i]) + "/" + std::to_string(m_NeedResourceCnt[i]));
+            m_ResourceLabels[i]->setText(std::to_string(held[i]) + "/" +
+                                         std::to_string(m_NeedResourceCnt[i]));
             m_ResourceLabels[i]->setColor(enough ? GrowthStyle::kEnough : GrowthStyle::kShort);
         }
     }
@@ -102,7 +104,8 @@ void WeaponUpgradeWindow::ClickUpgrade() {
     UpdateWindow();
     if (!m_UpgradeEnable) {
         if (Main::m_MessageBoxManager)
-            Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, ErrorList::GetErrorText(kRefusedText));
+            Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage,
+                                                   ErrorList::GetErrorText(kRefusedText));
         return;
     }
     // A weapon no longer owned is not upgraded (and costs nothing).
@@ -111,7 +114,8 @@ void WeaponUpgradeWindow::ClickUpgrade() {
         return;
     }
     for (size_t i = 0; i < 2; ++i)
-        if (ItemTable* item = tables->Find_ITM_Table(m_NeedResourceIndex[i])) item->m_CurCnt -= m_NeedResourceCnt[i];
+        if (ItemTable* item = tables->Find_ITM_Table(m_NeedResourceIndex[i]))
+            item->m_CurCnt -= m_NeedResourceCnt[i];
     m_pWeaponData->m_iCurUpGrade = int{m_pWeaponData->m_iCurUpGrade} + 1;
     if (Main::m_SFXManager) Main::m_SFXManager->PlaySound(kUpgradeSound);
     std::shared_ptr<WeaponData> weapon = m_pWeaponData;

@@ -35,7 +35,7 @@ class WeaponUpgradeWindow : public RegisteredComponent {
     GrowthFrame m_Frame;
     engine::Label* m_NameLabel = nullptr;
     engine::Sprite* m_GradeSprite = nullptr;
-    std::array<WeaponSlot*, 2> m_WeaponSlots{};     // now, after
+    std::array<WeaponSlot*, 2> m_WeaponSlots{};      // now, after
     std::array<engine::Sprite*, 2> m_StarSprites{};  // u, u + 1
     std::array<engine::Label*, 2> m_LevelLabels{};
     std::array<engine::Label*, 2> m_ATKLabels{};

@@ -20,23 +20,23 @@ constexpr float kSideX = 168;
 constexpr float kTileY = 168;
 
 engine::Label& SideValue(engine::GameObject& card, const std::string& name, float x, float y) {
-    engine::Label& label =
-        WindowParts::AddLabel(card, {.name = name, .fontSize = 28, .position = {x, y, 0}, .depth = 3, .size = {170, 0}});
+    engine::Label& label = WindowParts::AddLabel(
+        card, {.name = name, .fontSize = 28, .position = {x, y, 0}, .depth = 3, .size = {170, 0}});
     label.setBold(true);
     label.setColor(GrowthStyle::kCream);
     return label;
 }
 
 void MiddleCaption(engine::GameObject& card, const std::string& name, int captionId, float y) {
-    engine::Label& label =
-        WindowParts::AddLabel(card, {.name = name, .fontSize = 24, .position = {0, y, 0}, .depth = 3, .size = {150, 0}});
+    engine::Label& label = WindowParts::AddLabel(
+        card, {.name = name, .fontSize = 24, .position = {0, y, 0}, .depth = 3, .size = {150, 0}});
     label.setColor(GrowthStyle::kSoft);
     GrowthCaptions::Attach(label, captionId);
 }
 
 void BuildWeapons(WeaponUpgradeWindow& window, engine::GameObject& card) {
-    window.m_NameLabel =
-        &WindowParts::AddLabel(card, {.name = "Name", .fontSize = 32, .position = {0, 310, 0}, .depth = 3, .size = {520, 0}});
+    window.m_NameLabel = &WindowParts::AddLabel(
+        card, {.name = "Name", .fontSize = 32, .position = {0, 310, 0}, .depth = 3, .size = {520, 0}});
     window.m_NameLabel->setBold(true);
     window.m_NameLabel->setColor(GrowthStyle::kCream);
     window.m_GradeSprite = &WindowParts::AddSprite(
@@ -44,15 +44,21 @@ void BuildWeapons(WeaponUpgradeWindow& window, engine::GameObject& card) {
     for (size_t i = 0; i < 2; ++i) {
         const float x = i == 0 ? -kSideX : kSideX;
         const std::string side = i == 0 ? "Now" : "After";
-        window.m_WeaponSlots[i] =
-            &WeaponSlot::Build(card, {.name = side + "Weapon", .position = {x, kTileY, 0}, .size = 128, .depth = 3});
-        window.m_StarSprites[i] = &WindowParts::AddSprite(
-            card, {.name = side + "Stars", .sprite = "slot_on0", .size = {126, 30}, .position = {x, 80, 0}, .depth = 3});
+        window.m_WeaponSlots[i] = &WeaponSlot::Build(
+            card, {.name = side + "Weapon", .position = {x, kTileY, 0}, .size = 128, .depth = 3});
+        window.m_StarSprites[i] = &WindowParts::AddSprite(card, {.name = side + "Stars",
+                                                                 .sprite = "slot_on0",
+                                                                 .size = {126, 30},
+                                                                 .position = {x, 80, 0},
+                                                                 .depth = 3});
         window.m_LevelLabels[i] = &SideValue(card, side + "Level", x, 30);
         window.m_ATKLabels[i] = &SideValue(card, side + "ATK", x, -20);
     }
-    WindowParts::AddSprite(
-        card, {.name = "Arrow", .sprite = "ui_arrow_right", .size = {72, 56}, .position = {0, kTileY, 0}, .depth = 3});
+    WindowParts::AddSprite(card, {.name = "Arrow",
+                                  .sprite = "ui_arrow_right",
+                                  .size = {72, 56},
+                                  .position = {0, kTileY, 0},
+                                  .depth = 3});
     MiddleCaption(card, "LevelCaption", GrowthCaptions::kUpgradeLevelCap, 30);
     MiddleCaption(card, "ATKCaption", GrowthCaptions::kUpgradeAttack, -20);
     engine::Label& note = WindowParts::AddLabel(
@@ -69,16 +75,21 @@ void BuildMaterials(WeaponUpgradeWindow& window, engine::GameObject& card) {
                                         .depth = 1})
         .setColor(GrowthStyle::kShade);
     engine::Label& caption = WindowParts::AddLabel(
-        card, {.name = "MaterialCaption", .fontSize = 26, .position = {0, -124, 0}, .depth = 3, .size = {440, 0}});
+        card,
+        {.name = "MaterialCaption", .fontSize = 26, .position = {0, -124, 0}, .depth = 3, .size = {440, 0}});
     caption.setBold(true);
     caption.setColor(GrowthStyle::kCream);
     GrowthCaptions::Attach(caption, GrowthCaptions::kUpgradeMaterials);
     for (size_t i = 0; i < 2; ++i) {
         const float x = i == 0 ? -100.f : 100.f;
         window.m_ResourceSlots[i] = &ItemListSlot::Build(
-            card, {.name = i == 0 ? "Material0" : "Material1", .position = {x, -200, 0}, .size = 96, .depth = 3});
-        window.m_ResourceLabels[i] = &WindowParts::AddLabel(
-            card, {.name = i == 0 ? "Need0" : "Need1", .fontSize = 26, .position = {x, -284, 0}, .depth = 3, .size = {170, 0}});
+            card,
+            {.name = i == 0 ? "Material0" : "Material1", .position = {x, -200, 0}, .size = 96, .depth = 3});
+        window.m_ResourceLabels[i] = &WindowParts::AddLabel(card, {.name = i == 0 ? "Need0" : "Need1",
+                                                                   .fontSize = 26,
+                                                                   .position = {x, -284, 0},
+                                                                   .depth = 3,
+                                                                   .size = {170, 0}});
         window.m_ResourceLabels[i]->setBold(true);
         window.m_ResourceLabels[i]->setShadow(true, GrowthStyle::kTextShadow);
     }
@@ -100,8 +111,8 @@ engine::GameObject& WeaponUpgradeWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& card = *window.m_Frame.m_Card;
     BuildWeapons(window, card);
     BuildMaterials(window, card);
-    engine::GameObject& upgrade =
-        WindowParts::AddButton(card, {.name = "UpgradeBtn", .size = {280, 88}, .position = {0, -364, 0}, .depth = 4});
+    engine::GameObject& upgrade = WindowParts::AddButton(
+        card, {.name = "UpgradeBtn", .size = {280, 88}, .position = {0, -364, 0}, .depth = 4});
     if (engine::Label* label = WindowParts::CaptionOf(upgrade)) {
         GrowthCaptions::Attach(*label, GrowthCaptions::kUpgradeButton);
         label->setFontSize(30);

@@ -55,6 +55,7 @@ std::string AppUsage() {
            "                    --screenshot every frame is drawn and the last one is written\n"
            "  --game-seconds N  autoplay: game time to play (default 1800), run as fast as possible\n"
            "  --seed S          autoplay: the battle's random seed (default 1)\n"
+           "  --no-weapon-growth  autoplay: leave the weapons as they drop (a comparison run)\n"
            "  Both server settings can also be kept in <data folder>/settings.json as\n"
            "  {\"server\": URL, \"server-key-file\": FILE}; the command line wins.\n";
 }
@@ -106,6 +107,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             const std::string* v = value("--game-seconds");
             if (!v || !parseDouble(*v, o.gameSeconds) || o.gameSeconds <= 0 || o.gameSeconds > 7 * 24 * 3600)
                 return {std::nullopt, "--game-seconds needs a number of seconds above 0, at most a week"};
+        } else if (a == "--no-weapon-growth") {
+            o.weaponGrowth = false;
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
             if (!v || !parseSeed(*v, o.seed))

@@ -22,6 +22,7 @@ struct AppOptions {
     bool autoplay = false;      // headless: play a normal stage by itself (the soak run)
     double gameSeconds = 1800;  // autoplay: how much game time to play
     uint64_t seed = 1;          // autoplay: the battle's random seed
+    bool weaponGrowth = true;   // autoplay: grow the weapons in the lobby (off for a comparison)
 };
 
 struct AppOptionsResult {

@@ -31,7 +31,7 @@ bool AutoLobbyPlayer::Act(int64_t frame) {
     if (frame - lastActionFrame_ < kFramesPerAction) return true;
     lastActionFrame_ = frame;
     if (AnswerMessageBox() || PressTitleStart()) return true;
-    PlayFromLobby();
+    PlayFromLobby(frame);
     return true;
 }
 
@@ -65,7 +65,12 @@ bool AutoLobbyPlayer::WantsSpecialBoss() const {
     return target && level >= target->m_iBossLevel && level > levelAtLastSpecialDefeat_;
 }
 
-bool AutoLobbyPlayer::PlayFromLobby() {
+bool AutoLobbyPlayer::WantsLobby(double now) const {
+    return WantsSpecialBoss() || (weaponGrowth_ && weapons_.WantsLobby(now));
+}
+
+bool AutoLobbyPlayer::PlayFromLobby(int64_t frame) {
+    if (weaponGrowth_ && weapons_.Act(static_cast<double>(frame) / Main::kFrameRate)) return true;
     const BossStageTable* target = WantsSpecialBoss() ? TargetBossStage() : nullptr;
     if (target && ChooseSpecialBoss(*target)) return true;
     if (Main::m_BossStageListWindow) Main::m_BossStageListWindow->CloseWindow();

@@ -6,6 +6,8 @@
 // window opened by one action is on screen before the next.
 #include <cstdint>
 
+#include "app/autoplay/AutoWeapons.h"
+
 class BossStageTable;
 
 class AutoLobbyPlayer {
@@ -16,6 +18,12 @@ class AutoLobbyPlayer {
 
     // Whether the autoplay should leave a normal fight for a special boss now.
     bool WantsSpecialBoss() const;
+    // Whether it should leave a normal fight for the lobby now: a special boss, or the weapons'
+    // growth (unless switched off).
+    bool WantsLobby(double now) const;
+    // Whether the lobby visits grow the weapons (AutoWeapons); on by default.
+    void SetWeaponGrowth(bool on) { weaponGrowth_ = on; }
+    int64_t WeaponUpgrades() const { return weapons_.Upgrades(); }
 
     // A lost special boss fight: that boss is tried again only at a higher character level.
     void NoteSpecialDefeat(int level) { levelAtLastSpecialDefeat_ = level; }
@@ -27,10 +35,12 @@ class AutoLobbyPlayer {
 
     bool AnswerMessageBox();
     bool PressTitleStart();
-    bool PlayFromLobby();
+    bool PlayFromLobby(int64_t frame);
     bool ChooseSpecialBoss(const BossStageTable& target);
     const BossStageTable* TargetBossStage() const;
 
+    AutoWeapons weapons_;
+    bool weaponGrowth_ = true;
     int64_t lastActionFrame_ = -kFramesPerAction;
     int levelAtLastSpecialDefeat_ = 0;
     int64_t specialEntered_ = 0;

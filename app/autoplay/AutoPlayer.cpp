@@ -34,6 +34,7 @@ bool isNormalSpawn(STAGESTATE state) {
 AutoPlayer::Tally AutoPlayer::GetTally() const {
     Tally tally = tally_;
     tally.specialBosses = lobby_.SpecialBossesEntered();
+    tally.upgrades = lobby_.WeaponUpgrades();
     return tally;
 }
 
@@ -73,7 +74,7 @@ void AutoPlayer::Act(int64_t frame, STAGESTATE state) {
         return;
     }
     BuyLevel();
-    LeaveForSpecialBoss(state);
+    LeaveForLobby(state, frame);
     PressBossButton(state);
     if (frame % kFramesPerTap != 0) return;
     FireSkills(state);
@@ -129,12 +130,14 @@ void AutoPlayer::BuyLevel() {
     if (Main::m_MyStageSkillManager) Main::m_MyStageSkillManager->UpdateWindow();
 }
 
-// In an ordinary fight of a normal stage (not its boss), the lobby button when a special boss is due.
-void AutoPlayer::LeaveForSpecialBoss(STAGESTATE state) {
+// In an ordinary fight of a normal stage (not its boss), the lobby button when a special boss or the
+// weapons' growth is due.
+void AutoPlayer::LeaveForLobby(STAGESTATE state, int64_t frame) {
     StageWindow* window = Main::m_StageWindow;
     StageManager* stage = Main::m_StageManager;
     if (!window || !window->m_isVisible || !stage || state != STAGESTATE::PLAYING) return;
-    if (stage->m_StageType != StageType::Normal || !lobby_.WantsSpecialBoss()) return;
+    if (stage->m_StageType != StageType::Normal) return;
+    if (!lobby_.WantsLobby(static_cast<double>(frame) / Main::kFrameRate)) return;
     window->ClickLobbyBtn();
 }
 

@@ -37,12 +37,15 @@ class AutoPlayer : public engine::Component {
         int64_t skills = 0;         // skills seen starting
         int64_t levelUps = 0;       // levels bought with points
         int64_t specialBosses = 0;  // special boss stages entered
+        int64_t upgrades = 0;       // weapon upgrades made
     };
 
     // Adds an "AutoPlayer" object under `parent` with the component.
     static AutoPlayer& Build(engine::GameObject& parent);
 
     Tally GetTally() const;
+    // Whether lobby visits grow the weapons; on by default (off for a comparison run).
+    void SetWeaponGrowth(bool on) { lobby_.SetWeaponGrowth(on); }
 
   protected:
     void Update() override;
@@ -52,7 +55,7 @@ class AutoPlayer : public engine::Component {
     void Act(int64_t frame, STAGESTATE state);
     bool AnswerGameOver(int64_t frame);
     void PressBossButton(STAGESTATE state);
-    void LeaveForSpecialBoss(STAGESTATE state);
+    void LeaveForLobby(STAGESTATE state, int64_t frame);
     void BuyLevel();
     void FireSkills(STAGESTATE state);
     void TapField();

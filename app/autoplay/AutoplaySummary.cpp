@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/MyStat.h"
+#include "game/battle/WeaponStat.h"
 #include "game/core/Main.h"
 #include "game/profile/UserData.h"
 
@@ -18,7 +19,9 @@ AutoplaySummary AutoplaySummary::Read(const AutoPlayer* player, double gameSecon
         s.jewels = user->m_HaveJewel;
         s.bp = user->m_CurBP;
         s.level = MyStat::GetPlayerLevel();
+        s.weapons = static_cast<int>(user->m_WeaponInven.size());
     }
+    if (const WeaponStat* stat = Main::m_WeaponStat) s.deckAtk = stat->GetCurDeckWeaponTotalATK();
     if (player) s.tally = player->GetTally();
     s.errors = engine::Log::errorCount() + engine::Log::warningCount();
     return s;
@@ -39,13 +42,14 @@ std::string AutoplaySummary::SummaryLine() const {
         line, sizeof line,
         "game_seconds=%.0f stage=%d substage=%d maxclear=%d level=%d points=%lld jewels=%lld kills=%lld "
         "bosskills=%lld specialbosses=%lld levelups=%lld continues=%lld giveups=%lld taps=%lld skills=%lld "
-        "errors=%d "
+        "weapons=%d deckatk=%d upgrades=%lld errors=%d "
         "sim_speed=%.1f",
         gameSeconds, stage, subStage, maxClear, level, static_cast<long long>(points),
         static_cast<long long>(jewels), static_cast<long long>(tally.kills),
         static_cast<long long>(tally.bossKills), static_cast<long long>(tally.specialBosses),
         static_cast<long long>(tally.levelUps), static_cast<long long>(tally.continues),
         static_cast<long long>(tally.giveUps), static_cast<long long>(tally.taps),
-        static_cast<long long>(tally.skills), errors, simSpeed);
+        static_cast<long long>(tally.skills), weapons, deckAtk, static_cast<long long>(tally.upgrades),
+        errors, simSpeed);
     return line;
 }

@@ -14,7 +14,9 @@ struct AutoplaySummary {
     int level = 0;
     int64_t points = 0;
     int64_t jewels = 0;
-    int bp = 0;  // battle points held
+    int bp = 0;       // battle points held
+    int weapons = 0;  // weapons owned
+    int deckAtk = 0;  // the selected deck's total attack
     AutoPlayer::Tally tally;
     int errors = 0;
     double simSpeed = 0;  // game seconds per wall second

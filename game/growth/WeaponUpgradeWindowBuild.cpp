@@ -112,7 +112,7 @@ engine::GameObject& WeaponUpgradeWindow::Build(engine::GameObject& uiRoot) {
     BuildWeapons(window, card);
     BuildMaterials(window, card);
     engine::GameObject& upgrade = WindowParts::AddButton(
-        card, {.name = "UpgradeBtn", .size = {280, 88}, .position = {0, -364, 0}, .depth = 4});
+        card, {.name = "ConfirmUpgradeBtn", .size = {280, 88}, .position = {0, -364, 0}, .depth = 4});
     if (engine::Label* label = WindowParts::CaptionOf(upgrade)) {
         GrowthCaptions::Attach(*label, GrowthCaptions::kUpgradeButton);
         label->setFontSize(30);

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "game/battle/WeaponStat.h"
 #include "game/core/ErrorList.h"
@@ -23,7 +24,6 @@
 #include "game/growth/ChangeWeaponWindow.h"
 #include "game/growth/DestoryWeaponResultWindow.h"
 #include "game/growth/DestroyInvenWindow.h"
-#include "engine/ui/Label.h"
 #include "game/growth/EnchantUpValueText.h"
 #include "game/growth/EnchantUpValueTextManager.h"
 #include "game/growth/ItemInfoWindow.h"
@@ -45,7 +45,7 @@ namespace growthtest {
 enum Kind : int { kFireGrade1 = 0, kDarkGrade3 = 1, kWindGrade5 = 2, kLightGrade2 = 3 };
 
 class GrowthFixture : public ::testing::Test {
-  protected:
+  public:
     static constexpr int kLevels = 60;
     static constexpr int64_t kLevelExp = 100;
 

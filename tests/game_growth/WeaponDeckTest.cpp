@@ -75,9 +75,9 @@ TEST_F(WeaponDeck, OpeningTheFillListForAnotherSlotWhileUpOnlyRetargetsIt) {
 }
 
 TEST_F(WeaponDeck, ASlotNamingNoWeaponIsEmptyAndTheTotalLeavesEmptySlotsOut) {
-    AddWeapon(kFireGrade1, 5);   // attack row 5 + 1: 60
-    AddWeapon(kDarkGrade3, 2);   // row 2 + 3: 50
-    DeckEntry(0, 0) = 77;        // no such weapon: the main slot shows empty
+    AddWeapon(kFireGrade1, 5);  // attack row 5 + 1: 60
+    AddWeapon(kDarkGrade3, 2);  // row 2 + 3: 50
+    DeckEntry(0, 0) = 77;       // no such weapon: the main slot shows empty
     DeckEntry(0, 1) = 1;
     DeckEntry(0, 2) = 2;
     DeckEntry(0, 3) = -1;

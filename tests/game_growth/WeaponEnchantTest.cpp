@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, EnchantSlice,
     ::testing::Values(
         SliceCase{"FivePointsAFrame", kDarkGrade3, 0, 1000, 0, 3, 15, 985, true, false},
-        SliceCase{"FewerPointsThanASliceSpendsTheRestThenLetsGo", kDarkGrade3, 0, 3, 0, 2, 3, 0, false, false},
+        SliceCase{"FewerPointsThanASliceSpendsTheRestThenLetsGo", kDarkGrade3, 0, 3, 0, 2, 3, 0, false,
+                  false},
         SliceCase{"NoPointsLetsGoAtOnce", kDarkGrade3, 0, 0, 0, 1, 0, 0, false, false},
         SliceCase{"NeedUnderTwentyGivesNoSlice", kDarkGrade3, 0, 1000, 19, 1, 0, 1000, false, false},
         SliceCase{"ASliceNeverCrossesALevelEnd", kDarkGrade3, 98, 1000, 0, 1, 100, 998, true, false},

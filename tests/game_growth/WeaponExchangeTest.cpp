@@ -15,7 +15,8 @@ TEST(WeaponExchangePrice, TheGradeLadderAndNoPriceOutsideIt) {
         int grade;
         std::optional<int> cost;
     } cases[] = {{0, std::nullopt}, {1, 10}, {2, 20}, {3, 40}, {4, 80}, {5, 160}, {6, std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(ChangeWeaponSlot::CostOfGrade(c.grade), c.cost) << "grade " << c.grade;
+    for (const auto& c : cases)
+        EXPECT_EQ(ChangeWeaponSlot::CostOfGrade(c.grade), c.cost) << "grade " << c.grade;
 }
 
 struct BuyCase {

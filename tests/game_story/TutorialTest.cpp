@@ -6,11 +6,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiRoot.h"
 #include "game/battle/StageManager.h"
+#include "game/battle/WeaponStat.h"
 #include "game/core/FileIO.h"
 #include "game/core/OptionWindow.h"
+#include "game/growth/ChangeWeaponWindow.h"
+#include "game/growth/DestoryWeaponResultWindow.h"
+#include "game/growth/ItemInvenWindow.h"
+#include "game/growth/WeaponEnchantWindow.h"
+#include "game/growth/WeaponInvenWindow.h"
+#include "game/growth/WeaponSettingWindow.h"
+#include "game/growth/WeaponUpgradeWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
 #include "game/lobby/StoryListWindow.h"
+#include "game/profile/WeaponData.h"
 #include "game/story/TalkWindowManager.h"
 #include "game/story/TutorialManager.h"
 #include "tests/game_core/CoreTestFixture.h"
@@ -184,6 +193,13 @@ TEST_P(TutorialWindow, FirstOpeningPlaysItsHint) {
     EXPECT_FALSE(tutorial->m_FirstOpen);
 }
 
+// A weapon of the shipped table's first kind, with the weapon stats the windows read.
+std::shared_ptr<WeaponData> SampleWeapon() {
+    if (!Main::m_WeaponStat) WeaponStat::Build(Main::m_UserData->gameObject());
+    Main::m_UserData->CreateWeapon(0);
+    return Main::m_UserData->m_WeaponInven.back();
+}
+
 template <class W>
 WindowCase windowCase(const char* name, Hint hint, W*& slot) {
     return {name, hint, [](engine::GameObject& ui) { W::Build(ui); }, [&slot] { slot->OpenWindow(); }};
@@ -194,7 +210,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(windowCase("Options", Hint::OptionWindow, Main::m_OptionWindow),
                       windowCase("NormalStages", Hint::NormalStageListWindow, Main::m_NormalStageListWindow),
                       windowCase("BossStages", Hint::BossStageListWindow, Main::m_BossStageListWindow),
-                      windowCase("StoryList", Hint::StoryListWindow, Main::m_StoryListWindow)),
+                      windowCase("StoryList", Hint::StoryListWindow, Main::m_StoryListWindow),
+                      windowCase("WeaponDeck", Hint::WeaponSettingWindow, Main::m_WeaponSettingWindow),
+                      windowCase("WeaponBag", Hint::WeaponInvenWindow, Main::m_WeaponInvenWindow),
+                      windowCase("ItemBag", Hint::ItemInvenWindow, Main::m_ItemInvenWindow),
+                      windowCase("WeaponExchange", Hint::ChangeWeaponWindow, Main::m_ChangeWeaponWindow),
+                      WindowCase{"Enchant", Hint::WeaponEnchantWindow,
+                                 [](engine::GameObject& ui) { WeaponEnchantWindow::Build(ui); },
+                                 [] { Main::m_WeaponEnchantWindow->OpenWindow(SampleWeapon()); }},
+                      WindowCase{"Upgrade", Hint::WeaponUpgradeWindow,
+                                 [](engine::GameObject& ui) { WeaponUpgradeWindow::Build(ui); },
+                                 [] { Main::m_WeaponUpgradeWindow->OpenWindow(SampleWeapon()); }},
+                      WindowCase{"DestroyConfirmation", Hint::DestoryInvenWindow,
+                                 [](engine::GameObject& ui) { DestoryWeaponResultWindow::Build(ui); },
+                                 [] { Main::m_DestoryWeaponResultWindow->OpenWindow(SampleWeapon()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TutorialHints, EveryHookNamesItsStoryTableRow) {

@@ -111,7 +111,8 @@ bool AutoWeapons::DeckIsBest() {
     for (int slot = 0; slot < UserData::kDeckSlots; ++slot) {
         const WeaponPtr current = WeaponSettingWindow::DeckWeapon(slot);
         if (current && !Known(*current)) continue;
-        const WeaponPtr wanted = slot < static_cast<int>(best.size()) ? best[static_cast<size_t>(slot)] : nullptr;
+        const WeaponPtr wanted =
+            slot < static_cast<int>(best.size()) ? best[static_cast<size_t>(slot)] : nullptr;
         if (current != wanted) return false;
     }
     return true;
@@ -129,7 +130,8 @@ WeaponPtr AutoWeapons::Enchantable() {
     if (!stat) return nullptr;
     for (int slot = 0; slot < UserData::kDeckSlots; ++slot)
         if (WeaponPtr weapon = WeaponSettingWindow::DeckWeapon(slot))
-            if (Known(*weapon) && stat->GetLevel(weapon->m_iCurExp) < stat->GetMaxLevel(*weapon)) return weapon;
+            if (Known(*weapon) && stat->GetLevel(weapon->m_iCurExp) < stat->GetMaxLevel(*weapon))
+                return weapon;
     return nullptr;
 }
 
@@ -181,7 +183,8 @@ bool AutoWeapons::Act(double now) {
 
 // The screen on top decides the next button.
 bool AutoWeapons::ContinueOpenScreen() {
-    if (WeaponUpgradeResultWindow* result = Main::m_WeaponUpgradeResultWindow; result && result->m_isVisible) {
+    if (WeaponUpgradeResultWindow* result = Main::m_WeaponUpgradeResultWindow;
+        result && result->m_isVisible) {
         result->CloseWindow();
         return true;
     }
@@ -192,7 +195,8 @@ bool AutoWeapons::ContinueOpenScreen() {
         upgrade->CloseWindow();
         return true;
     }
-    if (DestoryWeaponResultWindow* confirm = Main::m_DestoryWeaponResultWindow; confirm && confirm->m_isVisible) {
+    if (DestoryWeaponResultWindow* confirm = Main::m_DestoryWeaponResultWindow;
+        confirm && confirm->m_isVisible) {
         if (!confirm->m_Destorying)
             confirm->ClickDestoryBtn();
         else if (confirm->m_ResultRoot && confirm->m_ResultRoot->activeSelf())
@@ -200,7 +204,8 @@ bool AutoWeapons::ContinueOpenScreen() {
         return true;  // or waits for the dismantling's second
     }
     if (Main::m_WeaponEnchantWindow && Main::m_WeaponEnchantWindow->m_isVisible) return OnEnchantWindow();
-    if (Main::m_WeaponSettingInvenWindow && Main::m_WeaponSettingInvenWindow->m_isVisible) return OnFillList();
+    if (Main::m_WeaponSettingInvenWindow && Main::m_WeaponSettingInvenWindow->m_isVisible)
+        return OnFillList();
     if (Main::m_ChangeWeaponWindow && Main::m_ChangeWeaponWindow->m_isVisible) return OnExchange();
     if (Main::m_OptionWindow && Main::m_OptionWindow->m_isVisible) return OnOptions();
     if (Main::m_DestroyInvenWindow && Main::m_DestroyInvenWindow->m_isVisible) return OnDestroyList();
@@ -321,7 +326,8 @@ bool AutoWeapons::FixDeck() {
     for (int slot = 0; slot < UserData::kDeckSlots; ++slot) {
         const WeaponPtr current = WeaponSettingWindow::DeckWeapon(slot);
         if (current && !Known(*current)) continue;
-        const WeaponPtr wanted = slot < static_cast<int>(best.size()) ? best[static_cast<size_t>(slot)] : nullptr;
+        const WeaponPtr wanted =
+            slot < static_cast<int>(best.size()) ? best[static_cast<size_t>(slot)] : nullptr;
         if (current == wanted) continue;
         if (current) return OpenDeckSlot(slot, Purpose::TakeOut);
         const int elsewhere = SlotOf(wanted);
@@ -339,7 +345,8 @@ bool AutoWeapons::OpenDeckSlot(int slot, Purpose purpose) {
         return true;
     }
     purpose_ = purpose;
-    WeaponSettingSlot* button = slot == 0 ? deck->m_MainSlot : deck->m_SubSlots[static_cast<size_t>(slot - 1)];
+    WeaponSettingSlot* button =
+        slot == 0 ? deck->m_MainSlot : deck->m_SubSlots[static_cast<size_t>(slot - 1)];
     if (button) button->ClickBtn();
     return true;
 }

@@ -16,7 +16,7 @@ class WeaponData;
 
 class AutoWeapons {
   public:
-    static constexpr int kReserveWeapons = 3;   // kept outside the decks before any is dismantled
+    static constexpr int kReserveWeapons = 3;     // kept outside the decks before any is dismantled
     static constexpr double kEnchantEvery = 600;  // game seconds between trips made only to enchant
 
     // One step of weapon growth; false when there is nothing (more) to do and every weapon screen is

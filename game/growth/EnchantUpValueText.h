@@ -1,8 +1,9 @@
 #pragma once
 // One pooled floating text of a level gained ("Level +1! ATK +12"): it appears at its show root,
 // rises 66 px in 2 s (ease-out quartic), starts fading 3 s after it appeared (0.5 s, linear) and
-// then frees itself. Texts still up when a newer one appears move one line higher each, so levels
-// gained in quick succession stay readable instead of piling up on one line.
+// then frees itself. Texts still up when a newer one appears move one line higher each (the manager
+// frees the one that would stand third), so levels gained in quick succession stay readable instead
+// of piling up on one line.
 #include <cstdint>
 #include <string>
 

@@ -41,7 +41,7 @@ void EnchantUpValueTextManager::AddText(const std::string& _strMessage) {
     for (EnchantUpValueText* text : m_TextList) {
         if (!text || !text->m_Enable) continue;
         text->UpYPreLine();
-        if (text->m_UpCnt >= kMaxStacked) text->disapear();
+        if (text->m_UpCnt >= kMaxStacked) text->Disable();
     }
     if (EnchantUpValueText* text = GetEmptyText()) text->initialize(_strMessage);
 }

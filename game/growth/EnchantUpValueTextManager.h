@@ -22,7 +22,8 @@ class EnchantUpValueTextManager : public RegisteredComponent {
   public:
     static constexpr int kPanelDepth = 545;
     static constexpr engine::Vec3 kDefaultShowRoot{0, 250, 0};
-    // A text pushed this many lines up starts its fade, so three lines at most stand at once.
+    // A text pushed this many lines up is freed, so two lines at most stand at once and the texts
+    // never climb over the screen's title.
     static constexpr int kMaxStacked = 2;
 
     engine::GameObject* m_ShowRoot = nullptr;

@@ -127,8 +127,8 @@ GrowthFrame GrowthFrame::Build(engine::GameObject& windowRoot, const Options& op
     card.setLocalPosition({0, options.cardY, 0});
     card.addComponent<engine::Panel>().setDepth(options.panelDepth + 1);
     frame.m_Card = &card;
-    engine::Sprite& back =
-        WindowParts::AddSlicedSprite(card, {.name = "Frame", .sprite = "ui_card", .size = options.cardSize});
+    engine::Sprite& back = WindowParts::AddSlicedSprite(
+        card, {.name = "Frame", .sprite = "ui_card_solid", .size = options.cardSize});
     // Taps on the card never reach the screen below it.
     back.gameObject().addComponent<engine::Button>().pressedColor = engine::Color::white();
 

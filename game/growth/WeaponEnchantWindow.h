@@ -32,7 +32,7 @@ class WeaponEnchantWindow : public RegisteredComponent {
     static constexpr int kLevelUpText = 114;
     static constexpr float kCardY = 31;
     static constexpr float kIconY = 286;  // the weapon's tile, in the card's space
-    static constexpr float kTextY = 220;  // the floating texts start at the tile's lower edge
+    static constexpr float kTextY = 250;  // the floating texts start on the tile, clear of its name
     static constexpr const char* kTickSound = "SFX_Enchant_Tick";
     static constexpr const char* kLevelUpSound = "SFX_Weapon_LevelUp";
     static constexpr float kTickSeconds = 0.1f;

@@ -12,13 +12,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/core/MessageBoxManager.h"
-#include "game/core/OptionWindow.h"
-#include "game/lobby/MainMenuWindow.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/MyStat.h"
 #include "game/battle/StageManager.h"
 #include "game/battle/WeaponStat.h"
+#include "game/core/MessageBoxManager.h"
+#include "game/core/OptionWindow.h"
 #include "game/growth/ChangeWeaponSlot.h"
 #include "game/growth/ChangeWeaponWindow.h"
 #include "game/growth/DestoryWeaponResultWindow.h"
@@ -35,6 +34,7 @@
 #include "game/lobby/BossStageListSlot.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyWindow.h"
+#include "game/lobby/MainMenuWindow.h"
 #include "game/profile/WeaponData.h"
 #include "game/story/TalkWindowManager.h"
 #include "game/tables/GameTableManager.h"
@@ -56,7 +56,8 @@ struct Kept {
 Kept Read() {
     Kept kept;
     for (const auto& weapon : Main::m_UserData->m_WeaponInven)
-        kept.weapons.emplace_back(weapon->m_id, weapon->m_WPTIndex, weapon->m_iCurExp.get(), weapon->m_iCurUpGrade.get());
+        kept.weapons.emplace_back(weapon->m_id, weapon->m_WPTIndex, weapon->m_iCurExp.get(),
+                                  weapon->m_iCurUpGrade.get());
     kept.decks = Main::m_UserData->m_WeaponDeckList;
     for (const auto& item : Main::m_GameTableManager->m_ITM) kept.items.push_back(item->m_CurCnt);
     return kept;

@@ -68,14 +68,17 @@ TEST_F(EnchantText, RisesFadesAfterThreeSecondsAndReturnsToThePool) {
     EXPECT_FLOAT_EQ(alphaOf(first), 1.f);
 }
 
-TEST_F(EnchantText, AThirdTextStartsTheOldestOnesFade) {
+TEST_F(EnchantText, AThirdTextFreesTheOldest) {
     for (int i = 0; i < 3; ++i) {
         manager->AddText("Level +1! ATK +" + std::to_string(i));
         run(0.1);
     }
-    run(0.5);
-    EXPECT_FALSE(manager->m_TextList[0]->m_Enable) << "three lines at most stand at once";
-    EXPECT_TRUE(manager->m_TextList[1]->m_Enable);
+    // The oldest was freed and handed out again to the newest: two lines at most stand at once.
+    ASSERT_EQ(manager->m_TextList.size(), 2u);
+    EXPECT_EQ(manager->m_TextList[0]->m_MessageLabel->text(), "Level +1! ATK +2");
+    EXPECT_EQ(manager->m_TextList[0]->m_UpCnt, 0);
+    EXPECT_EQ(manager->m_TextList[1]->m_MessageLabel->text(), "Level +1! ATK +1");
+    EXPECT_EQ(manager->m_TextList[1]->m_UpCnt, 1);
 }
 
 TEST_F(EnchantText, FreesItselfOnTimeWhileHidden) {

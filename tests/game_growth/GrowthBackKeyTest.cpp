@@ -31,41 +31,41 @@ TEST_P(GrowthBackKey, ClosesTheTopmostScreenFirst) {
     EXPECT_EQ(closed, GetParam().closedInOrder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, GrowthBackKey,
-    ::testing::Values(
-        BackCase{"DeckWithItsFillList",
-                 [](GrowthFixture& f) {
-                     f.deck->OpenWindow();
-                     f.fill->OpenWindow(1);
-                 },
-                 {"m_WeaponSettingWindow"}},
-        BackCase{"EnchantOverTheBag",
-                 [](GrowthFixture& f) {
-                     f.bag->OpenWindow();
-                     f.enchant->OpenWindow(f.user->m_WeaponInven[0]);
-                 },
-                 {"m_WeaponEnchantWindow", "m_WeaponInvenWindow"}},
-        BackCase{"UpgradeAndItsResult",
-                 [](GrowthFixture& f) {
-                     f.upgrade->OpenWindow(f.user->m_WeaponInven[0]);
-                     f.result->OpenWindow(f.user->m_WeaponInven[0]);
-                 },
-                 {"m_WeaponUpgradeResultWindow", "m_WeaponUpgradeWindow"}},
-        BackCase{"DestroyConfirmationOverItsList",
-                 [](GrowthFixture& f) {
-                     f.destroyList->OpenWindow();
-                     f.confirm->OpenWindow(f.user->m_WeaponInven[0]);
-                 },
-                 {"m_DestoryWeaponResultWindow", "m_DestroyInvenWindow"}},
-        BackCase{"ItemDetailsOverTheItemList",
-                 [](GrowthFixture& f) {
-                     f.items->OpenWindow();
-                     f.info->OpenWindow(f.tables->Find_ITM_Table(1));
-                 },
-                 {"m_ItemInfoWindow", "m_ItemInvenWindow"}},
-        BackCase{"Exchange", [](GrowthFixture& f) { f.exchange->OpenWindow(); }, {"m_ChangeWeaponWindow"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, GrowthBackKey,
+                         ::testing::Values(BackCase{"DeckWithItsFillList",
+                                                    [](GrowthFixture& f) {
+                                                        f.deck->OpenWindow();
+                                                        f.fill->OpenWindow(1);
+                                                    },
+                                                    {"m_WeaponSettingWindow"}},
+                                           BackCase{"EnchantOverTheBag",
+                                                    [](GrowthFixture& f) {
+                                                        f.bag->OpenWindow();
+                                                        f.enchant->OpenWindow(f.user->m_WeaponInven[0]);
+                                                    },
+                                                    {"m_WeaponEnchantWindow", "m_WeaponInvenWindow"}},
+                                           BackCase{"UpgradeAndItsResult",
+                                                    [](GrowthFixture& f) {
+                                                        f.upgrade->OpenWindow(f.user->m_WeaponInven[0]);
+                                                        f.result->OpenWindow(f.user->m_WeaponInven[0]);
+                                                    },
+                                                    {"m_WeaponUpgradeResultWindow", "m_WeaponUpgradeWindow"}},
+                                           BackCase{"DestroyConfirmationOverItsList",
+                                                    [](GrowthFixture& f) {
+                                                        f.destroyList->OpenWindow();
+                                                        f.confirm->OpenWindow(f.user->m_WeaponInven[0]);
+                                                    },
+                                                    {"m_DestoryWeaponResultWindow", "m_DestroyInvenWindow"}},
+                                           BackCase{"ItemDetailsOverTheItemList",
+                                                    [](GrowthFixture& f) {
+                                                        f.items->OpenWindow();
+                                                        f.info->OpenWindow(f.tables->Find_ITM_Table(1));
+                                                    },
+                                                    {"m_ItemInfoWindow", "m_ItemInvenWindow"}},
+                                           BackCase{"Exchange",
+                                                    [](GrowthFixture& f) { f.exchange->OpenWindow(); },
+                                                    {"m_ChangeWeaponWindow"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GrowthFixture, TheMenuBarsHideAllClosesEveryWeaponScreenWithTheDestroyConfirmation) {
     std::shared_ptr<WeaponData> weapon = AddWeapon(kFireGrade1);

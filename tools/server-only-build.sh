@@ -25,7 +25,7 @@ testing=false
 targets=(gameserver bench_server)
 if $testing; then
     cmake --build "$build" -j "$jobs"
-    targets+=(server_tests storage_tests server_crash_tests net_tests fuzz_server_request)
+    targets+=(server_tests storage_tests server_crash_tests http_tests net_tests fuzz_server_request)
 else
     cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 fi

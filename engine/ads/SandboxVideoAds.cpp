@@ -55,9 +55,10 @@ void SandboxRewardedVideo::Show() {
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    player_->Play({"rewardedVideo", config_.playSeconds, true}, [this, alive](SandboxAdPlayer::Ending ending) {
-        if (!alive.expired()) Ended(ending);
-    });
+    player_->Play({"rewardedVideo", config_.playSeconds, true},
+                  [this, alive](SandboxAdPlayer::Ending ending) {
+                      if (!alive.expired()) Ended(ending);
+                  });
 }
 
 void SandboxRewardedVideo::Ended(SandboxAdPlayer::Ending ending) {

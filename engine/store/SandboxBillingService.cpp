@@ -161,7 +161,9 @@ void SandboxBillingService::Consume(const std::string& productId) {
     StorePurchase consumed = *found;
     owned.erase(found);
     if (!file_.Save(owned)) {
-        Post([](BillingListener& l) { l.OnConsumeFailed("the store could not record it", StoreResponse::Error); });
+        Post([](BillingListener& l) {
+            l.OnConsumeFailed("the store could not record it", StoreResponse::Error);
+        });
         return;
     }
     Post([consumed](BillingListener& l) { l.OnConsumeSucceeded(consumed); });

@@ -74,11 +74,11 @@ std::optional<StorePurchase> fromJson(const nlohmann::json& json) {
         return true;
     };
     auto time = json.find("purchaseTime");
-    if (!text("orderId", p.orderId) || !text("packageName", p.packageName) || !text("productId", p.productId) ||
-        !text("itemType", p.itemType) || !text("developerPayload", p.developerPayload) ||
-        !text("accountId", p.accountId) || !text("purchaseToken", p.purchaseToken) ||
-        !text("signature", p.signature) || !text("originalJson", p.originalJson) || time == json.end() ||
-        !time->is_number_integer())
+    if (!text("orderId", p.orderId) || !text("packageName", p.packageName) ||
+        !text("productId", p.productId) || !text("itemType", p.itemType) ||
+        !text("developerPayload", p.developerPayload) || !text("accountId", p.accountId) ||
+        !text("purchaseToken", p.purchaseToken) || !text("signature", p.signature) ||
+        !text("originalJson", p.originalJson) || time == json.end() || !time->is_number_integer())
         return std::nullopt;
     p.purchaseTime = time->get<int64_t>();
     return p;

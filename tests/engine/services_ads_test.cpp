@@ -97,7 +97,7 @@ TEST_F(SandboxAdsTest, PlacementsReportFinishedOrSkipped) {
     ads.Show("video", [&](engine::VideoShowResult r) { results.push_back(r); });
     RunFor(1.5);
     EXPECT_EQ(results, (std::vector<engine::VideoShowResult>{engine::VideoShowResult::Finished,
-                                                              engine::VideoShowResult::Skipped}));
+                                                             engine::VideoShowResult::Skipped}));
     ASSERT_EQ(player.played.size(), 2u);
     EXPECT_FALSE(player.played[1].rewarded);
 }

@@ -35,9 +35,10 @@ bool Verifies(const std::string& publicPem, const std::string& text, const std::
     EVP_PKEY* key = PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr);
     BIO_free(bio);
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    bool ok = key && EVP_DigestVerifyInit(ctx, nullptr, EVP_sha256(), nullptr, key) == 1 &&
-              EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(signature->data()), signature->size(),
-                               reinterpret_cast<const unsigned char*>(text.data()), text.size()) == 1;
+    bool ok =
+        key && EVP_DigestVerifyInit(ctx, nullptr, EVP_sha256(), nullptr, key) == 1 &&
+        EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(signature->data()), signature->size(),
+                         reinterpret_cast<const unsigned char*>(text.data()), text.size()) == 1;
     EVP_MD_CTX_free(ctx);
     EVP_PKEY_free(key);
     return ok;
@@ -240,7 +241,8 @@ TEST_F(SandboxBillingTest, WithoutAKeyBillingIsNotSupported) {
     store->QueryInventory({"jpcd_1000"});
     store->Purchase({"jpcd_1000", "p", "u"});
     Frames();
-    EXPECT_EQ(events.events, (std::vector<std::string>{"not supported", "inventory failed", "purchase failed"}));
+    EXPECT_EQ(events.events,
+              (std::vector<std::string>{"not supported", "inventory failed", "purchase failed"}));
     EXPECT_EQ(events.failure, StoreResponse::BillingUnavailable);
     EXPECT_TRUE(sheet.shown.empty());
 }

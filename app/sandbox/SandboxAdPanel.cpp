@@ -37,11 +37,17 @@ engine::GameObject& SandboxAdPanel::Build(engine::GameObject& uiRoot) {
     panel.m_Panel = &screen;
     engine::GameObject& backdrop = WindowParts::AddBlockingBackdrop(screen, 1.f, kDepth);
     (void)backdrop;
-    engine::Sprite& poster = WindowParts::AddSprite(
-        screen, {.name = "Poster", .sprite = "sandbox_ad_poster", .size = {640, 900}, .position = {0, 0, 0}, .depth = 2});
+    engine::Sprite& poster = WindowParts::AddSprite(screen, {.name = "Poster",
+                                                             .sprite = "sandbox_ad_poster",
+                                                             .size = {640, 900},
+                                                             .position = {0, 0, 0},
+                                                             .depth = 2});
     panel.m_Poster = &poster.gameObject();
-    WindowParts::AddSprite(screen, {.name = "Steam", .sprite = "sandbox_ad_steam", .size = {220, 220},
-                                    .position = {0, 150, 0}, .depth = 3});
+    WindowParts::AddSprite(screen, {.name = "Steam",
+                                    .sprite = "sandbox_ad_steam",
+                                    .size = {220, 220},
+                                    .position = {0, 150, 0},
+                                    .depth = 3});
     panel.Fix(AddText(screen, "Headline", {0, -250, 0}, 52, 560), SandboxCaptions::kAdHeadline);
     screen.find("Headline")->getComponent<engine::Label>()->setBold(true);
     panel.Fix(AddText(screen, "Tagline", {0, -320, 0}, 28, 560), SandboxCaptions::kAdTagline);
@@ -54,8 +60,11 @@ engine::GameObject& SandboxAdPanel::Build(engine::GameObject& uiRoot) {
     panel.Fix(tag, SandboxCaptions::kAdvertisement);
     panel.m_Countdown = &AddText(top, "Countdown", {120, 0, 0}, 24, 300);
     panel.m_Countdown->setAlignment(engine::HAlign::Right);
-    engine::Sprite& close = WindowParts::AddSprite(
-        top, {.name = "AdCloseBtn", .sprite = "sandbox_ad_close", .size = {64, 64}, .position = {264, 0, 0}, .depth = 6});
+    engine::Sprite& close = WindowParts::AddSprite(top, {.name = "AdCloseBtn",
+                                                         .sprite = "sandbox_ad_close",
+                                                         .size = {64, 64},
+                                                         .position = {264, 0, 0},
+                                                         .depth = 6});
     close.gameObject().addComponent<engine::Button>().addOnClick([&panel] { panel.ClickClose(); });
     panel.m_CloseBtn = &close.gameObject();
 

@@ -42,39 +42,59 @@ struct SandboxCheckoutSheetParts {
         engine::Label& caption = AddText(choosing, "MethodCaption", {-90, 30, 0}, 20, 400, kGrey);
         caption.setAlignment(engine::HAlign::Left);
         sheet.Fix(caption, SandboxCaptions::kMethod);
-        engine::GameObject& method = AddPressable(
-            choosing, {.name = "MethodRow", .sprite = "sandbox_row", .size = {580, 76}, .position = {0, -20, 0}, .depth = 2},
-            [&sheet] { sheet.ClickMethod(); });
-        WindowParts::AddSprite(method, {.name = "CardIcon", .sprite = "sandbox_card_icon", .size = {56, 40},
-                                        .position = {-245, 0, 0}, .depth = 3});
+        engine::GameObject& method = AddPressable(choosing,
+                                                  {.name = "MethodRow",
+                                                   .sprite = "sandbox_row",
+                                                   .size = {580, 76},
+                                                   .position = {0, -20, 0},
+                                                   .depth = 2},
+                                                  [&sheet] { sheet.ClickMethod(); });
+        WindowParts::AddSprite(method, {.name = "CardIcon",
+                                        .sprite = "sandbox_card_icon",
+                                        .size = {56, 40},
+                                        .position = {-245, 0, 0},
+                                        .depth = 3});
         sheet.m_MethodLabel = &AddText(method, "Method", {-30, 0, 0}, 22, 360, kInk);
         sheet.m_MethodLabel->setAlignment(engine::HAlign::Left);
         sheet.Fix(AddText(method, "Change", {230, 0, 0}, 20, 100, kGreen), SandboxCaptions::kChange);
-        engine::GameObject& buy = AddPressable(
-            choosing, {.name = "SandboxBuyBtn", .sprite = "sandbox_button", .size = {560, 84}, .position = {0, -130, 0},
-                       .depth = 2},
-            [&sheet] { sheet.ClickBuy(); });
+        engine::GameObject& buy = AddPressable(choosing,
+                                               {.name = "SandboxBuyBtn",
+                                                .sprite = "sandbox_button",
+                                                .size = {560, 84},
+                                                .position = {0, -130, 0},
+                                                .depth = 2},
+                                               [&sheet] { sheet.ClickBuy(); });
         engine::Label& buyText = AddText(buy, "Caption", {0, 0, 0}, 30, 500, engine::Color::white());
         buyText.setBold(true);
         sheet.Fix(buyText, SandboxCaptions::kBuy);
-        engine::GameObject& cancel = AddPressable(
-            choosing, {.name = "SandboxCancelBtn", .sprite = "sandbox_row", .size = {560, 72}, .position = {0, -222, 0},
-                       .depth = 2},
-            [&sheet] { sheet.ClickCancel(); });
+        engine::GameObject& cancel = AddPressable(choosing,
+                                                  {.name = "SandboxCancelBtn",
+                                                   .sprite = "sandbox_row",
+                                                   .size = {560, 72},
+                                                   .position = {0, -222, 0},
+                                                   .depth = 2},
+                                                  [&sheet] { sheet.ClickCancel(); });
         sheet.Fix(AddText(cancel, "Caption", {0, 0, 0}, 26, 500, kGreen), SandboxCaptions::kCancel);
     }
 
     static void BuildProgress(SandboxCheckoutSheet& sheet, engine::GameObject& body) {
         engine::GameObject& processing = body.createChild("Processing");
         sheet.m_Processing = &processing;
-        sheet.m_Spinner = &WindowParts::AddSprite(processing, {.name = "Spinner", .sprite = "loading_ring",
-                                                               .size = {96, 96}, .position = {0, -90, 0}, .depth = 3})
+        sheet.m_Spinner = &WindowParts::AddSprite(processing, {.name = "Spinner",
+                                                               .sprite = "loading_ring",
+                                                               .size = {96, 96},
+                                                               .position = {0, -90, 0},
+                                                               .depth = 3})
                                .gameObject();
-        sheet.Fix(AddText(processing, "ProcessingText", {0, -180, 0}, 26, 520, kInk), SandboxCaptions::kProcessing);
+        sheet.Fix(AddText(processing, "ProcessingText", {0, -180, 0}, 26, 520, kInk),
+                  SandboxCaptions::kProcessing);
         engine::GameObject& outcome = body.createChild("Outcome");
         sheet.m_OutcomeRoot = &outcome;
-        sheet.m_OutcomeIcon = &WindowParts::AddSprite(
-            outcome, {.name = "OutcomeIcon", .sprite = "sandbox_done", .size = {96, 96}, .position = {0, -90, 0}, .depth = 3});
+        sheet.m_OutcomeIcon = &WindowParts::AddSprite(outcome, {.name = "OutcomeIcon",
+                                                                .sprite = "sandbox_done",
+                                                                .size = {96, 96},
+                                                                .position = {0, -90, 0},
+                                                                .depth = 3});
         sheet.m_OutcomeLabel = &AddText(outcome, "OutcomeText", {0, -180, 0}, 26, 520, kInk);
         sheet.m_OutcomeLabel->setBold(true);
     }
@@ -94,27 +114,39 @@ engine::GameObject& SandboxCheckoutSheet::Build(engine::GameObject& uiRoot) {
     WindowParts::AnchorTo(anchor, engine::ScreenAnchor::Edge::Bottom);
     engine::GameObject& body = anchor.createChild("Sheet");
     sheet.m_Body = &body;
-    WindowParts::AddSlicedSprite(body, {.name = "Background", .sprite = "sandbox_sheet", .size = {640, kSheetHeight + 40},
-                                        .position = {0, -20, 0}, .depth = 1});
-    WindowParts::AddSprite(body, {.name = "Handle", .sprite = "sandbox_handle", .size = {80, 10},
-                                  .position = {0, kSheetHeight / 2 - 18, 0}, .depth = 2});
-    WindowParts::AddSprite(body, {.name = "StoreIcon", .sprite = "sandbox_store_icon", .size = {44, 44},
-                                  .position = {-268, 214, 0}, .depth = 2});
+    WindowParts::AddSlicedSprite(
+        body, {.name = "Background", .sprite = "sandbox_sheet", .size = {640, kSheetHeight}, .depth = 1});
+    WindowParts::AddSprite(body, {.name = "Handle",
+                                  .sprite = "sandbox_handle",
+                                  .size = {80, 10},
+                                  .position = {0, kSheetHeight / 2 - 18, 0},
+                                  .depth = 2});
+    WindowParts::AddSprite(body, {.name = "StoreIcon",
+                                  .sprite = "sandbox_store_icon",
+                                  .size = {44, 44},
+                                  .position = {-268, 214, 0},
+                                  .depth = 2});
     engine::Label& store = AddText(body, "StoreName", {-10, 222, 0}, 22, 460, kInk);
     store.setAlignment(engine::HAlign::Left);
     sheet.Fix(store, SandboxCaptions::kStoreName);
     engine::Label& account = AddText(body, "Account", {-10, 194, 0}, 16, 460, kGrey);
     account.setAlignment(engine::HAlign::Left);
     sheet.Fix(account, SandboxCaptions::kAccount);
-    WindowParts::AddSprite(body, {.name = "Divider", .sprite = "sandbox_divider", .size = {600, 2},
-                                  .position = {0, 162, 0}, .depth = 2});
+    WindowParts::AddSprite(body, {.name = "Divider",
+                                  .sprite = "sandbox_divider",
+                                  .size = {600, 2},
+                                  .position = {0, 162, 0},
+                                  .depth = 2});
     sheet.m_Title = &AddText(body, "ProductTitle", {-70, 112, 0}, 28, 440, kInk);
     sheet.m_Title->setBold(true);
     sheet.m_Title->setAlignment(engine::HAlign::Left);
     sheet.m_Price = &AddText(body, "ProductPrice", {220, 112, 0}, 28, 150, kInk);
     sheet.m_Price->setAlignment(engine::HAlign::Right);
-    WindowParts::AddSprite(body, {.name = "Divider2", .sprite = "sandbox_divider", .size = {600, 2},
-                                  .position = {0, 68, 0}, .depth = 2});
+    WindowParts::AddSprite(body, {.name = "Divider2",
+                                  .sprite = "sandbox_divider",
+                                  .size = {600, 2},
+                                  .position = {0, 68, 0},
+                                  .depth = 2});
     SandboxCheckoutSheetParts::BuildChoosing(sheet, body);
     SandboxCheckoutSheetParts::BuildProgress(sheet, body);
     panel.setActive(false);
@@ -179,9 +211,10 @@ void SandboxCheckoutSheet::ShowOutcome(Outcome outcome) {
     const bool approved = outcome == Outcome::Approved;
     if (m_OutcomeIcon) m_OutcomeIcon->setSpriteName(approved ? "sandbox_done" : "sandbox_failed");
     if (m_OutcomeLabel)
-        m_OutcomeLabel->setText(WindowParts::Text(approved                          ? SandboxCaptions::kSucceeded
-                                                  : outcome == Outcome::Declined ? SandboxCaptions::kDeclined
-                                                                                 : SandboxCaptions::kNotReached));
+        m_OutcomeLabel->setText(WindowParts::Text(approved ? SandboxCaptions::kSucceeded
+                                                  : outcome == Outcome::Declined
+                                                      ? SandboxCaptions::kDeclined
+                                                      : SandboxCaptions::kNotReached));
     ShowStage(Stage::Showing);
 }
 

@@ -15,7 +15,8 @@ void SandboxPreview::ShowCheckout(engine::GameObject& windowRoot) {
     if (!sheet) return;
     std::optional<engine::StoreProduct> product = SandboxServices::Product(kPreviewProduct);
     if (!product) product = engine::StoreProduct{kPreviewProduct, "5,000 Jewels", "$4.99"};
-    sheet->Present({product->productId, product->title, product->price}, [](engine::SandboxCheckout::Outcome) {});
+    sheet->Present({product->productId, product->title, product->price},
+                   [](engine::SandboxCheckout::Outcome) {});
 }
 
 void SandboxPreview::ShowAdvertisement(engine::GameObject& windowRoot) {

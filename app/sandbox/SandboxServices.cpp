@@ -33,18 +33,20 @@ std::optional<engine::StoreProduct> SandboxServices::Product(const std::string& 
     return std::nullopt;
 }
 
-void SandboxServices::Install(engine::GameObject& managers, engine::GameObject& uiRoot, const std::string& dataFolder,
-                              const SandboxSetting& setting) {
-    SandboxCheckoutSheet* sheet = setting.checkoutSheet ? Find<SandboxCheckoutSheet>(uiRoot, "SandboxCheckoutSheet")
-                                                        : nullptr;
+void SandboxServices::Install(engine::GameObject& managers, engine::GameObject& uiRoot,
+                              const std::string& dataFolder, const SandboxSetting& setting) {
+    SandboxCheckoutSheet* sheet =
+        setting.checkoutSheet ? Find<SandboxCheckoutSheet>(uiRoot, "SandboxCheckoutSheet") : nullptr;
     engine::SandboxBillingConfig store;
     store.privatePem = setting.storePrivatePem;
     store.purchasesFile = PurchasesFile(dataFolder);
     store.product = &SandboxServices::Product;
-    ShopManager::Build(managers).SetBillingService(std::make_unique<engine::SandboxBillingService>(store, sheet));
+    ShopManager::Build(managers).SetBillingService(
+        std::make_unique<engine::SandboxBillingService>(store, sheet));
 
     SandboxAdPanel* player = Find<SandboxAdPanel>(uiRoot, "SandboxAdPanel");
     const engine::SandboxAdsConfig ads{.playSeconds = setting.adSeconds};
     AdmobRewardAds::Build(managers).SetService(std::make_unique<engine::SandboxRewardedVideo>(ads, player));
-    VideoAdsRewardAds::Build(managers).SetService(std::make_unique<engine::SandboxVideoPlacements>(ads, player));
+    VideoAdsRewardAds::Build(managers).SetService(
+        std::make_unique<engine::SandboxVideoPlacements>(ads, player));
 }

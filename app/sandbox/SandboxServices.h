@@ -20,13 +20,15 @@ struct SandboxSetting {
 
 class SandboxServices {
   public:
-    static std::string PurchasesFile(const std::string& dataFolder) { return dataFolder + "/store/purchases.json"; }
+    static std::string PurchasesFile(const std::string& dataFolder) {
+        return dataFolder + "/store/purchases.json";
+    }
 
     // Builds ShopManager, AdmobRewardAds and VideoAdsRewardAds under managers and gives them the sandbox
     // services; the sheet and the player are the registered windows "SandboxCheckoutSheet" and
     // "SandboxAdPanel" under uiRoot (built before).
-    static void Install(engine::GameObject& managers, engine::GameObject& uiRoot, const std::string& dataFolder,
-                        const SandboxSetting& setting);
+    static void Install(engine::GameObject& managers, engine::GameObject& uiRoot,
+                        const std::string& dataFolder, const SandboxSetting& setting);
 
     // The store's catalogue: the shop row selling the product, its name and price in the player's
     // language; nullopt for an id no row sells.

@@ -31,7 +31,8 @@ void AdmobRewardAds::Start() {
 }
 
 void AdmobRewardAds::OnDestroy() {
-    if (m_RewardCall != 0 && engine::Engine::hasCurrent()) engine::Engine::current().tweens().cancel(m_RewardCall);
+    if (m_RewardCall != 0 && engine::Engine::hasCurrent())
+        engine::Engine::current().tweens().cancel(m_RewardCall);
     if (m_Service) m_Service->SetListener(nullptr);
     m_Service.reset();
 }
@@ -51,7 +52,8 @@ void AdmobRewardAds::ShowRewardAds() {
         return;
     }
     if (Main::m_MessageBoxManager)
-        Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, ErrorList::GetErrorText(kTextNoVideo));
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage,
+                                               ErrorList::GetErrorText(kTextNoVideo));
     LoadAd();
 }
 

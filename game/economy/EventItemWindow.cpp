@@ -26,25 +26,30 @@ engine::GameObject& EventItemWindow::Build(engine::GameObject& uiRoot) {
                                                         .panelDepth = ShopParts::kDrawDepth,
                                                         .titleId = ShopCaptions::kPackContentsTitle,
                                                         .onClose = [&window] { window.CloseWindow(); },
-                                                        .backdropOpacity = 0.35f});
+                                                        .backdropOpacity = 0.35f,
+                                                        .solid = true});
     window.m_MainPanel = popup.panel;
     window.m_PanelShowManager = popup.show;
     engine::GameObject& card = *popup.card;
     window.m_Image = &WindowParts::AddSprite(
-        card, {.name = "Image", .sprite = "shop_pack_01", .size = {170, 170}, .position = {0, 220, 0}, .depth = 2});
+        card,
+        {.name = "Image", .sprite = "shop_pack_01", .size = {170, 170}, .position = {0, 220, 0}, .depth = 2});
     window.m_NameLabel = &ShopParts::AddValue(
         card, {.name = "Name", .fontSize = 28, .position = {0, 112, 0}, .depth = 3, .size = {460, 0}});
-    EventPackParts::Contents contents = EventPackParts::AddContents(
-        card, {.y = -20, .cardCaptionId = ShopCaptions::kPackContentsCard, .pointsCaptionId = ShopCaptions::kPackContentsPoints,
-               .jewelsCaptionId = ShopCaptions::kPackContentsJewels});
+    EventPackParts::Contents contents =
+        EventPackParts::AddContents(card, {.y = -20,
+                                           .cardCaptionId = ShopCaptions::kPackContentsCard,
+                                           .pointsCaptionId = ShopCaptions::kPackContentsPoints,
+                                           .jewelsCaptionId = ShopCaptions::kPackContentsJewels});
     window.m_PetRow = contents.pet;
     window.m_PointLabel = contents.points;
     window.m_JewelLabel = contents.jewels;
     window.m_PriceLabel = &ShopParts::AddValue(
         card, {.name = "Price", .fontSize = 28, .position = {0, -238, 0}, .depth = 3, .size = {300, 0}});
     window.m_PriceLabel->setColor(engine::Color::rgb255(130, 230, 255));
-    ShopParts::AddCaptionButton(card, {.name = "PackBuyBtn", .size = {280, 84}, .position = {0, -320, 0}, .depth = 4},
-                                ShopCaptions::kPackBuy, [&window] { window.ClickBuyBtn(); });
+    ShopParts::AddCaptionButton(
+        card, {.name = "PackBuyBtn", .size = {280, 84}, .position = {0, -320, 0}, .depth = 4},
+        ShopCaptions::kPackBuy, [&window] { window.ClickBuyBtn(); });
     return root;
 }
 

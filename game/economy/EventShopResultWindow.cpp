@@ -27,26 +27,33 @@ engine::GameObject& EventShopResultWindow::Build(engine::GameObject& uiRoot) {
     ShopParts::Popup popup = ShopParts::AddPopup(root, {.size = kCardSize,
                                                         .panelDepth = ShopParts::kDrawDepth + 10,
                                                         .titleId = ShopCaptions::kPackResultTitle,
-                                                        .backdropOpacity = 0.45f});
+                                                        .backdropOpacity = 0.45f,
+                                                        .solid = true});
     window.m_MainPanel = popup.panel;
     window.m_PanelShowManager = popup.show;
     engine::GameObject& card = *popup.card;
-    engine::Sprite& burst = WindowParts::AddSprite(
-        card, {.name = "Effect", .sprite = "shop_summon_burst", .size = {420, 420}, .position = {0, 80, 0}, .depth = 1});
+    engine::Sprite& burst = WindowParts::AddSprite(card, {.name = "Effect",
+                                                          .sprite = "shop_summon_burst",
+                                                          .size = {420, 420},
+                                                          .position = {0, 80, 0},
+                                                          .depth = 1});
     auto& flash = burst.gameObject().addComponent<EffectFlash>();
     flash.m_Duration = 0.8f;
     flash.m_StartScale = 0.4f;
     flash.m_EndScale = 1.2f;
     window.m_Effect = &burst.gameObject();
     window.m_Effect->setActive(false);
-    EventPackParts::Contents contents = EventPackParts::AddContents(
-        card, {.y = 130, .cardCaptionId = ShopCaptions::kPackResultCard, .pointsCaptionId = ShopCaptions::kPackResultPoints,
-               .jewelsCaptionId = ShopCaptions::kPackResultJewels});
+    EventPackParts::Contents contents =
+        EventPackParts::AddContents(card, {.y = 130,
+                                           .cardCaptionId = ShopCaptions::kPackResultCard,
+                                           .pointsCaptionId = ShopCaptions::kPackResultPoints,
+                                           .jewelsCaptionId = ShopCaptions::kPackResultJewels});
     window.m_PetRow = contents.pet;
     window.m_PointLabel = contents.points;
     window.m_JewelLabel = contents.jewels;
-    ShopParts::AddCaptionButton(card, {.name = "PackDrawBtn", .size = {250, 80}, .position = {0, -120, 0}, .depth = 4},
-                                ShopCaptions::kPackResultDraw, [&window] { window.ClickGotcha(); });
+    ShopParts::AddCaptionButton(
+        card, {.name = "PackDrawBtn", .size = {250, 80}, .position = {0, -120, 0}, .depth = 4},
+        ShopCaptions::kPackResultDraw, [&window] { window.ClickGotcha(); });
     ShopParts::AddCaptionButton(card,
                                 {.name = "PackOkBtn",
                                  .style = WindowParts::ButtonStyle::Secondary,
@@ -95,5 +102,6 @@ void EventShopResultWindow::ClickGotcha() {
 }
 
 void EventShopResultWindow::OnDestroy() {
-    if (m_EffectCall != 0 && engine::Engine::hasCurrent()) engine::Engine::current().tweens().cancel(m_EffectCall);
+    if (m_EffectCall != 0 && engine::Engine::hasCurrent())
+        engine::Engine::current().tweens().cancel(m_EffectCall);
 }

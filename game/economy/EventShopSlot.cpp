@@ -16,12 +16,15 @@
 EventShopSlot* EventShopSlot::Build(engine::GameObject& grid) {
     engine::GameObject& row = grid.createChild("Slot");
     auto& slot = row.addComponent<EventShopSlot>();
-    engine::Sprite& frame =
-        WindowParts::AddSlicedSprite(row, {.name = "Frame", .sprite = "ui_row", .size = {548, 126}, .depth = 1});
+    engine::Sprite& frame = WindowParts::AddSlicedSprite(
+        row, {.name = "Frame", .sprite = "ui_row", .size = {548, 126}, .depth = 1});
     frame.gameObject().addComponent<engine::Button>().addOnClick([&slot] { slot.ClickBuyBtn(); });
     frame.gameObject().addComponent<ButtonScale>();
-    slot.m_Image = &WindowParts::AddSprite(
-        row, {.name = "Image", .sprite = "shop_pack_01", .size = {104, 104}, .position = {-204, 0, 0}, .depth = 2});
+    slot.m_Image = &WindowParts::AddSprite(row, {.name = "Image",
+                                                 .sprite = "shop_pack_01",
+                                                 .size = {104, 104},
+                                                 .position = {-204, 0, 0},
+                                                 .depth = 2});
     slot.m_NameLabel = &ShopParts::AddValue(
         row, {.name = "Name", .fontSize = 24, .position = {0, 22, 0}, .depth = 3, .size = {270, 0}});
     slot.m_PriceLabel = &ShopParts::AddValue(
@@ -58,5 +61,6 @@ void EventShopSlot::ClickBuyBtn() {
         return;
     }
     if (Main::m_MessageBoxManager)
-        Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, ErrorList::GetErrorText(kTextSoldOnce));
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage,
+                                               ErrorList::GetErrorText(kTextSoldOnce));
 }

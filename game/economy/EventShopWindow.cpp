@@ -7,8 +7,8 @@
 #include "game/core/Main.h"
 #include "game/economy/EventItemWindow.h"
 #include "game/economy/GotchaShopWindow.h"
-#include "game/economy/RubyShopWindow.h"
 #include "game/economy/JewelWindow.h"
+#include "game/economy/RubyShopWindow.h"
 #include "game/economy/ShopCaptions.h"
 #include "game/economy/ShopParts.h"
 #include "game/story/TutorialManager.h"
@@ -24,8 +24,9 @@ engine::GameObject& EventShopWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("EventShopWindow");
     auto& window = root.addComponent<EventShopWindow>();
     Main::Register(Main::m_EventShopWindow, window);
-    ShopParts::Popup popup = ShopParts::AddPopup(
-        root, {.size = kCardSize, .titleId = ShopCaptions::kPackShopTitle, .onClose = [&window] { window.CloseWindow(); }});
+    ShopParts::Popup popup = ShopParts::AddPopup(root, {.size = kCardSize,
+                                                        .titleId = ShopCaptions::kPackShopTitle,
+                                                        .onClose = [&window] { window.CloseWindow(); }});
     window.m_MainPanel = popup.panel;
     window.m_PanelShowManager = popup.show;
     ShopParts::AddTabs(*popup.card, {.active = ShopParts::Tab::Packs,
@@ -36,7 +37,8 @@ engine::GameObject& EventShopWindow::Build(engine::GameObject& uiRoot) {
                                      .onJewels = [&window] { window.ClickBuyRubyBtn(); },
                                      .y = kCardSize.y / 2 - 130});
     ShopParts::List list = ShopParts::AddList(
-        *popup.card, {.window = kListWindow, .cellWidth = EventShopSlot::kSize.x, .cellHeight = EventShopSlot::kSize.y});
+        *popup.card,
+        {.window = kListWindow, .cellWidth = EventShopSlot::kSize.x, .cellHeight = EventShopSlot::kSize.y});
     window.m_Pool.Attach(list.grid, [](engine::GameObject& grid) { return EventShopSlot::Build(grid); });
     window.m_ScrollRefresh.Attach(list.view, list.bar, list.grid);
     return root;

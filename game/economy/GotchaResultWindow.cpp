@@ -44,7 +44,8 @@ void GotchaResultWindow::OpenWindow(int _GotchaItemIndex) {
     Fill(*pet);
     // The card comes out of the effect a moment later; the panel owns the call.
     engine::GameObject* target = m_PetRow.m_Root ? m_PetRow.m_Root->parent() : nullptr;
-    engine::Engine::current().tweens().delayedCall(kPetRowDelay, [this] { m_PetRow.SetVisible(true); }, target);
+    engine::Engine::current().tweens().delayedCall(
+        kPetRowDelay, [this] { m_PetRow.SetVisible(true); }, target);
 }
 
 void GotchaResultWindow::Fill(const PetTable& pet) {
@@ -72,7 +73,6 @@ void GotchaResultWindow::FillPassives(const PetTable& pet) {
                 : nullptr;
         if (row.root) row.root->setActive(passive != nullptr);
         if (!passive) continue;
-        if (row.icon) row.icon->setSpriteName(passive->m_IconFileName);
         if (row.name) row.name->setText(passive->m_Name[language]);
         if (row.description) row.description->setText(passive->m_Desciption[language]);
     }

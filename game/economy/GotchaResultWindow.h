@@ -25,10 +25,9 @@ class GotchaResultWindow : public RegisteredComponent {
     static constexpr const char* kSound = "SFX_PickItem_02";
     static constexpr int kPassiveRows = 5;
 
-    // One passive row: icon, name and description of the passive.
+    // One passive row: name and description of the passive.
     struct PassiveRow {
         engine::GameObject* root = nullptr;
-        engine::Sprite* icon = nullptr;
         engine::Label* name = nullptr;
         engine::Label* description = nullptr;
     };

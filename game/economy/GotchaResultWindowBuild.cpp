@@ -19,12 +19,15 @@ constexpr int kDepth = ShopParts::kResultDepth;
 constexpr float kStatsX = 20;
 constexpr float kValueX = 210;
 constexpr float kPassiveTop = 60;
-constexpr float kPassiveStep = 82;
+constexpr float kPassiveStep = 84;
 const engine::Color kCaptionColor = engine::Color::rgb255(200, 186, 240);
 
 engine::GameObject& AddSummonEffect(engine::GameObject& card) {
-    engine::Sprite& burst = WindowParts::AddSprite(
-        card, {.name = "SummonEffect", .sprite = "shop_summon_burst", .size = {300, 300}, .position = {-150, 250, 0}, .depth = 1});
+    engine::Sprite& burst = WindowParts::AddSprite(card, {.name = "SummonEffect",
+                                                          .sprite = "shop_summon_burst",
+                                                          .size = {300, 300},
+                                                          .position = {-150, 250, 0},
+                                                          .depth = 1});
     auto& flash = burst.gameObject().addComponent<EffectFlash>();
     flash.m_Duration = 0.8f;
     flash.m_StartScale = 0.4f;
@@ -35,9 +38,13 @@ engine::GameObject& AddSummonEffect(engine::GameObject& card) {
 
 // A caption on the left and its value on the right, one line of the pet's numbers.
 engine::Label& AddStat(engine::GameObject& card, const std::string& name, float y, int captionId) {
-    engine::Label& caption = ShopParts::AddCaption(
-        card, {.name = name + "Caption", .fontSize = 24, .position = {kStatsX + 60, y, 0}, .depth = 3, .size = {120, 0}},
-        captionId);
+    engine::Label& caption = ShopParts::AddCaption(card,
+                                                   {.name = name + "Caption",
+                                                    .fontSize = 24,
+                                                    .position = {kStatsX + 60, y, 0},
+                                                    .depth = 3,
+                                                    .size = {120, 0}},
+                                                   captionId);
     caption.setAlignment(engine::HAlign::Left);
     caption.setColor(kCaptionColor);
     engine::Label& value = ShopParts::AddValue(
@@ -49,19 +56,22 @@ engine::Label& AddStat(engine::GameObject& card, const std::string& name, float 
 GotchaResultWindow::PassiveRow AddPassiveRow(engine::GameObject& card, int index) {
     GotchaResultWindow::PassiveRow row;
     const float y = kPassiveTop - kPassiveStep * static_cast<float>(index);
-    engine::Sprite& frame = WindowParts::AddSlicedSprite(
-        card, {.name = "Passive" + std::to_string(index), .sprite = "ui_row", .size = {540, 76}, .position = {0, y, 0},
-               .depth = 2});
+    engine::Sprite& frame = WindowParts::AddSlicedSprite(card, {.name = "Passive" + std::to_string(index),
+                                                                .sprite = "ui_row",
+                                                                .size = {540, 80},
+                                                                .position = {0, y, 0},
+                                                                .depth = 2});
     engine::GameObject& root = frame.gameObject();
     row.root = &root;
-    row.icon = &WindowParts::AddSprite(root, {.name = "Icon", .size = {60, 60}, .position = {-230, 0, 0}, .depth = 3});
-    row.name = &ShopParts::AddValue(root, {.name = "Name", .fontSize = 22, .position = {-60, 16, 0}, .depth = 4,
-                                           .size = {300, 0}});
+    row.name = &ShopParts::AddValue(
+        root, {.name = "Name", .fontSize = 21, .position = {-90, 22, 0}, .depth = 4, .size = {320, 0}});
     row.name->setAlignment(engine::HAlign::Left);
     row.name->setColor(engine::Color::rgb255(255, 236, 170));
     row.description = &WindowParts::AddLabel(
-        root, {.name = "Description", .fontSize = 17, .position = {20, -16, 0}, .depth = 4, .size = {460, 0}});
-    row.description->setAlignment(engine::HAlign::Left);
+        root,
+        {.name = "Description", .fontSize = 16, .position = {0, -12, 0}, .depth = 4, .size = {500, 44}});
+    row.description->setAlignment(engine::HAlign::Left, engine::VAlign::Top);
+    row.description->setMultiLine(true);
     row.description->setColor(engine::Color::rgb255(236, 230, 250));
     root.setActive(false);
     return row;
@@ -77,7 +87,8 @@ engine::GameObject& GotchaResultWindow::Build(engine::GameObject& uiRoot) {
                                                         .panelDepth = kDepth,
                                                         .titleId = ShopCaptions::kResultTitle,
                                                         .onClose = [&window] { window.CloseWindow(); },
-                                                        .backdropOpacity = 0.45f});
+                                                        .backdropOpacity = 0.45f,
+                                                        .solid = true});
     window.m_MainPanel = popup.panel;
     window.m_PanelShowManager = popup.show;
     engine::GameObject& card = *popup.card;
@@ -92,15 +103,19 @@ engine::GameObject& GotchaResultWindow::Build(engine::GameObject& uiRoot) {
     window.m_CardLabel = &AddStat(card, "Cards", 174, ShopCaptions::kCardsCaption);
     window.m_CardGauge = &ShopParts::AddGauge(card, "CardGauge", {250, 14}, {150, 140, 0}, 3);
 
-    ShopParts::AddCaption(card, {.name = "PassiveHeader", .fontSize = 24, .position = {0, 112, 0}, .depth = 3,
-                                 .size = {400, 0}},
-                          ShopCaptions::kPassiveHeader)
+    ShopParts::AddCaption(
+        card,
+        {.name = "PassiveHeader", .fontSize = 24, .position = {0, 112, 0}, .depth = 3, .size = {400, 0}},
+        ShopCaptions::kPassiveHeader)
         .setColor(kCaptionColor);
-    for (int i = 0; i < kPassiveRows; ++i) window.m_PassiveSlot[static_cast<size_t>(i)] = AddPassiveRow(card, i);
+    for (int i = 0; i < kPassiveRows; ++i)
+        window.m_PassiveSlot[static_cast<size_t>(i)] = AddPassiveRow(card, i);
 
-    window.m_AutoCheckBox = &ShopParts::AddSwitch(card, "AutoSwitch", {-230, -372, 0}, ShopCaptions::kAutoDraw, 4);
-    ShopParts::AddCaptionButton(card, {.name = "DrawAgainBtn", .size = {250, 76}, .position = {-130, -432, 0}, .depth = 4},
-                                ShopCaptions::kDrawAgain, [&window] { window.ClickGotcha(); });
+    window.m_AutoCheckBox =
+        &ShopParts::AddSwitch(card, "AutoSwitch", {-230, -372, 0}, ShopCaptions::kAutoDraw, 4);
+    ShopParts::AddCaptionButton(
+        card, {.name = "DrawAgainBtn", .size = {250, 76}, .position = {-130, -432, 0}, .depth = 4},
+        ShopCaptions::kDrawAgain, [&window] { window.ClickGotcha(); });
     ShopParts::AddCaptionButton(card,
                                 {.name = "ResultCloseBtn",
                                  .style = WindowParts::ButtonStyle::Secondary,

@@ -14,20 +14,17 @@ GotchaShopSlot* GotchaShopSlot::Build(engine::GameObject& grid) {
     auto& slot = row.addComponent<GotchaShopSlot>();
     WindowParts::AddSlicedSprite(row, {.name = "Frame", .sprite = "ui_row", .size = {540, 204}, .depth = 1});
     slot.m_Image = &WindowParts::AddSprite(
-        row, {.name = "Image", .sprite = "shop_gotcha", .size = {180, 180}, .position = {-168, 0, 0}, .depth = 2});
+        row,
+        {.name = "Image", .sprite = "shop_gotcha", .size = {180, 180}, .position = {-168, 0, 0}, .depth = 2});
     slot.m_NameLabel = &ShopParts::AddValue(
         row, {.name = "Name", .fontSize = 32, .position = {92, 44, 0}, .depth = 3, .size = {320, 0}});
-    ShopParts::AddCaption(row,
-                          {.name = "Price",
-                           .fontSize = 24,
-                           .position = {92, 0, 0},
-                           .depth = 3,
-                           .size = {320, 0}},
-                          ShopCaptions::kDrawPrice)
+    ShopParts::AddCaption(
+        row, {.name = "Price", .fontSize = 24, .position = {92, 0, 0}, .depth = 3, .size = {320, 0}},
+        ShopCaptions::kDrawPrice)
         .setColor(engine::Color::rgb255(130, 230, 255));
-    ShopParts::AddCaptionButton(
-        row, {.name = "BuyBtn", .size = {200, 68}, .position = {92, -52, 0}, .depth = 3},
-        ShopCaptions::kShelfRowButton, [&slot] { slot.ClickBuyBtn(); });
+    ShopParts::AddCaptionButton(row,
+                                {.name = "BuyBtn", .size = {200, 68}, .position = {92, -52, 0}, .depth = 3},
+                                ShopCaptions::kShelfRowButton, [&slot] { slot.ClickBuyBtn(); });
     return &slot;
 }
 

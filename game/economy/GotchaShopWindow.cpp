@@ -25,8 +25,9 @@ engine::GameObject& GotchaShopWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("GotchaShopWindow");
     auto& window = root.addComponent<GotchaShopWindow>();
     Main::Register(Main::m_GotchaShopWindow, window);
-    ShopParts::Popup popup = ShopParts::AddPopup(
-        root, {.size = kCardSize, .titleId = ShopCaptions::kShelfTitle, .onClose = [&window] { window.CloseWindow(); }});
+    ShopParts::Popup popup = ShopParts::AddPopup(root, {.size = kCardSize,
+                                                        .titleId = ShopCaptions::kShelfTitle,
+                                                        .onClose = [&window] { window.CloseWindow(); }});
     window.m_MainPanel = popup.panel;
     window.m_PanelShowManager = popup.show;
     ShopParts::AddTabs(*popup.card, {.active = ShopParts::Tab::Lottery,
@@ -37,7 +38,8 @@ engine::GameObject& GotchaShopWindow::Build(engine::GameObject& uiRoot) {
                                      .onPacks = [&window] { window.ClickEventBtn(); },
                                      .y = kCardSize.y / 2 - 130});
     ShopParts::List list = ShopParts::AddList(
-        *popup.card, {.window = kListWindow, .cellWidth = GotchaShopSlot::kSize.x, .cellHeight = GotchaShopSlot::kSize.y});
+        *popup.card,
+        {.window = kListWindow, .cellWidth = GotchaShopSlot::kSize.x, .cellHeight = GotchaShopSlot::kSize.y});
     window.m_Pool.Attach(list.grid, [](engine::GameObject& grid) { return GotchaShopSlot::Build(grid); });
     window.m_ScrollRefresh.Attach(list.view, list.bar, list.grid);
     return root;

@@ -31,18 +31,24 @@ engine::GameObject& RewardPointWindow::Build(engine::GameObject& uiRoot) {
         ShopCaptions::kIdleDescription);
     description.setMultiLine(true);
     description.setColor(engine::Color::rgb255(226, 214, 255));
-    WindowParts::AddSlicedSprite(card, {.name = "AmountPlate", .sprite = "ui_row", .size = {400, 110},
-                                        .position = {0, 8, 0}, .depth = 2});
-    WindowParts::AddSprite(card, {.name = "PointIcon", .sprite = "result_point", .size = {64, 64},
-                                  .position = {-140, 8, 0}, .depth = 3});
-    ShopParts::AddCaption(card, {.name = "PointsCaption", .fontSize = 20, .position = {40, 34, 0}, .depth = 3,
-                                 .size = {240, 0}},
-                          ShopCaptions::kIdlePoints)
+    WindowParts::AddSlicedSprite(
+        card,
+        {.name = "AmountPlate", .sprite = "ui_row", .size = {400, 110}, .position = {0, 8, 0}, .depth = 2});
+    WindowParts::AddSprite(card, {.name = "PointIcon",
+                                  .sprite = "result_point",
+                                  .size = {64, 64},
+                                  .position = {-140, 8, 0},
+                                  .depth = 3});
+    ShopParts::AddCaption(
+        card,
+        {.name = "PointsCaption", .fontSize = 20, .position = {40, 34, 0}, .depth = 3, .size = {240, 0}},
+        ShopCaptions::kIdlePoints)
         .setColor(engine::Color::rgb255(200, 186, 240));
     window.m_PointLabel = &ShopParts::AddValue(
         card, {.name = "Points", .fontSize = 40, .position = {40, -8, 0}, .depth = 3, .size = {240, 0}});
-    ShopParts::AddCaptionButton(card, {.name = "CollectBtn", .size = {220, 80}, .position = {-120, -170, 0}, .depth = 4},
-                                ShopCaptions::kIdleCollect, [&window] { window.ClickGetPoint(); });
+    ShopParts::AddCaptionButton(
+        card, {.name = "CollectBtn", .size = {220, 80}, .position = {-120, -170, 0}, .depth = 4},
+        ShopCaptions::kIdleCollect, [&window] { window.ClickGetPoint(); });
     ShopParts::AddCaptionButton(card,
                                 {.name = "IdleCloseBtn",
                                  .style = WindowParts::ButtonStyle::Secondary,
@@ -87,7 +93,8 @@ void RewardPointWindow::ClickGetPoint() {
 
 void RewardPointWindow::UpdateLabel() {
     if (m_PointLabel)
-        m_PointLabel->setText(std::to_string(Main::m_UserData ? int32_t{Main::m_UserData->m_GetPauseTimeRewardPoint} : 0));
+        m_PointLabel->setText(
+            std::to_string(Main::m_UserData ? int32_t{Main::m_UserData->m_GetPauseTimeRewardPoint} : 0));
 }
 
 void RewardPointWindow::Update() {

@@ -15,8 +15,11 @@ RubyShopSlot* RubyShopSlot::Build(engine::GameObject& grid) {
     engine::GameObject& row = grid.createChild("Slot");
     auto& slot = row.addComponent<RubyShopSlot>();
     WindowParts::AddSlicedSprite(row, {.name = "Frame", .sprite = "ui_row", .size = {548, 140}, .depth = 1});
-    slot.m_Image = &WindowParts::AddSprite(
-        row, {.name = "Image", .sprite = "shop_jewel_1", .size = {116, 116}, .position = {-200, 0, 0}, .depth = 2});
+    slot.m_Image = &WindowParts::AddSprite(row, {.name = "Image",
+                                                 .sprite = "shop_jewel_1",
+                                                 .size = {116, 116},
+                                                 .position = {-200, 0, 0},
+                                                 .depth = 2});
     slot.m_NameLabel = &ShopParts::AddValue(
         row, {.name = "Name", .fontSize = 26, .position = {-20, 24, 0}, .depth = 3, .size = {240, 0}});
     slot.m_BonusLabel = &WindowParts::AddLabel(
@@ -25,10 +28,11 @@ RubyShopSlot* RubyShopSlot::Build(engine::GameObject& grid) {
     slot.m_PriceLabel = &ShopParts::AddValue(
         row, {.name = "Price", .fontSize = 22, .position = {186, 30, 0}, .depth = 3, .size = {150, 0}});
     slot.m_BuyBtn = &ShopParts::AddCaptionButton(
-        row, {.name = "BuyBtn", .size = {150, 60}, .position = {186, -24, 0}, .depth = 3}, ShopCaptions::kJewelRowBuy,
-        [&slot] { slot.ClickBuyBtn(); });
+        row, {.name = "BuyBtn", .size = {150, 60}, .position = {186, -24, 0}, .depth = 3},
+        ShopCaptions::kJewelRowBuy, [&slot] { slot.ClickBuyBtn(); });
     slot.m_UnavailableLabel = &ShopParts::AddCaption(
-        row, {.name = "Unavailable", .fontSize = 18, .position = {186, -24, 0}, .depth = 3, .size = {150, 56}},
+        row,
+        {.name = "Unavailable", .fontSize = 17, .position = {180, -18, 0}, .depth = 3, .size = {176, 84}},
         ShopCaptions::kBillingNotSupported);
     slot.m_UnavailableLabel->setMultiLine(true);
     slot.m_UnavailableLabel->setColor(engine::Color::rgb255(255, 160, 140));
@@ -41,9 +45,9 @@ int RubyShopSlot::ShownBonus(const ShopTable& row) {
 }
 
 std::string RubyShopSlot::NameText(const ShopTable& row) {
-    return CommonFuctions::FormatText("{0}+{1}{2}", {ShopCaptions::InLanguage(row.itemname),
-                                                     std::to_string(ShownBonus(row)),
-                                                     ErrorList::GetErrorText(kTextBonusUnit)});
+    return CommonFuctions::FormatText(
+        "{0}+{1}{2}", {ShopCaptions::InLanguage(row.itemname), std::to_string(ShownBonus(row)),
+                       ErrorList::GetErrorText(kTextBonusUnit)});
 }
 
 void RubyShopSlot::SetData(ShopTable* _pSHT) {

@@ -24,8 +24,9 @@ engine::GameObject& RubyShopWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("RubyShopWindow");
     auto& window = root.addComponent<RubyShopWindow>();
     Main::Register(Main::m_RubyShopWindow, window);
-    ShopParts::Popup popup = ShopParts::AddPopup(
-        root, {.size = kCardSize, .titleId = ShopCaptions::kJewelShopTitle, .onClose = [&window] { window.CloseWindow(); }});
+    ShopParts::Popup popup = ShopParts::AddPopup(root, {.size = kCardSize,
+                                                        .titleId = ShopCaptions::kJewelShopTitle,
+                                                        .onClose = [&window] { window.CloseWindow(); }});
     window.m_MainPanel = popup.panel;
     window.m_PanelShowManager = popup.show;
     ShopParts::AddTabs(*popup.card, {.active = ShopParts::Tab::Jewels,
@@ -36,11 +37,13 @@ engine::GameObject& RubyShopWindow::Build(engine::GameObject& uiRoot) {
                                      .onPacks = [&window] { window.ClickEventBtn(); },
                                      .y = kCardSize.y / 2 - 130});
     ShopParts::List list = ShopParts::AddList(
-        *popup.card, {.window = kListWindow, .cellWidth = RubyShopSlot::kSize.x, .cellHeight = RubyShopSlot::kSize.y});
+        *popup.card,
+        {.window = kListWindow, .cellWidth = RubyShopSlot::kSize.x, .cellHeight = RubyShopSlot::kSize.y});
     window.m_Pool.Attach(list.grid, [](engine::GameObject& grid) { return RubyShopSlot::Build(grid); });
     window.m_ScrollRefresh.Attach(list.view, list.bar, list.grid);
     engine::Label& note = ShopParts::AddCaption(
-        *popup.card, {.name = "Note", .fontSize = 20, .position = {0, -424, 0}, .depth = 3, .size = {540, 56}},
+        *popup.card,
+        {.name = "Note", .fontSize = 20, .position = {0, -424, 0}, .depth = 3, .size = {540, 56}},
         ShopCaptions::kFirstPurchaseNote);
     note.setMultiLine(true);
     note.setColor(engine::Color::rgb255(200, 186, 240));

@@ -64,9 +64,10 @@ void ShopManager::SetBillingService(std::unique_ptr<engine::BillingService> serv
 
 void ShopManager::Start() {
     if (Main::m_PHPServerLayer)
-        Main::m_PHPServerLayer->SetReplyHandler(kCommand, [this](const std::string& result, const std::string& body) {
-            return RES_BuyMoneyItem(result, body);
-        });
+        Main::m_PHPServerLayer->SetReplyHandler(kCommand,
+                                                [this](const std::string& result, const std::string& body) {
+                                                    return RES_BuyMoneyItem(result, body);
+                                                });
     if (!m_Billing) {
         engine::Log::info("shop: no store billing service; real-money purchases are not available");
         m_BillingState = BillingState::NotSupported;
@@ -189,7 +190,6 @@ engine::Routine ShopManager::SendNext(PurchaseStructure purchase) {
         }
     };
     m_SentBuyGoldPacket = true;
-    m_InFlight = purchase;
     Sending sending{this, m_AliveToken};
     engine::Routine exchange = REQ_BuyMoneyItem(std::move(purchase));
     co_await exchange;
@@ -200,9 +200,12 @@ engine::Routine ShopManager::REQ_BuyMoneyItem(PurchaseStructure purchase) {
     ShopTable* row = RowOfProduct(purchase.productId);
     const int shopIndex = row ? row->index : -1;
     std::string outcome;
+    // The purchase is in flight from the moment its request is built and posted, so only the reply
+    // to it can credit it.
     engine::Routine exchange = Main::m_PHPServerLayer->SendRequest(
         kCommand,
-        [purchase, shopIndex] {
+        [this, purchase, shopIndex] {
+            m_InFlight = purchase;
             RequestFields fields{{"UserID", BuyerId()},
                                  {"orderId", purchase.orderId},
                                  {"productId", purchase.productId},
@@ -232,9 +235,9 @@ std::optional<std::vector<ShopManager::ReplyRecord>> ShopManager::ReadRecords(co
         }
         std::optional<int32_t> amount = ParseInt32(f[1]);
         std::optional<int32_t> index = ParseInt32(f[3]);
-        ShopTable* row = index && Main::m_GameTableManager ? Main::m_GameTableManager->Find_SHT_Table(*index)
-                                                           : nullptr;
-        const bool ownProduct = m_InFlight && f[2] == m_InFlight->productId;
+        ShopTable* row =
+            index && Main::m_GameTableManager ? Main::m_GameTableManager->Find_SHT_Table(*index) : nullptr;
+        const bool ownProduct = f[2] == m_InFlight->productId;
         if (!amount || *amount < 0 || !row || row->googlecode != f[2] || !ownProduct) {
             engine::Log::error("buymoneyitem reply: the record \"" + record.substr(0, 64) +
                                "\" names no amount, no product of the shop or not the purchase sent");
@@ -250,13 +253,21 @@ std::optional<std::vector<ShopManager::ReplyRecord>> ShopManager::ReadRecords(co
 }
 
 std::string ShopManager::RES_BuyMoneyItem(const std::string& _Result, const std::string& _text) {
+    if (!m_InFlight || m_Answered.count(m_InFlight->orderId)) {
+        engine::Log::error("buymoneyitem reply without a purchase waiting for it; ignored");
+        return _Result;
+    }
     if (_Result == "3") {
-        if (m_InFlight) m_Answered.insert(m_InFlight->orderId);
+        m_Answered.insert(m_InFlight->orderId);
         ShowMessage(ShopCaptions::Text(ShopCaptions::kAlreadyCredited));
+        // The purchase sent is the one consumed, whatever product the reply names.
         std::vector<std::string> records = ServerReply::Records(_text);
-        std::string product = records.empty() ? std::string() : ServerReply::Fields(records.back())[0];
-        if (product.empty() && m_InFlight) product = m_InFlight->productId;
-        Consume(product);
+        const std::string named =
+            records.empty() ? std::string() : ServerReply::Fields(records.back()).front();
+        if (!named.empty() && named != m_InFlight->productId)
+            engine::Log::warning("buymoneyitem reply names " + named + " for a purchase of " +
+                                 m_InFlight->productId);
+        Consume(m_InFlight->productId);
         return _Result;
     }
     std::optional<std::vector<ReplyRecord>> records =
@@ -265,10 +276,10 @@ std::string ShopManager::RES_BuyMoneyItem(const std::string& _Result, const std:
         ShowMessage("RES_BuyJewel" + _Result);
         return _Result;
     }
-    if (m_InFlight) m_Answered.insert(m_InFlight->orderId);
+    m_Answered.insert(m_InFlight->orderId);
     for (const ReplyRecord& record : *records) Credit(record);
     if (Main::m_UserData) Main::m_UserData->SaveData();
-    Consume(records->back().productId);
+    Consume(m_InFlight->productId);
     return _Result;
 }
 

@@ -70,7 +70,8 @@ class ShopManager : public RegisteredComponent, public engine::BillingListener {
     void OnBillingNotSupported(const std::string& error) override;
     void OnQueryInventorySucceeded(const engine::StoreInventory& inventory) override;
     void OnQueryInventoryFailed(const std::string& error) override;
-    void OnPurchaseAwaitingVerification(const std::string& originalJson, const std::string& signature) override;
+    void OnPurchaseAwaitingVerification(const std::string& originalJson,
+                                        const std::string& signature) override;
     void OnPurchaseSucceeded(const engine::StorePurchase& purchase) override;
     void OnPurchaseFailed(const std::string& error, engine::StoreResponse code) override;
     void OnConsumeSucceeded(const engine::StorePurchase& purchase) override;

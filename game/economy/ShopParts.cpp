@@ -35,7 +35,8 @@ ShopParts::Popup ShopParts::AddPopup(engine::GameObject& root, PopupOptions opti
     card.setLocalPosition({0, options.y, 0});
     card.addComponent<engine::Panel>().setDepth(options.panelDepth + 1);
     popup.card = &card;
-    WindowParts::AddSlicedSprite(card, {.name = "Frame", .sprite = "ui_card", .size = options.size});
+    WindowParts::AddSlicedSprite(
+        card, {.name = "Frame", .sprite = options.solid ? "ui_card_solid" : "ui_card", .size = options.size});
     const float headerY = options.size.y / 2 - 44;
     if (options.titleId != 0) {
         WindowParts::AddSlicedSprite(card, {.name = "Header",
@@ -78,13 +79,14 @@ void ShopParts::AddTabs(engine::GameObject& card, TabOptions options) {
     float x = -(kWidth + kGap);
     for (const TabSpec& spec : tabs) {
         const bool active = spec.tab == options.active;
-        AddCaptionButton(card,
-                         {.name = spec.name,
-                          .style = active ? WindowParts::ButtonStyle::Primary : WindowParts::ButtonStyle::Secondary,
-                          .size = {kWidth, 64},
-                          .position = {x, options.y, 0},
-                          .depth = options.depth},
-                         spec.caption, active ? std::function<void()>{} : spec.onClick);
+        AddCaptionButton(
+            card,
+            {.name = spec.name,
+             .style = active ? WindowParts::ButtonStyle::Primary : WindowParts::ButtonStyle::Secondary,
+             .size = {kWidth, 64},
+             .position = {x, options.y, 0},
+             .depth = options.depth},
+            spec.caption, active ? std::function<void()>{} : spec.onClick);
         x += kWidth + kGap;
     }
 }
@@ -112,13 +114,15 @@ ShopParts::List ShopParts::AddList(engine::GameObject& card, ListOptions options
                                                           .depth = 3});
     list.bar = &track.gameObject().addComponent<engine::ScrollBar>();
     list.bar->setThumb(&WindowParts::AddSprite(
-        track.gameObject(), {.name = "Thumb", .sprite = "lobby_scroll_thumb", .size = {10, 120}, .depth = 4}));
+        track.gameObject(),
+        {.name = "Thumb", .sprite = "lobby_scroll_thumb", .size = {10, 120}, .depth = 4}));
     list.view->setScrollBar(list.bar);
     return list;
 }
 
-engine::GameObject& ShopParts::AddCaptionButton(engine::GameObject& parent, WindowParts::ButtonOptions options,
-                                                int captionId, std::function<void()> onClick) {
+engine::GameObject& ShopParts::AddCaptionButton(engine::GameObject& parent,
+                                                WindowParts::ButtonOptions options, int captionId,
+                                                std::function<void()> onClick) {
     engine::GameObject& button = WindowParts::AddButton(parent, std::move(options));
     if (engine::Label* caption = WindowParts::CaptionOf(button)) ShopCaptions::Attach(*caption, captionId);
     if (onClick) button.getComponent<engine::Button>()->addOnClick(std::move(onClick));
@@ -155,31 +159,36 @@ engine::Slider& ShopParts::AddGauge(engine::GameObject& parent, const std::strin
     gauge.setLocalPosition(position);
     auto& slider = gauge.addComponent<engine::Slider>();
     WindowParts::AddSlicedSprite(
-        gauge, {.name = "Frame", .sprite = "hud_bar_frame", .size = {size.x + 8, size.y + 8}, .depth = depth});
+        gauge,
+        {.name = "Frame", .sprite = "hud_bar_frame", .size = {size.x + 8, size.y + 8}, .depth = depth});
     engine::Sprite& back = WindowParts::AddSlicedSprite(
         gauge, {.name = "Back", .sprite = "hud_bar_fill", .size = size, .depth = depth + 1});
     back.setColor(engine::Color::rgb255(40, 30, 70));
-    engine::Sprite& fill = WindowParts::AddSlicedSprite(
-        gauge,
-        {.name = "Fill", .sprite = "hud_bar_fill", .size = size, .position = {-size.x / 2, 0, 0}, .depth = depth + 2});
+    engine::Sprite& fill = WindowParts::AddSlicedSprite(gauge, {.name = "Fill",
+                                                                .sprite = "hud_bar_fill",
+                                                                .size = size,
+                                                                .position = {-size.x / 2, 0, 0},
+                                                                .depth = depth + 2});
     fill.setColor(engine::Color::rgb255(242, 201, 76));
     slider.setForeground(&fill, size.x);
     slider.setValue(0);
     return slider;
 }
 
-engine::Toggle& ShopParts::AddSwitch(engine::GameObject& parent, const std::string& name, engine::Vec3 position,
-                                     int captionId, int depth) {
+engine::Toggle& ShopParts::AddSwitch(engine::GameObject& parent, const std::string& name,
+                                     engine::Vec3 position, int captionId, int depth) {
     engine::Sprite& box = WindowParts::AddSprite(
-        parent, {.name = name, .sprite = "ui_check_off", .size = {56, 56}, .position = position, .depth = depth});
+        parent,
+        {.name = name, .sprite = "ui_check_off", .size = {56, 56}, .position = position, .depth = depth});
     engine::GameObject& object = box.gameObject();
-    engine::Sprite& mark =
-        WindowParts::AddSprite(object, {.name = "Check", .sprite = "ui_check", .size = {56, 56}, .depth = depth + 1});
+    engine::Sprite& mark = WindowParts::AddSprite(
+        object, {.name = "Check", .sprite = "ui_check", .size = {56, 56}, .depth = depth + 1});
     object.addComponent<engine::Button>();
     auto& toggle = object.addComponent<engine::Toggle>();
     toggle.setCheckMark(&mark.gameObject());
     engine::Label& caption = AddCaption(
-        object, {.name = "Caption", .fontSize = 24, .position = {118, 0, 0}, .depth = depth + 1, .size = {170, 0}},
+        object,
+        {.name = "Caption", .fontSize = 24, .position = {118, 0, 0}, .depth = depth + 1, .size = {170, 0}},
         captionId);
     caption.setAlignment(engine::HAlign::Left);
     caption.setColor(kValueColor);

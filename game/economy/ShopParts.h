@@ -35,6 +35,7 @@ class ShopParts {
         int titleId = 0;                  // caption of the title plate; 0 for none
         std::function<void()> onClose{};  // no close button when empty
         float backdropOpacity = 0.55f;
+        bool solid = false;  // an opaque card, for a pop-up over another shop card
     };
     struct Popup {
         engine::GameObject* panel = nullptr;  // the window's main panel (hidden)
@@ -73,8 +74,9 @@ class ShopParts {
     static List AddList(engine::GameObject& card, ListOptions options);
 
     // A button (WindowParts::AddButton) with the fixed caption captionId and a click handler.
-    static engine::GameObject& AddCaptionButton(engine::GameObject& parent, WindowParts::ButtonOptions options,
-                                                int captionId, std::function<void()> onClick);
+    static engine::GameObject& AddCaptionButton(engine::GameObject& parent,
+                                                WindowParts::ButtonOptions options, int captionId,
+                                                std::function<void()> onClick);
     // A label showing the fixed caption captionId.
     static engine::Label& AddCaption(engine::GameObject& parent, WindowParts::LabelOptions options,
                                      int captionId);
@@ -84,8 +86,8 @@ class ShopParts {
     static engine::Slider& AddGauge(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                                     engine::Vec3 position, int depth);
     // A switch drawn as a check box with its caption on the right.
-    static engine::Toggle& AddSwitch(engine::GameObject& parent, const std::string& name, engine::Vec3 position,
-                                     int captionId, int depth);
+    static engine::Toggle& AddSwitch(engine::GameObject& parent, const std::string& name,
+                                     engine::Vec3 position, int captionId, int depth);
     // A sprite that takes taps and calls onClick (icons used as buttons).
     static engine::GameObject& AddIconButton(engine::GameObject& parent, WindowParts::SpriteOptions options,
                                              std::function<void()> onClick);

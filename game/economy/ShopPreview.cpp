@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kPreviewPackage = 6;   // the first event package of the shop table
+constexpr int kPreviewPackage = 6;  // the first event package of the shop table
 constexpr int kPreviewWaitingPoints = 12480;
 // After the tables have loaded (in their manager's first frame) and the login reply has filled the
 // profile.
@@ -90,7 +90,8 @@ void ShopPreview::ShowEventItem(engine::GameObject& windowRoot) {
 void ShopPreview::ShowEventShopResult(engine::GameObject& windowRoot) {
     WithContent(windowRoot, [] {
         if (Main::m_EventShopResultWindow && Main::m_GameTableManager)
-            Main::m_EventShopResultWindow->OpenWindow(Main::m_GameTableManager->Find_SHT_Table(kPreviewPackage));
+            Main::m_EventShopResultWindow->OpenWindow(
+                Main::m_GameTableManager->Find_SHT_Table(kPreviewPackage));
     });
 }
 

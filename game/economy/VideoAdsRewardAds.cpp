@@ -33,11 +33,13 @@ bool VideoAdsRewardAds::isRewardAdsLoaded() const {
 
 void VideoAdsRewardAds::ShowUnityRewardAds() {
     if (isRewardAdsLoaded()) {
-        m_Service->Show(kRewardedPlacement, [](engine::VideoShowResult r) { LogResult(kRewardedPlacement, r); });
+        m_Service->Show(kRewardedPlacement,
+                        [](engine::VideoShowResult r) { LogResult(kRewardedPlacement, r); });
         return;
     }
     if (Main::m_MessageBoxManager)
-        Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, ErrorList::GetErrorText(kTextNoVideo));
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage,
+                                               ErrorList::GetErrorText(kTextNoVideo));
 }
 
 void VideoAdsRewardAds::ShowInterstitialAd() {

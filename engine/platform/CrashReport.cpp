@@ -107,7 +107,8 @@ std::string CrashReport::TakePrevious(const std::string& folder) {
     std::tm utc{};
     gmtime_r(&when, &utc);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    std::filesystem::path kept = std::filesystem::path(folder) / (std::string("crash-report-") + stamp + ".txt");
+    std::filesystem::path kept =
+        std::filesystem::path(folder) / (std::string("crash-report-") + stamp + ".txt");
     std::filesystem::rename(report, kept, error);
     if (error) {
         Log::warning("cannot keep the crash report " + report.string() + ": " + error.message());

@@ -30,7 +30,7 @@ bool covers(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 std::vector<KeyboardFocus::Candidate> KeyboardFocus::candidates(const std::vector<UiRoot*>& roots,
-                                                                 const Rect& visible) const {
+                                                                const Rect& visible) const {
     // Targets of all roots, topmost last (roots come topmost first).
     std::vector<const UiTarget*> targets;
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
@@ -61,9 +61,11 @@ void KeyboardFocus::move(const std::vector<Candidate>& list, int step) {
         widget_ = nullptr;
         return;
     }
-    auto at = std::find_if(list.begin(), list.end(), [this](const Candidate& c) { return c.button == button_; });
+    auto at =
+        std::find_if(list.begin(), list.end(), [this](const Candidate& c) { return c.button == button_; });
     int n = static_cast<int>(list.size());
-    int index = at == list.end() ? (step > 0 ? 0 : n - 1) : (static_cast<int>(at - list.begin()) + step + n) % n;
+    int index =
+        at == list.end() ? (step > 0 ? 0 : n - 1) : (static_cast<int>(at - list.begin()) + step + n) % n;
     button_ = list[static_cast<size_t>(index)].button;
     widget_ = list[static_cast<size_t>(index)].widget;
 }
@@ -77,7 +79,8 @@ void KeyboardFocus::handle(Input& input, const std::vector<UiRoot*>& roots, cons
     if (!forward && !backward && !enter) return;
     std::vector<Candidate> list = candidates(roots, visible);
     // The focused button may have gone (closed, disabled, covered by a dialog): start afresh.
-    bool present = std::any_of(list.begin(), list.end(), [this](const Candidate& c) { return c.button == button_; });
+    bool present =
+        std::any_of(list.begin(), list.end(), [this](const Candidate& c) { return c.button == button_; });
     if (!present) button_ = nullptr, widget_ = nullptr;
     if (forward || backward) move(list, forward ? 1 : -1);
     if (enter && button_) {

@@ -1,7 +1,6 @@
 // The crash report: a crashing process leaves a report with its signal, version, stack and last log
 // lines; the next start takes it aside under a dated name exactly once.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <filesystem>
@@ -46,8 +45,8 @@ TEST_F(CrashReportTest, ACrashLeavesAReportThatTheNextStartFindsOnce) {
         ::testing::KilledBySignal(SIGSEGV), "a report is in");
 
     const std::string report = readAll(folder / CrashReport::kFileName);
-    for (const char* part : {"version: 9.8.7", "SIGSEGV", "stack:", "[info] opening the lobby",
-                             "[warning] a sprite is missing"})
+    for (const char* part :
+         {"version: 9.8.7", "SIGSEGV", "stack:", "[info] opening the lobby", "[warning] a sprite is missing"})
         EXPECT_NE(report.find(part), std::string::npos) << part << " missing from:\n" << report;
     auto mode = std::filesystem::status(folder / CrashReport::kFileName).permissions();
     EXPECT_EQ(mode & std::filesystem::perms::group_read, std::filesystem::perms::none);

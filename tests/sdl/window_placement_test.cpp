@@ -1,6 +1,5 @@
 // The remembered window placement: what comes back from the file, and what a bad file gives.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
             status = 1;
             break;
         }
-        const std::string folder = std::string(argv[2]) + "/" + std::to_string(size) + "x" + std::to_string(size);
+        const std::string folder =
+            std::string(argv[2]) + "/" + std::to_string(size) + "x" + std::to_string(size);
         std::filesystem::create_directories(folder);
         if (IMG_SavePNG(image, (folder + "/pocketblade.png").c_str()) != 0) {
             std::fprintf(stderr, "cannot write %s: %s\n", folder.c_str(), IMG_GetError());

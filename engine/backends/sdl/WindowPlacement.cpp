@@ -40,7 +40,8 @@ std::optional<WindowPlacement> WindowPlacement::Load(const std::string& path) {
     p.width = clampSize(p.width);
     p.height = clampSize(p.height);
     p.hasPosition = number("x", p.x) && number("y", p.y);
-    if (auto it = json.find("fullscreen"); it != json.end() && it->is_boolean()) p.fullscreen = it->get<bool>();
+    if (auto it = json.find("fullscreen"); it != json.end() && it->is_boolean())
+        p.fullscreen = it->get<bool>();
     return p;
 }
 

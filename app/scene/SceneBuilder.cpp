@@ -32,9 +32,11 @@
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyPreview.h"
 #include "game/lobby/LobbyWindow.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/lobby/MainMenuPreview.h"
 #include "game/lobby/MainMenuWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
+#include "game/lobby/SocialPreview.h"
 #include "game/lobby/StageListPreview.h"
 #include "game/lobby/StoryListWindow.h"
 #include "game/profile/UserData.h"
@@ -82,6 +84,7 @@ void SceneBuilder::RegisterWindows() {
     WindowRegistry::add(
         {"BossStageInfoWindow", &BossStageInfoWindow::Build, &StageListPreview::ShowBossStageInfo});
     WindowRegistry::add({"StoryListWindow", &StoryListWindow::Build, &StageListPreview::ShowStoryList});
+    WindowRegistry::add({"MailBoxWindow", &MailBoxWindow::Build, &SocialPreview::ShowMailBox});
     WindowRegistry::add({"MainMenuWindow", &MainMenuWindow::Build, &MainMenuPreview::Show});
     WindowRegistry::add({"PointWindow", &PointWindow::Build, &CounterPreview::ShowPoints});
     WindowRegistry::add({"JewelWindow", &JewelWindow::Build, &CounterPreview::ShowJewels});

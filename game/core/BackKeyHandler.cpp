@@ -10,6 +10,7 @@
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyWindow.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
 #include "game/lobby/StoryListWindow.h"
 
@@ -48,7 +49,7 @@ std::vector<Rule> buildRules() {
         later("m_InfinityDungeon2RankingWindow"),
         later("m_ChangeCardWindow"),
         later("m_ChangeWeaponWindow"),
-        later("m_MailBoxWindow"),
+        closes("m_MailBoxWindow", Main::m_MailBoxWindow),
         later("m_QuestWindow"),
         closes("m_StoryListWindow", Main::m_StoryListWindow),
         later("m_BossStageRewardWindow"),

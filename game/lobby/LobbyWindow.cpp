@@ -19,6 +19,7 @@
 #include "game/economy/AdCooldown.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
 #include "game/lobby/StoryListWindow.h"
 #include "game/net/PHPServerLayer.h"
@@ -79,9 +80,7 @@ void LobbyWindow::UpdateQuestCnt() {
 }
 
 void LobbyWindow::UpdateMailCnt() {
-    // The count of Main::m_MailBoxWindow->m_MailList is read here once the mail box window exists;
-    // until then no mail is counted and the badge stays hidden.
-    const int mails = 0;
+    const int mails = Main::m_MailBoxWindow ? static_cast<int>(Main::m_MailBoxWindow->m_MailList.size()) : 0;
     if (m_LobbyNoticeCntLabel) m_LobbyNoticeCntLabel->setText(std::to_string(mails));
     if (m_LobbyNoticeCntLabelRoot) m_LobbyNoticeCntLabelRoot->setActive(mails > 0);
 }
@@ -157,7 +156,7 @@ void LobbyWindow::ClickQuest() {
 }
 
 void LobbyWindow::ClickMailBox() {
-    // Main::m_MailBoxWindow->OpenWindow() once the mail box exists.
+    if (Main::m_MailBoxWindow) Main::m_MailBoxWindow->OpenWindow();
 }
 
 void LobbyWindow::ClickChangePetBtn() {

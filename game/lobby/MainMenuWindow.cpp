@@ -11,6 +11,7 @@
 #include "game/core/Main.h"
 #include "game/core/OptionWindow.h"
 #include "game/growth/CharExpPurchase.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/profile/UserData.h"
 #include "game/profile/WeaponData.h"
 #include "game/tables/GameTableManager.h"
@@ -78,7 +79,7 @@ void MainMenuWindow::HideAllWindow() {
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->CloseWindow();
     // Main::m_SendMessageWindow->CloseWindow() once the message window exists.
     // Main::m_CreateNickNameWindow->CloseWindow() once the nickname window exists.
-    // Main::m_MailBoxWindow->CloseWindow() once the mail box exists.
+    if (Main::m_MailBoxWindow) Main::m_MailBoxWindow->CloseWindow();
 }
 
 void MainMenuWindow::ClickMyCharBtn() {

@@ -21,7 +21,7 @@ namespace {
 constexpr float kLeft = -StageListFrame::kRowWidth / 2;
 constexpr float kIconSize = 84;
 constexpr float kTextX = kLeft + 128;
-constexpr float kTextWidth = 270;
+constexpr float kTextWidth = 250;
 constexpr const char* kPlainMailIcon = "lobby_icon_mail";
 const engine::Color kCream = engine::Color::rgb255(255, 246, 214);
 
@@ -52,8 +52,8 @@ void MailBoxListSlot::UpdateWindow() {
     m_GetBtnObj->setActive(kind != nullptr);
     if (kind) {
         m_IconSprite->setSpriteName(std::string(kind->m_Icon));
-        m_TextLabel->setText(
-            CommonFuctions::FormatText(ErrorList::GetErrorText(kind->m_TextIndex), std::to_string(mail->m_TempValue)));
+        m_TextLabel->setText(CommonFuctions::FormatText(ErrorList::GetErrorText(kind->m_TextIndex),
+                                                        std::to_string(mail->m_TempValue)));
         m_ValueLabel->setText("x" + CommonFuctions::FormatThousands(mail->m_Value));
         return;
     }
@@ -69,7 +69,8 @@ void MailBoxListSlot::ClickGetRewardBtn() {
 MailBoxListSlot* MailBoxListSlot::Build(engine::GameObject& grid) {
     engine::GameObject& row = grid.createChild("MailBoxListSlot");
     auto& slot = row.addComponent<MailBoxListSlot>();
-    WindowParts::AddSlicedSprite(row, {.name = "Back", .sprite = "ui_row", .size = {StageListFrame::kRowWidth, kHeight}})
+    WindowParts::AddSlicedSprite(
+        row, {.name = "Back", .sprite = "ui_row", .size = {StageListFrame::kRowWidth, kHeight}})
         .setColor(engine::Color{0.24f, 0.16f, 0.42f, 0.92f});
     WindowParts::AddSprite(row, {.name = "IconBack",
                                  .sprite = "ui_card_solid",
@@ -101,7 +102,8 @@ MailBoxListSlot* MailBoxListSlot::Build(engine::GameObject& grid) {
     engine::GameObject& claim = WindowParts::AddButton(
         row, {.name = "GetBtn", .size = {104, 60}, .position = {-kLeft - 62, 0, 0}, .depth = 4});
     claim.getComponent<engine::Button>()->addOnClick([&slot] { slot.ClickGetRewardBtn(); });
-    if (engine::Label* label = WindowParts::CaptionOf(claim)) SocialCaptions::Attach(*label, SocialCaptions::kMailClaim);
+    if (engine::Label* label = WindowParts::CaptionOf(claim))
+        SocialCaptions::Attach(*label, SocialCaptions::kMailClaim);
     slot.m_GetBtnObj = &claim;
     row.setActive(false);
     return &slot;

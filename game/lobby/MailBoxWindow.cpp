@@ -10,7 +10,7 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/lobby/LobbyWindow.h"
 #include "game/lobby/MailReward.h"
-#include "game/net/PHPServerLayer.h"
+#include "game/lobby/ServerCommand.h"
 #include "game/net/ServerReply.h"
 #include "game/profile/StateText.h"
 #include "game/profile/UserData.h"
@@ -51,13 +51,13 @@ void MailBoxWindow::Start() {
 }
 
 void MailBoxWindow::OnDestroy() {
-    if (Main::m_PHPServerLayer) Main::m_PHPServerLayer->SetReplyHandler(kCommand, {});
+    ServerCommand::Forget(kCommand);
 }
 
 void MailBoxWindow::RegisterReplies() {
-    if (!Main::m_PHPServerLayer) return;
-    Main::m_PHPServerLayer->SetReplyHandler(
-        kCommand, [this](const std::string& result, const std::string& body) { return RES_GetMailBoxReward(result, body); });
+    ServerCommand::Handle(kCommand, [this](const std::string& result, const std::string& body) {
+        return RES_GetMailBoxReward(result, body);
+    });
 }
 
 void MailBoxWindow::OpenWindow() {
@@ -70,7 +70,8 @@ void MailBoxWindow::OpenWindow() {
     // Before the login there is no session to ask with.
     const bool loggedIn = Main::m_UserData && Main::m_UserData->m_isLoginEnd;
     if (Main::m_PHPServerLayer && loggedIn)
-        engine::Engine::current().routines().start(Main::m_PHPServerLayer->REQ_GetMailList(), Main::m_PHPServerLayer);
+        engine::Engine::current().routines().start(Main::m_PHPServerLayer->REQ_GetMailList(),
+                                                   Main::m_PHPServerLayer);
 }
 
 void MailBoxWindow::CloseWindow() {
@@ -88,7 +89,8 @@ void MailBoxWindow::UpdateWindow() {
     m_Pool.ReleaseAll();
     if (m_Pool.grid()) {
         for (size_t i = 0; i < m_MailList.size(); ++i)
-            if (MailBoxListSlot* slot = m_Pool.Take("Slot" + std::to_string(100 + i))) slot->SetData(&m_MailList[i]);
+            if (MailBoxListSlot* slot = m_Pool.Take("Slot" + std::to_string(100 + i)))
+                slot->SetData(&m_MailList[i]);
         m_Pool.Reposition();
         m_ScrollRefresh.Arm();
     }
@@ -97,7 +99,8 @@ void MailBoxWindow::UpdateWindow() {
 }
 
 void MailBoxWindow::ClickGetRewardBtn(const MailBoxData* _pData) {
-    auto mail = std::find_if(m_MailList.begin(), m_MailList.end(), [&](const MailBoxData& m) { return &m == _pData; });
+    auto mail = std::find_if(m_MailList.begin(), m_MailList.end(),
+                             [&](const MailBoxData& m) { return &m == _pData; });
     if (mail == m_MailList.end() || !MailReward::IsPaid(*mail) || IsClaiming(mail->m_UniqueIndex)) return;
     StartClaim(std::to_string(mail->m_UniqueIndex));
 }
@@ -110,7 +113,8 @@ void MailBoxWindow::ClickAllGet() {
 std::string MailBoxWindow::GetMailUniqueIndexArrayString() const {
     std::vector<int32_t> indexes;
     for (const MailBoxData& mail : m_MailList)
-        if (MailReward::IsPaid(mail) && !IsClaiming(mail.m_UniqueIndex)) indexes.push_back(mail.m_UniqueIndex);
+        if (MailReward::IsPaid(mail) && !IsClaiming(mail.m_UniqueIndex))
+            indexes.push_back(mail.m_UniqueIndex);
     return Join(indexes);
 }
 
@@ -119,17 +123,14 @@ void MailBoxWindow::StartClaim(std::string list) {
 }
 
 engine::Routine MailBoxWindow::REQ_GetMailBoxReward(std::string strMailUniqueIndexArray) {
-    PHPServerLayer* layer = Main::m_PHPServerLayer;
-    if (!layer) co_return;
     RegisterReplies();
     size_t bad = 0;
     const std::vector<int32_t> claiming =
-        StateText::ParseInt32List(StateText::SplitList(strMailUniqueIndexArray), bad).value_or(std::vector<int32_t>{});
+        StateText::ParseInt32List(StateText::SplitList(strMailUniqueIndexArray), bad)
+            .value_or(std::vector<int32_t>{});
     m_Claiming.insert(claiming.begin(), claiming.end());
-    engine::Routine exchange = layer->SendRequest(kCommand, [strMailUniqueIndexArray] {
-        const std::string id = Main::m_UserData ? Main::m_UserData->m_ID : std::string();
-        return RequestFields{{"UserID", id}, {"MailUniqueIndexArray", strMailUniqueIndexArray}};
-    });
+    engine::Routine exchange =
+        ServerCommand::Send(kCommand, {{"MailUniqueIndexArray", strMailUniqueIndexArray}});
     co_await exchange;
     // Answered, refused or lost: these mails may be claimed again (the server pays each only once).
     for (int32_t index : claiming) m_Claiming.erase(index);
@@ -141,7 +142,8 @@ std::string MailBoxWindow::RES_GetMailBoxReward(const std::string& result, const
     if (result != "1") return result;
     auto granted = ReadGranted(body);
     if (!granted) {
-        engine::Log::warning("mail claim reply is cut short or not numbers; nothing is paid: \"" + body.substr(0, 64) + "\"");
+        engine::Log::warning("mail claim reply is cut short or not numbers; nothing is paid: \"" +
+                             body.substr(0, 64) + "\"");
         return "0";
     }
     for (const std::vector<int32_t>& indexes : *granted) RemoveMail(Join(indexes));

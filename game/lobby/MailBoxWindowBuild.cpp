@@ -47,6 +47,7 @@ engine::GameObject& MailBoxWindow::Build(engine::GameObject& uiRoot) {
     BuildClaimAll(window, *window.m_Frame.m_Card);
     BuildEmptyNote(window, *window.m_Frame.m_Card);
     window.m_Pool.Attach(window.m_Frame.m_Grid, &MailBoxListSlot::Build);
-    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar, window.m_Frame.m_Grid);
+    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar,
+                                  window.m_Frame.m_Grid);
     return root;
 }

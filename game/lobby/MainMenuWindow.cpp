@@ -11,6 +11,8 @@
 #include "game/core/Main.h"
 #include "game/core/OptionWindow.h"
 #include "game/growth/CharExpPurchase.h"
+#include "game/lobby/InfinityDungeon2RankingWindow.h"
+#include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/MailBoxWindow.h"
 #include "game/profile/UserData.h"
 #include "game/profile/WeaponData.h"
@@ -71,8 +73,8 @@ void MainMenuWindow::HideAllWindow() {
     // Main::m_EventItemWindow->CloseWindow() once the package details exist.
     if (Main::m_OptionWindow) Main::m_OptionWindow->CloseWindow();
     // Main::m_EventShopResultWindow->CloseWindow() once the package result exists.
-    // Main::m_InfinityDungeonRankingWindow->CloseWindow() once the first ranking window exists.
-    // The second ranking window's CloseWindow() once it and its slot exist.
+    if (Main::m_InfinityDungeonRankingWindow) Main::m_InfinityDungeonRankingWindow->CloseWindow();
+    if (Main::m_InfinityDungeon2RankingWindow) Main::m_InfinityDungeon2RankingWindow->CloseWindow();
     // Main::m_ChangeCardWindow->CloseWindow() once the card exchange exists.
     // Main::m_ChangeWeaponWindow->CloseWindow() once the weapon exchange exists.
     if (Main::m_SpecialBossGameOverWindow) Main::m_SpecialBossGameOverWindow->CloseWindow();

@@ -9,4 +9,7 @@ class GameObject;
 class SocialPreview {
   public:
     static void ShowMailBox(engine::GameObject& windowRoot);
+    static void ShowQuests(engine::GameObject& windowRoot);
+    static void ShowTimeAttackRanking(engine::GameObject& windowRoot);
+    static void ShowInfinityRanking(engine::GameObject& windowRoot);
 };

@@ -18,8 +18,8 @@
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyWindow.h"
 #include "game/lobby/MailBoxWindow.h"
-#include "game/lobby/QuestWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
+#include "game/lobby/QuestWindow.h"
 #include "game/lobby/StoryListWindow.h"
 
 namespace {

@@ -23,12 +23,13 @@ engine::GameObject& InfinityDungeon2RankingWindow::Build(engine::GameObject& uiR
     engine::GameObject& root = uiRoot.createChild("InfinityDungeon2RankingWindow");
     auto& window = root.addComponent<InfinityDungeon2RankingWindow>();
     Main::Register(Main::m_InfinityDungeon2RankingWindow, window);
-    window.m_Board = RankingBoard::Build(root, {.captionBase = SocialCaptions::kRankingTitle + SocialCaptions::kRanking2Offset,
-                                                .onStart = [&window] { window.ClickStartInfinityDungeon(); },
-                                                .onToday = [&window] { window.ClickTodayRanking(); },
-                                                .onYesterday = [&window] { window.ClickYesterdayRanking(); },
-                                                .onRefresh = [&window] { window.ClickListReflash(); },
-                                                .onClose = [&window] { window.CloseWindow(); }});
+    window.m_Board = RankingBoard::Build(
+        root, {.captionBase = SocialCaptions::kRankingTitle + SocialCaptions::kRanking2Offset,
+               .onStart = [&window] { window.ClickStartInfinityDungeon(); },
+               .onToday = [&window] { window.ClickTodayRanking(); },
+               .onYesterday = [&window] { window.ClickYesterdayRanking(); },
+               .onRefresh = [&window] { window.ClickListReflash(); },
+               .onClose = [&window] { window.CloseWindow(); }});
     window.m_MainPanel = window.m_Board.m_Frame.m_MainPanel;
     window.m_PanelShowManager = window.m_Board.m_Frame.m_PanelShowManager;
     window.m_MyRankingSlot = InfinityDungeon2RankingSlot::Build(*window.m_Board.m_MyRankingRoot);
@@ -43,11 +44,14 @@ void InfinityDungeon2RankingWindow::Start() {
 }
 
 void InfinityDungeon2RankingWindow::OnDestroy() {
-    for (const char* command : {kTodayCommand, kYesterdayCommand, kEndCommand}) ServerCommand::Forget(command);
+    for (const char* command : {kTodayCommand, kYesterdayCommand, kEndCommand})
+        ServerCommand::Forget(command);
 }
 
 void InfinityDungeon2RankingWindow::RegisterReplies() {
-    auto list = [this](const std::string& result, const std::string& body) { return RES_Ranking(result, body); };
+    auto list = [this](const std::string& result, const std::string& body) {
+        return RES_Ranking(result, body);
+    };
     ServerCommand::Handle(kTodayCommand, list);
     ServerCommand::Handle(kYesterdayCommand, list);
     ServerCommand::Handle(kEndCommand, [this](const std::string& result, const std::string& body) {
@@ -56,7 +60,8 @@ void InfinityDungeon2RankingWindow::RegisterReplies() {
 }
 
 void InfinityDungeon2RankingWindow::OpenWindow() {
-    // The first-visit talk (TutorialManager.InfinityDungeon2RankingWindow) joins here once the tutorial exists.
+    // The first-visit talk (TutorialManager.InfinityDungeon2RankingWindow) joins here once the tutorial
+    // exists.
     m_FirstOpen = false;
     m_Board.ShowSeason();
     if (m_PanelShowManager) m_PanelShowManager->Show();
@@ -102,8 +107,8 @@ void InfinityDungeon2RankingWindow::RequestList() {
 
 engine::Routine InfinityDungeon2RankingWindow::Req_Ranking() {
     RegisterReplies();
-    engine::Routine exchange =
-        ServerCommand::Send(m_Board.m_iRankingType == RankingBoard::kYesterday ? kYesterdayCommand : kTodayCommand);
+    engine::Routine exchange = ServerCommand::Send(
+        m_Board.m_iRankingType == RankingBoard::kYesterday ? kYesterdayCommand : kTodayCommand);
     co_await exchange;
 }
 
@@ -130,7 +135,8 @@ engine::Routine InfinityDungeon2RankingWindow::REQ_EndInfinityDungeon2() {
     co_await exchange;
 }
 
-std::string InfinityDungeon2RankingWindow::RES_EndInfinityDungeon2(const std::string& result, const std::string& body) {
+std::string InfinityDungeon2RankingWindow::RES_EndInfinityDungeon2(const std::string& result,
+                                                                   const std::string& body) {
     if (result == "0") QueueEmptyMessage();
     if (result != "1") return result;
     auto own = RankingReply::ReadOwn<int64_t>(kEndCommand, body);

@@ -52,11 +52,14 @@ void InfinityDungeonRankingWindow::Start() {
 }
 
 void InfinityDungeonRankingWindow::OnDestroy() {
-    for (const char* command : {kTodayCommand, kYesterdayCommand, kEndCommand}) ServerCommand::Forget(command);
+    for (const char* command : {kTodayCommand, kYesterdayCommand, kEndCommand})
+        ServerCommand::Forget(command);
 }
 
 void InfinityDungeonRankingWindow::RegisterReplies() {
-    auto list = [this](const std::string& result, const std::string& body) { return RES_Ranking(result, body); };
+    auto list = [this](const std::string& result, const std::string& body) {
+        return RES_Ranking(result, body);
+    };
     ServerCommand::Handle(kTodayCommand, list);
     ServerCommand::Handle(kYesterdayCommand, list);
     ServerCommand::Handle(kEndCommand, [this](const std::string& result, const std::string& body) {
@@ -107,8 +110,8 @@ void InfinityDungeonRankingWindow::RequestList() {
 
 engine::Routine InfinityDungeonRankingWindow::Req_Ranking() {
     RegisterReplies();
-    engine::Routine exchange =
-        ServerCommand::Send(m_Board.m_iRankingType == RankingBoard::kYesterday ? kYesterdayCommand : kTodayCommand);
+    engine::Routine exchange = ServerCommand::Send(
+        m_Board.m_iRankingType == RankingBoard::kYesterday ? kYesterdayCommand : kTodayCommand);
     co_await exchange;
 }
 
@@ -135,7 +138,8 @@ engine::Routine InfinityDungeonRankingWindow::REQ_EndInfinityDungeon() {
     co_await exchange;
 }
 
-std::string InfinityDungeonRankingWindow::RES_EndInfinityDungeon(const std::string& result, const std::string& body) {
+std::string InfinityDungeonRankingWindow::RES_EndInfinityDungeon(const std::string& result,
+                                                                 const std::string& body) {
     if (result == "0") QueueEmptyMessage();
     if (result != "1") return result;
     auto own = RankingReply::ReadOwn<float>(kEndCommand, body);

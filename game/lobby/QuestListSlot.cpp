@@ -25,9 +25,10 @@ constexpr float kTextX = kLeft + 126;
 constexpr float kTextWidth = 258;
 const engine::Color kCream = engine::Color::rgb255(255, 246, 214);
 
-engine::Label& AddRowLabel(engine::GameObject& row, const char* name, float fontSize, engine::Vec3 at, engine::Vec2 size) {
-    engine::Label& label =
-        WindowParts::AddLabel(row, {.name = name, .fontSize = fontSize, .position = at, .depth = 4, .size = size});
+engine::Label& AddRowLabel(engine::GameObject& row, const char* name, float fontSize, engine::Vec3 at,
+                           engine::Vec2 size) {
+    engine::Label& label = WindowParts::AddLabel(
+        row, {.name = name, .fontSize = fontSize, .position = at, .depth = 4, .size = size});
     label.setAlignment(engine::HAlign::Left);
     label.setColor(engine::Color::white());
     label.setShadow(true, engine::Color{0.05f, 0.03f, 0.1f, 0.85f});
@@ -47,7 +48,8 @@ void QuestListSlot::UpdateWindow() {
     if (!quest) return;
     m_IconSprite->setSpriteName(quest->m_IconFileName);
     const std::string progress = CommonFuctions::FormatText(
-        "({0}/{1})", {std::to_string(quest->m_CurQuestValue.get()), std::to_string(QuestWindow::Target(*quest))});
+        "({0}/{1})",
+        {std::to_string(quest->m_CurQuestValue.get()), std::to_string(QuestWindow::Target(*quest))});
     const size_t language = static_cast<size_t>(ErrorList::CurrentLanguageIndex());
     m_DescLabel->setText(CommonFuctions::FormatText(quest->m_Description[language], progress));
     m_CurValueLabel->setText(CommonFuctions::FormatThousands(quest->m_CurQuestValue.get()));
@@ -67,8 +69,8 @@ void QuestListSlot::ClickGetRewardBtn() {
 QuestListSlot* QuestListSlot::Build(engine::GameObject& grid) {
     engine::GameObject& row = grid.createChild("QuestListSlot");
     auto& slot = row.addComponent<QuestListSlot>();
-    WindowParts::AddSlicedSprite(row,
-                                 {.name = "Back", .sprite = "ui_row", .size = {StageListFrame::kRowWidth, kHeight}})
+    WindowParts::AddSlicedSprite(
+        row, {.name = "Back", .sprite = "ui_row", .size = {StageListFrame::kRowWidth, kHeight}})
         .setColor(engine::Color{0.24f, 0.16f, 0.42f, 0.92f});
     WindowParts::AddSprite(row, {.name = "IconBack",
                                  .sprite = "ui_card_solid",
@@ -82,7 +84,8 @@ QuestListSlot* QuestListSlot::Build(engine::GameObject& grid) {
                                                       .depth = 2});
     slot.m_DescLabel = &AddRowLabel(row, "Desc", 22, {kTextX + kTextWidth / 2, 16, 0}, {kTextWidth, 64});
     slot.m_DescLabel->setMultiLine(true);
-    slot.m_CurValueLabel = &AddRowLabel(row, "CurValue", 20, {kTextX + kTextWidth / 2, -38, 0}, {kTextWidth, 0});
+    slot.m_CurValueLabel =
+        &AddRowLabel(row, "CurValue", 20, {kTextX + kTextWidth / 2, -38, 0}, {kTextWidth, 0});
     slot.m_CurValueLabel->setColor(engine::Color::rgb255(200, 190, 230));
 
     engine::GameObject& reward = row.createChild("Reward");
@@ -91,7 +94,9 @@ QuestListSlot* QuestListSlot::Build(engine::GameObject& grid) {
         reward, {.name = "Caption", .fontSize = 18, .position = {0, 30, 0}, .depth = 4, .size = {80, 0}});
     caption.setColor(kCream);
     SocialCaptions::Attach(caption, SocialCaptions::kQuestReward);
-    WindowParts::AddSprite(reward, {.name = "Jewel", .sprite = "ui_ruby", .size = {34, 34}, .position = {-20, -8, 0}, .depth = 4});
+    WindowParts::AddSprite(
+        reward,
+        {.name = "Jewel", .sprite = "ui_ruby", .size = {34, 34}, .position = {-20, -8, 0}, .depth = 4});
     slot.m_RewardLabel = &WindowParts::AddLabel(
         reward, {.name = "Value", .fontSize = 22, .position = {18, -8, 0}, .depth = 4, .size = {48, 0}});
     slot.m_RewardLabel->setBold(true);
@@ -100,11 +105,15 @@ QuestListSlot* QuestListSlot::Build(engine::GameObject& grid) {
     engine::GameObject& claim = WindowParts::AddButton(
         row, {.name = "GetBtn", .size = {104, 60}, .position = {-kLeft - 60, 0, 0}, .depth = 4});
     claim.getComponent<engine::Button>()->addOnClick([&slot] { slot.ClickGetRewardBtn(); });
-    if (engine::Label* label = WindowParts::CaptionOf(claim)) SocialCaptions::Attach(*label, SocialCaptions::kQuestClaim);
+    if (engine::Label* label = WindowParts::CaptionOf(claim))
+        SocialCaptions::Attach(*label, SocialCaptions::kQuestClaim);
     slot.m_GetBtnObj = &claim;
 
-    engine::Sprite& effect = WindowParts::AddSprite(
-        row, {.name = "RewardEffect", .sprite = "lobby_stage_glow", .size = {220, 110}, .position = {-kLeft - 60, 0, 0}, .depth = 6});
+    engine::Sprite& effect = WindowParts::AddSprite(row, {.name = "RewardEffect",
+                                                          .sprite = "lobby_stage_glow",
+                                                          .size = {220, 110},
+                                                          .position = {-kLeft - 60, 0, 0},
+                                                          .depth = 6});
     effect.gameObject().addComponent<SelfDisable>().m_DisableTime = 0.6f;
     effect.gameObject().setActive(false);
     slot.m_RewardEffect = &effect.gameObject();

@@ -33,7 +33,8 @@ engine::GameObject& QuestWindow::Build(engine::GameObject& uiRoot) {
     window.m_MainPanel = window.m_Frame.m_MainPanel;
     window.m_PanelShowManager = window.m_Frame.m_PanelShowManager;
     window.m_Pool.Attach(window.m_Frame.m_Grid, &QuestListSlot::Build);
-    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar, window.m_Frame.m_Grid);
+    window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar,
+                                  window.m_Frame.m_Grid);
     return root;
 }
 
@@ -59,7 +60,8 @@ void QuestWindow::UpdateWindow() {
         int row = 0;
         for (const auto& quest : tables->m_QST)
             if (quest)
-                if (QuestListSlot* slot = m_Pool.Take("Slot" + std::to_string(100 + row++))) slot->SetData(quest.get());
+                if (QuestListSlot* slot = m_Pool.Take("Slot" + std::to_string(100 + row++)))
+                    slot->SetData(quest.get());
     }
     m_Pool.Reposition();
     m_ScrollRefresh.Arm();

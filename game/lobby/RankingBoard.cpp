@@ -24,8 +24,18 @@ constexpr float kStartY = -424;
 const engine::Color kCream = engine::Color::rgb255(255, 236, 170);
 
 // Caption offsets from the window's first label id.
-enum Caption { kTitle, kStart, kTodayTab, kYesterdayTab, kRefresh, kRankColumn, kPlayerColumn, kValueColumn,
-               kRewardColumn, kDescription };
+enum Caption {
+    kTitle,
+    kStart,
+    kTodayTab,
+    kYesterdayTab,
+    kRefresh,
+    kRankColumn,
+    kPlayerColumn,
+    kValueColumn,
+    kRewardColumn,
+    kDescription
+};
 
 engine::GameObject& AddControl(engine::GameObject& card, const char* name, int captionId, float x,
                                const std::function<void()>& onClick) {
@@ -50,8 +60,11 @@ void AddHeader(engine::GameObject& card, const char* name, int captionId, float 
 }
 
 void AddTexts(RankingBoard& board, engine::GameObject& card, int base) {
-    engine::Label& description = WindowParts::AddLabel(
-        card, {.name = "Description", .fontSize = 22, .position = {0, kDescriptionY, 0}, .depth = 4, .size = {560, 60}});
+    engine::Label& description = WindowParts::AddLabel(card, {.name = "Description",
+                                                              .fontSize = 22,
+                                                              .position = {0, kDescriptionY, 0},
+                                                              .depth = 4,
+                                                              .size = {560, 60}});
     description.setMultiLine(true);
     description.setColor(engine::Color::rgb255(255, 246, 214));
     SocialCaptions::Attach(description, base + kDescription);
@@ -59,8 +72,11 @@ void AddTexts(RankingBoard& board, engine::GameObject& card, int base) {
     AddHeader(card, "PlayerColumn", base + kPlayerColumn, RankingRow::kNameX, RankingRow::kNameWidth);
     AddHeader(card, "ValueColumn", base + kValueColumn, RankingRow::kValueX, 150);
     AddHeader(card, "RewardColumn", base + kRewardColumn, RankingRow::kRewardX, 100);
-    board.m_SeasonLeftTimeLabel = &WindowParts::AddLabel(
-        card, {.name = "SeasonLeftTime", .fontSize = 24, .position = {0, kSeasonY, 0}, .depth = 4, .size = {560, 0}});
+    board.m_SeasonLeftTimeLabel = &WindowParts::AddLabel(card, {.name = "SeasonLeftTime",
+                                                                .fontSize = 24,
+                                                                .position = {0, kSeasonY, 0},
+                                                                .depth = 4,
+                                                                .size = {560, 0}});
     board.m_SeasonLeftTimeLabel->setColor(kCream);
     board.m_SeasonLeftTimeLabel->setShadow(true, engine::Color{0.05f, 0.03f, 0.1f, 0.85f});
 }
@@ -78,7 +94,8 @@ RankingBoard RankingBoard::Build(engine::GameObject& windowRoot, const Options& 
     SocialCaptions::Attach(*board.m_Frame.m_TitleLabel, base + kTitle);
     engine::GameObject& card = *board.m_Frame.m_Card;
     board.m_Frame.m_Tabs.push_back(&AddControl(card, "TodayBtn", base + kTodayTab, -200, options.onToday));
-    board.m_Frame.m_Tabs.push_back(&AddControl(card, "YesterdayBtn", base + kYesterdayTab, -6, options.onYesterday));
+    board.m_Frame.m_Tabs.push_back(
+        &AddControl(card, "YesterdayBtn", base + kYesterdayTab, -6, options.onYesterday));
     AddControl(card, "ReflashBtn", base + kRefresh, 200, options.onRefresh);
     AddTexts(board, card, base);
     board.m_MyRankingRoot = &card.createChild("MyRanking");

@@ -8,7 +8,8 @@
 
 namespace {
 
-engine::Label& AddCell(engine::GameObject& row, const char* name, engine::Vec3 at, float width, float fontSize) {
+engine::Label& AddCell(engine::GameObject& row, const char* name, engine::Vec3 at, float width,
+                       float fontSize) {
     engine::Label& label = WindowParts::AddLabel(
         row, {.name = name, .fontSize = fontSize, .position = at, .depth = 4, .size = {width, 0}});
     label.setColor(engine::Color::white());

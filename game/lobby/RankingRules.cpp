@@ -43,6 +43,7 @@ int64_t RankingRules::SeasonSecondsLeft(int32_t& weekEnd, double serverTime) {
 
 std::string RankingRules::SeasonText(int64_t secondsLeft) {
     const int64_t s = std::max<int64_t>(secondsLeft, 0);
-    return CommonFuctions::FormatText(ErrorList::GetErrorText(kSeasonText),
-                                      {std::to_string(s / 3600), std::to_string(s % 3600 / 60), std::to_string(s % 60)});
+    return CommonFuctions::FormatText(
+        ErrorList::GetErrorText(kSeasonText),
+        {std::to_string(s / 3600), std::to_string(s % 3600 / 60), std::to_string(s % 60)});
 }

@@ -27,6 +27,7 @@ void ServerCommand::Forget(const std::string& command) {
 
 std::vector<std::vector<std::string>> ServerCommand::Records(const std::string& body) {
     std::vector<std::vector<std::string>> records;
-    for (const std::string& record : ServerReply::Records(body)) records.push_back(ServerReply::Fields(record));
+    for (const std::string& record : ServerReply::Records(body))
+        records.push_back(ServerReply::Fields(record));
     return records;
 }

@@ -107,7 +107,8 @@ void SocialPreview::ShowQuests(engine::GameObject& windowRoot) {
         if (!quest || quest->m_CurQuestValue.get() != 0 || quest->m_GetQuestValue.get() != 0) continue;
         const int step = quest->m_Value.get();
         quest->m_GetQuestValue = n % 3 == 0 ? 0 : step;
-        quest->m_CurQuestValue = quest->m_GetQuestValue.get() + step * (n % 3 == 1 ? 0 : 1) + step * (n % 2) / 2;
+        quest->m_CurQuestValue =
+            quest->m_GetQuestValue.get() + step * (n % 3 == 1 ? 0 : 1) + step * (n % 2) / 2;
         ++n;
     }
     window->OpenWindow();

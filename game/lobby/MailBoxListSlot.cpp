@@ -26,9 +26,9 @@ constexpr const char* kPlainMailIcon = "lobby_icon_mail";
 const engine::Color kCream = engine::Color::rgb255(255, 246, 214);
 
 engine::Label& AddRowLabel(engine::GameObject& row, const char* name, float fontSize, engine::Vec3 at,
-                           float width) {
+                           engine::Vec2 size) {
     engine::Label& label = WindowParts::AddLabel(
-        row, {.name = name, .fontSize = fontSize, .position = at, .depth = 4, .size = {width, 0}});
+        row, {.name = name, .fontSize = fontSize, .position = at, .depth = 4, .size = size});
     label.setAlignment(engine::HAlign::Left);
     label.setColor(engine::Color::white());
     label.setShadow(true, engine::Color{0.05f, 0.03f, 0.1f, 0.85f});
@@ -82,9 +82,11 @@ MailBoxListSlot* MailBoxListSlot::Build(engine::GameObject& grid) {
                                                       .size = {kIconSize, kIconSize},
                                                       .position = {kLeft + 62, 0, 0},
                                                       .depth = 2});
-    slot.m_TextLabel = &AddRowLabel(row, "Text", 26, {kTextX + kTextWidth / 2, 20, 0}, kTextWidth);
+    // Two lines: an operator's message may be longer than a reward's name.
+    slot.m_TextLabel = &AddRowLabel(row, "Text", 24, {kTextX + kTextWidth / 2, 14, 0}, {kTextWidth, 64});
     slot.m_TextLabel->setBold(true);
-    slot.m_TimeLabel = &AddRowLabel(row, "Time", 20, {kTextX + kTextWidth / 2, -24, 0}, kTextWidth);
+    slot.m_TextLabel->setMultiLine(true);
+    slot.m_TimeLabel = &AddRowLabel(row, "Time", 20, {kTextX + kTextWidth / 2, -36, 0}, {kTextWidth, 0});
     slot.m_TimeLabel->setColor(engine::Color::rgb255(200, 190, 230));
 
     engine::GameObject& reward = row.createChild("Reward");

@@ -14,7 +14,8 @@ namespace {
 using socialtest::SocialTest;
 
 MailBoxData Mail(const char* kind, int32_t index, int32_t value = 10, int32_t temp = 3) {
-    return {"Ranking", "me", "2026-12-24 00:01", kind, temp, value, index, "message " + std::to_string(index)};
+    return {
+        "Ranking", "me", "2026-12-24 00:01", kind, temp, value, index, "message " + std::to_string(index)};
 }
 
 class MailBoxTest : public SocialTest {
@@ -31,9 +32,12 @@ TEST_F(MailBoxTest, EachKindPaysItsRewardAndPlainMailsPayNothing) {
         bool paid;
     };
     const Case cases[] = {
-        {"TimeAttackReward", 120, 0, 0, true}, {"InfinityReward", 0, 120, 0, true},
-        {"RecomFriend", 0, 0, 120, true},      {"EventReward", 0, 0, 120, true},
-        {"Mail", 0, 0, 0, false},              {"Gift", 0, 0, 0, false},
+        {"TimeAttackReward", 120, 0, 0, true},
+        {"InfinityReward", 0, 120, 0, true},
+        {"RecomFriend", 0, 0, 120, true},
+        {"EventReward", 0, 0, 120, true},
+        {"Mail", 0, 0, 0, false},
+        {"Gift", 0, 0, 0, false},
     };
     for (const Case& c : cases) {
         const int32_t weapon = Items(7), pet = Items(0);
@@ -55,7 +59,8 @@ TEST_F(MailBoxTest, ClaimAllNamesThePaidKindsInListOrderWithoutSeparatorsAtTheEn
     const Case cases[] = {
         {{Mail("EventReward", 11), Mail("TimeAttackReward", 12), Mail("RecomFriend", 13), Mail("Mail", 14)},
          "11,12,13"},
-        {{Mail("Mail", 14), Mail("EventReward", 11), Mail("TimeAttackReward", 12), Mail("InfinityReward", 13)},
+        {{Mail("Mail", 14), Mail("EventReward", 11), Mail("TimeAttackReward", 12),
+          Mail("InfinityReward", 13)},
          "11,12,13"},
         {{Mail("Mail", 14), Mail("Gift", 15)}, ""},
         {{}, ""},
@@ -77,18 +82,18 @@ TEST_F(MailBoxTest, AGrantedIndexPaysOnceAndBrokenRepliesPayNothing) {
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"1", "3`21,22,21&", 150, 1, {}},      // a repeated index finds nothing the second time
-        {"1", "1`22&1`22&", 50, 2, {}},        // two records naming the same mail
-        {"1", "2`21,99&", 100, 2, {}},         // an index the list does not hold is skipped
-        {"1", "1`23&", 0, 3, {}},              // granted, but of a kind the game does not pay: it stays
-        {"1", "", 0, 3, {}},                   // nothing granted
-        {"1", "2`21,22", 0, 3, {}},            // cut short: no record end
-        {"1", "2`21&2`22,", 0, 3, {}},         // cut short: the record read names fewer than its count
-        {"1", "3`21,22&", 0, 3, {}},           // a count that does not match the indexes
-        {"1", "1`21x&", 0, 3, {}},             // not a number
-        {"1", "1&", 0, 3, {}},                 // no index field
-        {"0", "", 0, 3, {""}},                 // refused: an empty message box
-        {"5", "1`21&", 0, 3, {}},              // ignored
+        {"1", "3`21,22,21&", 150, 1, {}},  // a repeated index finds nothing the second time
+        {"1", "1`22&1`22&", 50, 2, {}},    // two records naming the same mail
+        {"1", "2`21,99&", 100, 2, {}},     // an index the list does not hold is skipped
+        {"1", "1`23&", 0, 3, {}},          // granted, but of a kind the game does not pay: it stays
+        {"1", "", 0, 3, {}},               // nothing granted
+        {"1", "2`21,22", 0, 3, {}},        // cut short: no record end
+        {"1", "2`21&2`22,", 0, 3, {}},     // cut short: the record read names fewer than its count
+        {"1", "3`21,22&", 0, 3, {}},       // a count that does not match the indexes
+        {"1", "1`21x&", 0, 3, {}},         // not a number
+        {"1", "1&", 0, 3, {}},             // no index field
+        {"0", "", 0, 3, {""}},             // refused: an empty message box
+        {"5", "1`21&", 0, 3, {}},          // ignored
     };
     for (const Case& c : cases) {
         mailBox->SetMailList(mails);

@@ -81,7 +81,7 @@ TEST_F(QuestWindowTest, EveryQuestHasItsRowAndTheCountersKeepTheirRules) {
     QuestWindow::AddQuestCnt(12, 5000);
     EXPECT_EQ(Quest(12).m_CurQuestValue.get(), 5000) << "a pack's jewels at once";
     QuestWindow::AddQuestCnt(99, 1);  // no such quest: nothing happens
-    quests->OpenWindow();               // no guard: opening again refills
+    quests->OpenWindow();             // no guard: opening again refills
     EXPECT_EQ(RowOf(3)->m_CurValueLabel->text(), "12");
 }
 

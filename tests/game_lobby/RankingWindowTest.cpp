@@ -33,7 +33,8 @@ class RankingWindowTest : public SocialTest {
 
 TEST_F(RankingWindowTest, AListReplyRanksByPositionAndRedrawsTheOwnRow) {
     user->m_NickName = "Rowan";
-    EXPECT_EQ(ranking->RES_Ranking("1", "65.5`3&u1`하늘검객`38.25&u2`[FF0000]red[-]`61&u3`Rowan`65.500&"), "1");
+    EXPECT_EQ(ranking->RES_Ranking("1", "65.5`3&u1`하늘검객`38.25&u2`[FF0000]red[-]`61&u3`Rowan`65.500&"),
+              "1");
     ASSERT_EQ(ranking->m_RankingList.size(), 3u);
     EXPECT_EQ(ranking->m_RankingList[2].m_Ranking, 3);
     EXPECT_EQ(ranking->m_RankingList[1].m_UserID, "u2");
@@ -43,7 +44,8 @@ TEST_F(RankingWindowTest, AListReplyRanksByPositionAndRedrawsTheOwnRow) {
     EXPECT_EQ(ShownRows(*ranking), expected);
     const RankingRow& second = ranking->m_Pool.UsedSlots()[1]->m_Row;
     EXPECT_FALSE(second.m_NickNameLabel->markupEnabled()) << "a nickname is shown as written";
-    EXPECT_EQ(RowTexts(ranking->m_MyRankingSlot->m_Row), (std::vector<std::string>{"3", "Rowan", "1:05.500", "100"}));
+    EXPECT_EQ(RowTexts(ranking->m_MyRankingSlot->m_Row),
+              (std::vector<std::string>{"3", "Rowan", "1:05.500", "100"}));
 
     // Only the own record: the list empties, the own row still follows.
     EXPECT_EQ(ranking2->RES_Ranking("1", "0`0&"), "1");
@@ -51,8 +53,10 @@ TEST_F(RankingWindowTest, AListReplyRanksByPositionAndRedrawsTheOwnRow) {
     EXPECT_TRUE(ranking2->m_Pool.UsedSlots().empty());
     EXPECT_EQ(RowTexts(ranking2->m_MyRankingSlot->m_Row), (std::vector<std::string>{"", "Rowan", "", "200"}));
     EXPECT_EQ(ranking2->RES_Ranking("1", "1234567`57&a`A`987654321&"), "1");
-    EXPECT_EQ(ShownRows(*ranking2), (std::vector<std::vector<std::string>>{{"1", "A", "987,654,321", "170"}}));
-    EXPECT_EQ(RowTexts(ranking2->m_MyRankingSlot->m_Row), (std::vector<std::string>{"57", "Rowan", "1,234,567", "10"}));
+    EXPECT_EQ(ShownRows(*ranking2),
+              (std::vector<std::vector<std::string>>{{"1", "A", "987,654,321", "170"}}));
+    EXPECT_EQ(RowTexts(ranking2->m_MyRankingSlot->m_Row),
+              (std::vector<std::string>{"57", "Rowan", "1,234,567", "10"}));
 }
 
 TEST_F(RankingWindowTest, RefusedBrokenAndOtherRepliesKeepWhatIsShown) {
@@ -63,13 +67,13 @@ TEST_F(RankingWindowTest, RefusedBrokenAndOtherRepliesKeepWhatIsShown) {
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"0", "", {""}},                         // refused: an empty message box
-        {"2", "9`1&", {}},                       // ignored
-        {"7", "9`1&", {}},                       // ignored
-        {"1", "", {}},                           // no own record
-        {"1", "fast`2&", {}},                    // the own value is no number
-        {"1", "40`2&a`A`12.5&b`B&", {}},         // a record cut short
-        {"1", "40`2&a`A`12.5&b`B`soon&", {}},    // a value that is no number
+        {"0", "", {""}},                       // refused: an empty message box
+        {"2", "9`1&", {}},                     // ignored
+        {"7", "9`1&", {}},                     // ignored
+        {"1", "", {}},                         // no own record
+        {"1", "fast`2&", {}},                  // the own value is no number
+        {"1", "40`2&a`A`12.5&b`B&", {}},       // a record cut short
+        {"1", "40`2&a`A`12.5&b`B`soon&", {}},  // a value that is no number
     };
     for (const Case& c : cases) {
         messages->m_YesNoWindows.clear();
@@ -134,13 +138,16 @@ TEST_F(RankingWindowTest, TheLobbyOpensEachDungeonFromItsLevelAndStartEntersTheR
         const char* button;
         bool opensTimeAttack, opensInfinity;
     };
-    for (const Case c : {Case{19, "Boss2StageBtn", false, false}, {20, "Boss2StageBtn", true, false},
-                         {29, "Boss3StageBtn", false, false}, {30, "Boss3StageBtn", false, true}}) {
+    for (const Case c : {Case{19, "Boss2StageBtn", false, false},
+                         {20, "Boss2StageBtn", true, false},
+                         {29, "Boss3StageBtn", false, false},
+                         {30, "Boss3StageBtn", false, true}}) {
         SetLevel(c.level);
         Tap(Find(c.button));
         EXPECT_EQ(ranking->m_isVisible, c.opensTimeAttack) << c.button << " at level " << c.level;
         EXPECT_EQ(ranking2->m_isVisible, c.opensInfinity) << c.button << " at level " << c.level;
-        EXPECT_EQ(messages->isShow || !messages->m_YesNoWindows.empty(), !c.opensTimeAttack && !c.opensInfinity);
+        EXPECT_EQ(messages->isShow || !messages->m_YesNoWindows.empty(),
+                  !c.opensTimeAttack && !c.opensInfinity);
         if (messages->isShow) messages->ClickNo();
         messages->m_YesNoWindows.clear();
         if (c.opensInfinity) break;

@@ -12,10 +12,11 @@ TEST_F(SocialTest, TheBackKeyClosesTheSocialWindowsInTheFixedOrder) {
     mailBox->OpenWindow();
     ranking2->OpenWindow();
     ranking->OpenWindow();
-    for (const char* slot : {"m_InfinityDungeonRankingWindow", "m_InfinityDungeon2RankingWindow", "m_MailBoxWindow",
-                             "m_QuestWindow"})
+    for (const char* slot : {"m_InfinityDungeonRankingWindow", "m_InfinityDungeon2RankingWindow",
+                             "m_MailBoxWindow", "m_QuestWindow"})
         EXPECT_EQ(BackKeyHandler::Handle(), slot);
-    EXPECT_FALSE(ranking->m_isVisible || ranking2->m_isVisible || mailBox->m_isVisible || quests->m_isVisible);
+    EXPECT_FALSE(ranking->m_isVisible || ranking2->m_isVisible || mailBox->m_isVisible ||
+                 quests->m_isVisible);
     EXPECT_EQ(BackKeyHandler::Handle(), "");
 }
 

@@ -38,7 +38,8 @@ TEST_F(MailClaimTest, AMailOnItsWayIsNotClaimedAgainAndAGrantIsPaidAndSaved) {
     EXPECT_EQ(ClaimLists(), (std::vector<std::string>{"7", "8"}));
     EXPECT_EQ(user->m_HaveJewel, 100) << "the second reply names mail 7 again, which is gone";
     int saves = 0;
-    for (const auto& request : server.Received()) saves += nettest::ValueOf(request, "select") == "saveuserdata";
+    for (const auto& request : server.Received())
+        saves += nettest::ValueOf(request, "select") == "saveuserdata";
     EXPECT_EQ(saves, 1) << "the paid claim saves the profile; the one that paid nothing does not";
     EXPECT_FALSE(mailBox.IsClaiming(7));
 }

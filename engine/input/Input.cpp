@@ -23,6 +23,8 @@ bool Input::takeKey(Key key) {
 void Input::beginFrame() {
     pointers_.swap(queuedPointers_);
     queuedPointers_.clear();
+    wheels_.swap(queuedWheels_);
+    queuedWheels_.clear();
     keys_.swap(queuedKeys_);
     queuedKeys_.clear();
     text_.swap(queuedText_);

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "engine/ui/Toggle.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/StageManager.h"
-#include "engine/ui/Toggle.h"
 #include "tests/game_economy/EconomyFixture.h"
 
 namespace {

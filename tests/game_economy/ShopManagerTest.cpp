@@ -72,7 +72,8 @@ TEST_F(ShopManagerTest, AConfirmedJewelPackIsCreditedSavedAndThenConsumed) {
     EXPECT_EQ(QuestCount(QuestCounter::kJewelsBought), 5000);
     EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"5000 jewels credited"}));
     EXPECT_EQ(store->consumed, (std::vector<std::string>{"jpcd_5000"}));
-    ASSERT_TRUE(RunUntil([&] { return !Requests("saveuserdata").empty(); })) << "the profile is saved at once";
+    ASSERT_TRUE(RunUntil([&] { return !Requests("saveuserdata").empty(); }))
+        << "the profile is saved at once";
 }
 
 TEST_F(ShopManagerTest, AConfirmedEventPackageGivesItsCardPointsAndJewelsAndShowsItsResult) {
@@ -101,7 +102,8 @@ TEST_F(ShopManagerTest, AReplyThatDoesNotReadCreditsAndConsumesNothing) {
         {"another purchase's product", "buymoneyitem?1&x`5000`jpcd_5000`2&", "RES_BuyJewel1"},
         {"a row that is not the product's", "buymoneyitem?1&x`100`jpcd_1000`2&", "RES_BuyJewel1"},
         {"a record too short", "buymoneyitem?1&jpcd_1000`100&", "RES_BuyJewel1"},
-        {"a good record beside a bad one", "buymoneyitem?1&x`100`jpcd_1000`1&x`y`jpcd_1000`1&", "RES_BuyJewel1"},
+        {"a good record beside a bad one", "buymoneyitem?1&x`100`jpcd_1000`1&x`y`jpcd_1000`1&",
+         "RES_BuyJewel1"},
         {"a refusal", "buymoneyitem?0&the signature does not verify&", "RES_BuyJewel0"},
     };
     AddShop();
@@ -123,8 +125,9 @@ TEST_F(ShopManagerTest, AnAlreadyCreditedPurchaseIsConsumedWithTheMessageInThePl
         user->m_SelectedLanguageIndex = language;
         ClearMessages();
         Deliver(Purchase("GPA.again" + std::to_string(language), "jpcd_1000"), "buymoneyitem?3&jpcd_1000&");
-        EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{language == 0 ? "이미 지급되었습니다."
-                                                                         : "This purchase has already been credited."}));
+        EXPECT_EQ(QueuedTexts(),
+                  (std::vector<std::string>{language == 0 ? "이미 지급되었습니다."
+                                                          : "This purchase has already been credited."}));
     }
     EXPECT_EQ(int64_t{user->m_HaveJewel}, 0);
     EXPECT_EQ(store->consumed, (std::vector<std::string>{"jpcd_1000", "jpcd_1000"}));

@@ -18,7 +18,9 @@ class ShopScreensTest : public EconomyTest {
         if (!object) ADD_FAILURE() << tab;
         return *object;
     }
-    std::array<bool, 3> Open() const { return {shelf->m_isVisible, jewelShop->m_isVisible, packShop->m_isVisible}; }
+    std::array<bool, 3> Open() const {
+        return {shelf->m_isVisible, jewelShop->m_isVisible, packShop->m_isVisible};
+    }
 };
 
 TEST_F(ShopScreensTest, EachTabClosesTheOtherTwoAndOpensItsOwnWithTheJewelCounter) {

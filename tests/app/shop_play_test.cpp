@@ -17,8 +17,8 @@
 #include "engine/backends/sdl/SdlSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Label.h"
 #include "engine/store/SandboxPurchaseFile.h"
+#include "engine/ui/Label.h"
 #include "game/battle/StageManager.h"
 #include "game/core/CommonFuctions.h"
 #include "game/core/ErrorList.h"
@@ -41,8 +41,8 @@ namespace {
 
 constexpr double kFrame = 1.0 / 30;
 constexpr int64_t kPackJewels = 1000 + 100;  // jpcd_1000 with its first-purchase bonus
-constexpr int kPackRow = 1;                   // the shipped shop table's jpcd_1000
-constexpr int kEventRow = 6;                  // pack_01
+constexpr int kPackRow = 1;                  // the shipped shop table's jpcd_1000
+constexpr int kEventRow = 6;                 // pack_01
 
 // One start of the game on the data folder, against its embedded server, with the sandbox store.
 class Session {
@@ -51,13 +51,16 @@ class Session {
         std::string error;
         link = GameServerLink::open({}, folder, PB_TEST_DATA_DIR, error);
         EXPECT_NE(link, nullptr) << error;
-        run.emplace(folder, link->layerSettings(), "", -1, SandboxSetting{.storePrivatePem = link->storePrivatePem()});
+        run.emplace(folder, link->layerSettings(), "", -1,
+                    SandboxSetting{.storePrivatePem = link->storePrivatePem()});
         run->eng.setRenderer(engine::sdl::createOffscreenRenderer(360, 640));
     }
     // A clean exit: the pause saves and the exchange in flight ends.
     void Close() { ExchangePacing::PauseAndFinish(run->eng); }
 
-    void RunFor(double seconds) { ExchangePacing::RunGameTime(run->eng, *run->clock, run->eng.time().time + seconds); }
+    void RunFor(double seconds) {
+        ExchangePacing::RunGameTime(run->eng, *run->clock, run->eng.time().time + seconds);
+    }
     bool RunUntil(double seconds, const std::function<bool()>& done) {
         const double end = run->eng.time().time + seconds;
         while (!done()) {
@@ -221,7 +224,8 @@ TEST_F(ShopPlayTest, AnEventPackageSellsOnce) {
     game.RunFor(0.6);
     ASSERT_TRUE(Main::m_EventItemWindow->m_isVisible);
     game.Tap("PackBuyBtn");
-    ASSERT_TRUE(game.RunUntil(1, [&] { return game.Sheet().stage() == SandboxCheckoutSheet::Stage::Choosing; }));
+    ASSERT_TRUE(
+        game.RunUntil(1, [&] { return game.Sheet().stage() == SandboxCheckoutSheet::Stage::Choosing; }));
     game.RunFor(0.4);
     game.Tap("SandboxBuyBtn");
     ASSERT_TRUE(game.RunUntil(5, [] { return Main::m_EventShopResultWindow->m_isVisible; }));
@@ -243,7 +247,8 @@ TEST_F(ShopPlayTest, AnEventPackageSellsOnce) {
 
     // And so does the server, for an order made past the shop (another device of the player).
     Main::m_ShopManager->Billing()->Purchase({"pack_01", Main::m_UserData->m_ID, Main::m_UserData->m_ID});
-    ASSERT_TRUE(game.RunUntil(1, [&] { return game.Sheet().stage() == SandboxCheckoutSheet::Stage::Choosing; }));
+    ASSERT_TRUE(
+        game.RunUntil(1, [&] { return game.Sheet().stage() == SandboxCheckoutSheet::Stage::Choosing; }));
     game.RunFor(0.4);
     game.Tap("SandboxBuyBtn");
     ASSERT_TRUE(game.RunUntil(5, [&] { return !game.Messages().empty(); }));

@@ -11,6 +11,7 @@ struct AppOptions {
     double atSeconds = 3.0;
     int width = 450;  // window size (windowed) or output size (headless)
     int height = 800;
+    bool sizeGiven = false;  // --size was given: it wins over the remembered window size
     bool help = false;
     bool showFps = false;       // the frame-rate overlay
     std::string previewWindow;  // headless: open this registered window for the screenshot
@@ -19,6 +20,7 @@ struct AppOptions {
     std::string dataDir;        // the app data folder instead of the desktop's usual one (tests)
     std::string serverUrl;      // a remote game server instead of the embedded one
     std::string serverKeyFile;  // the 32-byte payload key shared with that server
+    std::string storeKeyFile;   // with a remote server: the sandbox store's private key (PEM)
     bool autoplay = false;      // headless: play a normal stage by itself (the soak run)
     double gameSeconds = 1800;  // autoplay: how much game time to play
     uint64_t seed = 1;          // autoplay: the battle's random seed

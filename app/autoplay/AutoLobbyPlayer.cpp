@@ -70,11 +70,13 @@ bool AutoLobbyPlayer::WantsLobby(double now) const {
 }
 
 bool AutoLobbyPlayer::PlayFromLobby(int64_t frame) {
+    if (shop_.Act()) return true;
     if (weaponGrowth_ && weapons_.Act(static_cast<double>(frame) / Main::kFrameRate)) return true;
     const BossStageTable* target = WantsSpecialBoss() ? TargetBossStage() : nullptr;
     if (target && ChooseSpecialBoss(*target)) return true;
     if (Main::m_BossStageListWindow) Main::m_BossStageListWindow->CloseWindow();
     if (Main::m_BossStageInfoWindow) Main::m_BossStageInfoWindow->CloseWindow();
+    shop_.LeftLobby();
     Main::m_LobbyWindow->ClickEnterStage();
     return true;
 }
@@ -87,6 +89,7 @@ bool AutoLobbyPlayer::ChooseSpecialBoss(const BossStageTable& target) {
     if (!detail || !list) return false;
     if (detail->m_isVisible) {
         ++specialEntered_;
+        shop_.LeftLobby();
         detail->ClickEnter();
         return true;
     }

@@ -1,5 +1,9 @@
 #include "app/scene/SceneBuilder.h"
 
+#include "app/sandbox/SandboxAdPanel.h"
+#include "app/sandbox/SandboxCheckoutSheet.h"
+#include "app/sandbox/SandboxPreview.h"
+#include "app/sandbox/SandboxServices.h"
 #include "app/scene/StageShortcut.h"
 #include "app/scene/StartupSplash.h"
 #include "engine/app/Engine.h"
@@ -25,8 +29,17 @@
 #include "game/core/OptionWindow.h"
 #include "game/core/WindowRegistry.h"
 #include "game/economy/CounterPreview.h"
+#include "game/economy/EventItemWindow.h"
+#include "game/economy/EventShopResultWindow.h"
+#include "game/economy/EventShopWindow.h"
+#include "game/economy/GotchaResultWindow.h"
+#include "game/economy/GotchaShopWindow.h"
+#include "game/economy/GotchaWindow.h"
 #include "game/economy/JewelWindow.h"
 #include "game/economy/PointWindow.h"
+#include "game/economy/RewardPointWindow.h"
+#include "game/economy/RubyShopWindow.h"
+#include "game/economy/ShopPreview.h"
 #include "game/growth/ChangeWeaponWindow.h"
 #include "game/growth/DestoryWeaponResultWindow.h"
 #include "game/growth/DestroyInvenWindow.h"
@@ -42,12 +55,17 @@
 #include "game/growth/WeaponUpgradeWindow.h"
 #include "game/lobby/BossStageInfoWindow.h"
 #include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/InfinityDungeon2RankingWindow.h"
+#include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyPreview.h"
 #include "game/lobby/LobbyWindow.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/lobby/MainMenuPreview.h"
 #include "game/lobby/MainMenuWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
+#include "game/lobby/QuestWindow.h"
+#include "game/lobby/SocialPreview.h"
 #include "game/lobby/StageListPreview.h"
 #include "game/lobby/StoryListWindow.h"
 #include "game/profile/UserData.h"
@@ -63,6 +81,14 @@ void openForPreview(engine::GameObject& root) {
     if (auto* window = root.getComponent<Window>()) window->OpenWindow();
 }
 
+// A shop screen's preview over the lobby, as a player meets it (the lobby is absent when a test
+// builds the window alone).
+template <void (*Show)(engine::GameObject&)>
+void previewOverLobby(engine::GameObject& root) {
+    if (Main::m_LobbyWindow) LobbyPreview::ShowLobby(Main::m_LobbyWindow->gameObject());
+    Show(root);
+}
+
 void previewMessageBox(engine::GameObject& root) {
     if (auto* box = root.getComponent<MessageBoxManager>()) box->MsgAddExitGame();
 }
@@ -73,7 +99,8 @@ void buildManagers(engine::Engine& engine, int language) {
     GameTableManager::Build(managers);
     TutorialManager::Build(managers);  // the table manager's load reads its show-state file
     Main::Register(Main::m_UserData, managers.createChild("UserData").addComponent<UserData>());
-    if (language >= 0 && language <= 5) Main::m_UserData->m_SelectedLanguageIndex = language;
+    if (language >= 0 && language <= 5)
+        Main::m_UserData->m_SelectedLanguageIndex = Main::m_UserData->m_LanguageOverride = language;
     CoreManagers::Build(managers);
     BattleStats::Build(managers);
     Main::Register(Main::m_StageManager, managers.createChild("StageManager").addComponent<StageManager>());
@@ -111,6 +138,12 @@ void SceneBuilder::RegisterWindows() {
     WindowRegistry::add(
         {"DestoryWeaponResultWindow", &DestoryWeaponResultWindow::Build, &GrowthPreview::ShowDestroyConfirm});
     WindowRegistry::add({"ItemInfoWindow", &ItemInfoWindow::Build, &GrowthPreview::ShowItemInfo});
+    WindowRegistry::add({"InfinityDungeonRankingWindow", &InfinityDungeonRankingWindow::Build,
+                         &SocialPreview::ShowTimeAttackRanking});
+    WindowRegistry::add({"InfinityDungeon2RankingWindow", &InfinityDungeon2RankingWindow::Build,
+                         &SocialPreview::ShowInfinityRanking});
+    WindowRegistry::add({"MailBoxWindow", &MailBoxWindow::Build, &SocialPreview::ShowMailBox});
+    WindowRegistry::add({"QuestWindow", &QuestWindow::Build, &SocialPreview::ShowQuests});
     WindowRegistry::add({"MainMenuWindow", &MainMenuWindow::Build, &MainMenuPreview::Show});
     WindowRegistry::add({"PointWindow", &PointWindow::Build, &CounterPreview::ShowPoints});
     WindowRegistry::add({"JewelWindow", &JewelWindow::Build, &CounterPreview::ShowJewels});
@@ -126,8 +159,28 @@ void SceneBuilder::RegisterWindows() {
                          &openForPreview<SpecialBossGameOverWindow>});
     WindowRegistry::add({"TalkWindowManager", &TalkWindowManager::Build,
                          [](engine::GameObject& r) { TalkWindowPreview::Show(r); }});
+    WindowRegistry::add(
+        {"RewardPointWindow", &RewardPointWindow::Build, &previewOverLobby<&ShopPreview::ShowRewardPoint>});
+    WindowRegistry::add(
+        {"GotchaShopWindow", &GotchaShopWindow::Build, &previewOverLobby<&ShopPreview::ShowGotchaShop>});
+    WindowRegistry::add(
+        {"RubyShopWindow", &RubyShopWindow::Build, &previewOverLobby<&ShopPreview::ShowRubyShop>});
+    WindowRegistry::add(
+        {"EventShopWindow", &EventShopWindow::Build, &previewOverLobby<&ShopPreview::ShowEventShop>});
+    WindowRegistry::add(
+        {"GotchaWindow", &GotchaWindow::Build, &previewOverLobby<&ShopPreview::ShowGotchaWindow>});
+    WindowRegistry::add(
+        {"EventItemWindow", &EventItemWindow::Build, &previewOverLobby<&ShopPreview::ShowEventItem>});
+    WindowRegistry::add({"EventShopResultWindow", &EventShopResultWindow::Build,
+                         &previewOverLobby<&ShopPreview::ShowEventShopResult>});
+    WindowRegistry::add({"GotchaResultWindow", &GotchaResultWindow::Build,
+                         &previewOverLobby<&ShopPreview::ShowGotchaResult>});
     WindowRegistry::add({"LoadingWindow", &LoadingWindow::Build, &openForPreview<LoadingWindow>});
     WindowRegistry::add({"MessageBox", &MessageBoxManager::Build, &previewMessageBox});
+    // The desktop's store sheet and advertisement player: the platform's screens over the game.
+    WindowRegistry::add(
+        {"SandboxCheckoutSheet", &SandboxCheckoutSheet::Build, &SandboxPreview::ShowCheckout});
+    WindowRegistry::add({"SandboxAdPanel", &SandboxAdPanel::Build, &SandboxPreview::ShowAdvertisement});
 }
 
 engine::GameObject& SceneBuilder::BuildUiRoot(engine::Engine& engine) {
@@ -147,6 +200,8 @@ engine::GameObject& SceneBuilder::BuildScene(engine::Engine& engine, const Scene
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();
     // Its loading panel covers every window while a request is in flight.
     if (!options.server.server.empty()) PHPServerLayer::Build(uiRoot, options.server);
+    SandboxServices::Install(engine.scene().root().createChild("Services"), uiRoot,
+                             engine.platform().persistentDataPath(), options.sandbox);
     if (options.showFps) FPSSHOW::Build(uiRoot);
     if (std::optional<StageType> stage = StageShortcut::Parse(options.stage))
         StageShortcut::Build(engine.scene().root(), *stage);

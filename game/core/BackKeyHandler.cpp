@@ -12,6 +12,13 @@
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
+#include "game/economy/EventShopResultWindow.h"
+#include "game/economy/EventShopWindow.h"
+#include "game/economy/GotchaResultWindow.h"
+#include "game/economy/GotchaShopWindow.h"
+#include "game/economy/GotchaWindow.h"
+#include "game/economy/RewardPointWindow.h"
+#include "game/economy/RubyShopWindow.h"
 #include "game/growth/ChangeWeaponWindow.h"
 #include "game/growth/DestoryWeaponResultWindow.h"
 #include "game/growth/DestroyInvenWindow.h"
@@ -23,9 +30,13 @@
 #include "game/growth/WeaponUpgradeResultWindow.h"
 #include "game/growth/WeaponUpgradeWindow.h"
 #include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/InfinityDungeon2RankingWindow.h"
+#include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyWindow.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
+#include "game/lobby/QuestWindow.h"
 #include "game/lobby/StoryListWindow.h"
 
 namespace {
@@ -58,13 +69,13 @@ std::vector<Rule> buildRules() {
         later("m_EventWindow"),
         closes("m_NormalStageListWindow", Main::m_NormalStageListWindow),
         closes("m_BossStageListWindow", Main::m_BossStageListWindow),
-        later("m_RewardPointWindow"),
-        later("m_InfinityDungeonRankingWindow"),
-        later("m_InfinityDungeon2RankingWindow"),
+        closes("m_RewardPointWindow", Main::m_RewardPointWindow),
+        closes("m_InfinityDungeonRankingWindow", Main::m_InfinityDungeonRankingWindow),
+        closes("m_InfinityDungeon2RankingWindow", Main::m_InfinityDungeon2RankingWindow),
         later("m_ChangeCardWindow"),
         closes("m_ChangeWeaponWindow", Main::m_ChangeWeaponWindow),
-        later("m_MailBoxWindow"),
-        later("m_QuestWindow"),
+        closes("m_MailBoxWindow", Main::m_MailBoxWindow),
+        closes("m_QuestWindow", Main::m_QuestWindow),
         closes("m_StoryListWindow", Main::m_StoryListWindow),
         blocks("m_BossStageRewardWindow", Main::m_BossStageRewardWindow),
         blocks("m_NormalStageClearWindow", Main::m_NormalStageClearWindow),
@@ -76,12 +87,12 @@ std::vector<Rule> buildRules() {
         later("m_SendMessageWindow"),
         later("m_FriendCodeWindow"),
         later("m_FaceBookEventWindow"),
-        later("m_GotchaResultWindow"),
-        later("m_GotchaWindow"),
-        later("m_GotchaShopWindow"),
-        later("m_EventShopResultWindow"),
-        later("m_EventShopWindow"),
-        later("m_RubyShopWindow"),
+        closes("m_GotchaResultWindow", Main::m_GotchaResultWindow),
+        closes("m_GotchaWindow", Main::m_GotchaWindow),
+        closes("m_GotchaShopWindow", Main::m_GotchaShopWindow),
+        closes("m_EventShopResultWindow", Main::m_EventShopResultWindow),
+        closes("m_EventShopWindow", Main::m_EventShopWindow),
+        closes("m_RubyShopWindow", Main::m_RubyShopWindow),
         closes("m_ItemInfoWindow", Main::m_ItemInfoWindow),
         closes("m_ItemInvenWindow", Main::m_ItemInvenWindow),
         closes("m_WeaponUpgradeResultWindow", Main::m_WeaponUpgradeResultWindow),

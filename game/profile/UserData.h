@@ -49,8 +49,6 @@ class UserData : public RegisteredComponent {
     static constexpr int kCharInfoFields = 26;
     static constexpr int kCharInfoRequiredFields = 15;
     static constexpr size_t kMaxStateTextLength = 1 << 20;
-    // While the game runs, reward points accrue every this many seconds of frame time.
-    static constexpr float kRewardPointInterval = 3.f;
 
     // Start values; the language index follows the current engine's system language (English when no
     // engine is running).
@@ -147,6 +145,9 @@ class UserData : public RegisteredComponent {
     std::string m_SecurityCode;
     int32_t iLoginKey = -1;
     int32_t m_SelectedLanguageIndex = 1;
+    // A language given on the command line (0-5; -1 none): it wins over the saved profile's, so a
+    // preview shows the language asked for.
+    int32_t m_LanguageOverride = -1;
     bool m_isLoginEnd = false;
     std::string LimitEnterBundleVersion;
 
@@ -188,13 +189,6 @@ class UserData : public RegisteredComponent {
     // when it is removed from the inventory.
     std::vector<std::shared_ptr<WeaponData>> m_WeaponInven;
     engine::Label* m_NickNameLabel = nullptr;
-    // Frame time left until the next accrual of reward points (AddRewardPoint) while the game runs.
-    float m_fRewardPointTime = kRewardPointInterval;
-
-  protected:
-    // After the login, every kRewardPointInterval of frame time: AddRewardPoint, so playing time
-    // earns reward points as time away does (the pause stamps the time, the resume credits it).
-    void Update() override;
 
   private:
     int32_t CharacterLevel() const;

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <optional>
 
-#include "app/server/OwnerOnlyFiles.h"
 #include "app/server/ServerKeys.h"
 #include "engine/core/Log.h"
 #include "server/api/RequestHandler.h"
 #include "server/core/GameService.h"
+#include "server/core/OwnerOnlyFiles.h"
 #include "server/core/RankingRewardWorker.h"
 #include "server/http/GameHttpServer.h"
 #include "server/storage/SqliteStorage.h"

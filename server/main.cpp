@@ -10,6 +10,7 @@
 
 #include "server/api/RequestHandler.h"
 #include "server/core/GameService.h"
+#include "server/core/NicknameKeys.h"
 #include "server/core/PayloadKeyFile.h"
 #include "server/core/RankingRewardWorker.h"
 #include "server/core/ServerFiles.h"
@@ -120,6 +121,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     Storage& storage = *opened.storage;
+    try {
+        NicknameKeys::upgrade(storage);
+    } catch (const StorageError& failure) {
+        ServerLog::error(failure.what());
+        return 1;
+    }
     GameService service(ServiceContext{storage, files->tables, options->settings, wallClock});
     service.context().shop = files->shop;
     service.context().badWords = files->badWords;

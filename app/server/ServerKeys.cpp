@@ -9,9 +9,13 @@
 
 namespace {
 
+// The game's own folder (0700) keeps other users away from its key; the standalone server's stricter
+// check of the file's own mode is not applied here.
 std::optional<std::string> loadPayloadKey(const std::string& path, std::string& error) {
-    bool created = false;
-    return PayloadKeyFile::readOrCreate(path, created, error);
+    if (!OwnerOnlyFiles::exists(path) &&
+        !OwnerOnlyFiles::createExclusive(path, PayloadKeyFile::make(), error) && !error.empty())
+        return std::nullopt;
+    return ServerOptions::readKey(path, error);
 }
 
 bool createPair(const std::string& privatePath, const std::string& publicPath, std::string& error) {

@@ -25,6 +25,10 @@ struct SandboxPurchase {
     int purchaseState = 0;          // 0 purchased, 1 cancelled, 2 refunded
     std::string developerPayload;
     std::string purchaseToken;
+    // The buyer: the game's user id of the account that bought, which the game hands the store with
+    // the purchase (as a real store's obfuscated account id). The game server credits the purchase to
+    // this account only.
+    std::string obfuscatedAccountId;
 };
 
 // The signed form the store hands to the app: the JSON text and its Base64 signature.
@@ -42,7 +46,8 @@ class SandboxStoreSigner {
     SandboxStoreSigner& operator=(const SandboxStoreSigner&) = delete;
 
     // The purchase's JSON text, members in the store's order (orderId, packageName, productId,
-    // purchaseTime, purchaseState, developerPayload, purchaseToken).
+    // purchaseTime, purchaseState, developerPayload, purchaseToken, and obfuscatedAccountId when the
+    // purchase names its buyer).
     static std::string originalJson(const SandboxPurchase& purchase);
 
     // The JSON text and its RSA-SHA256 signature (PKCS#1 v1.5), Base64.

@@ -131,6 +131,26 @@ const Setting kSettings[] = {
      [](const std::string& v, ServerOptions& o) {
          return storeCount(v, 0, 1000000, o.http.maxConnectionsPerAddress);
      }},
+    {"key-failure-budget",
+     [](const std::string& v, ServerOptions& o) {
+         return storeInt(v, 1, 1000, o.settings.keyFailureBudget);
+     }},
+    {"session-idle-timeout",
+     [](const std::string& v, ServerOptions& o) {
+         return store(parseSeconds(v, 60, 365 * 86400.0), o.settings.keyIdleSeconds);
+     }},
+    {"account-creations-per-hour",
+     [](const std::string& v, ServerOptions& o) {
+         return storeInt(v, 1, 1000000, o.settings.accountCreationsPerHour);
+     }},
+    {"recommend-min-cleared-stages",
+     [](const std::string& v, ServerOptions& o) {
+         return storeInt(v, 0, 100000, o.settings.recommendMinClearedStage);
+     }},
+    {"recommend-owner-cap",
+     [](const std::string& v, ServerOptions& o) {
+         return storeInt(v, 0, 1000000, o.settings.recommendOwnerCap);
+     }},
 };
 
 const Setting* findSetting(const std::string& name) {
@@ -214,7 +234,9 @@ const char* ServerOptions::usage() {
            "                  [--min-version 2.2] [--day-offset-hours 9] [--min-clear-time 0.03]\n"
            "                  [--ranking-reward-interval 60] [--threads N] [--request-deadline 10]\n"
            "                  [--idle-timeout 5] [--max-connections 15000]\n"
-           "                  [--max-connections-per-address 64]\n"
+           "                  [--max-connections-per-address 64] [--key-failure-budget 20]\n"
+           "                  [--session-idle-timeout 86400] [--account-creations-per-hour 30]\n"
+           "                  [--recommend-min-cleared-stages 5] [--recommend-owner-cap 20]\n"
            "FILE of --config holds the same settings as \"name = value\" lines; the command line wins.\n"
            "Without --key-file (or PB_PAYLOAD_KEY_FILE) the key is payload.key beside the SQLite\n"
            "database, made owner-only on the first start. See docs/protocol.md for every setting.\n";

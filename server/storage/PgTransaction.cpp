@@ -22,6 +22,7 @@ Account readAccount(const pqxx::row& row) {
     account.banned = row[8].as<bool>();
     account.banReason = row[9].as<std::string>();
     account.hackBanUntil = row[10].as<double>();
+    account.keyUsedAt = row[11].as<double>();
     return account;
 }
 
@@ -71,8 +72,27 @@ int64_t PgTransaction::createAccount(const Account& a) {
     return id[0].as<int64_t>();
 }
 
-void PgTransaction::setLoginKey(int64_t rowId, int32_t loginKey) {
-    tx_.exec_params("UPDATE accounts SET login_key = $1 WHERE id = $2", loginKey, rowId);
+void PgTransaction::setLoginKey(int64_t rowId, int32_t loginKey, double at) {
+    tx_.exec_params("UPDATE accounts SET login_key = $1, key_failures = 0, key_used_at = $2 WHERE id = $3",
+                    loginKey, at, rowId);
+}
+
+void PgTransaction::markLoginKeyUsed(int64_t rowId, double at) {
+    tx_.exec_params("UPDATE accounts SET key_used_at = $1 WHERE id = $2", at, rowId);
+}
+
+int PgTransaction::addKeyFailures(int64_t rowId, int32_t loginKey, int failures) {
+    pqxx::result rows = tx_.exec_params(
+        "UPDATE accounts SET key_failures = key_failures + $1 WHERE id = $2 AND login_key = $3 "
+        "RETURNING key_failures",
+        failures, rowId, loginKey);
+    return rows.empty() ? 0 : rows[0][0].as<int>();
+}
+
+bool PgTransaction::revokeLoginKey(int64_t rowId, int32_t loginKey) {
+    return tx_.exec_params("UPDATE accounts SET login_key = -1 WHERE id = $1 AND login_key = $2", rowId,
+                           loginKey)
+               .affected_rows() == 1;
 }
 
 void PgTransaction::setBan(int64_t rowId, bool banned, const std::string& reason) {

@@ -23,6 +23,7 @@ Account readAccount(const SqliteStatement& row) {
     account.banned = row.int64At(8) != 0;
     account.banReason = row.textAt(9);
     account.hackBanUntil = row.doubleAt(10);
+    account.keyUsedAt = row.doubleAt(11);
     return account;
 }
 
@@ -72,11 +73,36 @@ int64_t SqliteTransaction::createAccount(const Account& a) {
     return sqlite3_last_insert_rowid(db_);
 }
 
-void SqliteTransaction::setLoginKey(int64_t rowId, int32_t loginKey) {
-    SqliteStatement(db_, "UPDATE accounts SET login_key = ? WHERE id = ?")
+void SqliteTransaction::setLoginKey(int64_t rowId, int32_t loginKey, double at) {
+    SqliteStatement(db_, "UPDATE accounts SET login_key = ?, key_failures = 0, key_used_at = ? WHERE id = ?")
         .bind(1, int64_t{loginKey})
-        .bind(2, rowId)
+        .bind(2, at)
+        .bind(3, rowId)
         .run();
+}
+
+void SqliteTransaction::markLoginKeyUsed(int64_t rowId, double at) {
+    SqliteStatement(db_, "UPDATE accounts SET key_used_at = ? WHERE id = ?").bind(1, at).bind(2, rowId).run();
+}
+
+int SqliteTransaction::addKeyFailures(int64_t rowId, int32_t loginKey, int failures) {
+    SqliteStatement update(
+        db_,
+        "UPDATE accounts SET key_failures = key_failures + ? WHERE id = ? AND login_key = ? "
+        "RETURNING key_failures");
+    update.bind(1, int64_t{failures}).bind(2, rowId).bind(3, int64_t{loginKey});
+    int count = update.step() ? static_cast<int>(update.int64At(0)) : 0;
+    while (update.step()) {
+    }
+    return count;
+}
+
+bool SqliteTransaction::revokeLoginKey(int64_t rowId, int32_t loginKey) {
+    SqliteStatement(db_, "UPDATE accounts SET login_key = -1 WHERE id = ? AND login_key = ?")
+        .bind(1, rowId)
+        .bind(2, int64_t{loginKey})
+        .run();
+    return sqlite3_changes(db_) == 1;
 }
 
 void SqliteTransaction::setBan(int64_t rowId, bool banned, const std::string& reason) {

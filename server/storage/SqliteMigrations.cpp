@@ -121,6 +121,12 @@ CREATE INDEX recommendations_by_recommended ON recommendations (recommended_id, 
 ALTER TABLE nickname_claims ADD COLUMN key_version INTEGER NOT NULL DEFAULT 1;
 CREATE INDEX nickname_claims_by_version ON nickname_claims (key_version);
 )sql"},
+        // The account's profile version counter (one statement numbers a save), set to its newest.
+        {4, R"sql(
+ALTER TABLE accounts ADD COLUMN profile_version BIGINT NOT NULL DEFAULT 0;
+UPDATE accounts SET profile_version =
+    COALESCE((SELECT MAX(version) FROM profile_versions WHERE profile_versions.account_id = accounts.id), 0);
+)sql"},
     };
     return migrations;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "server/storage/SqliteStatement.h"
+#include "server/storage/StorageError.h"
 #include "server/storage/StorageSql.h"
 
 namespace {
@@ -132,19 +133,24 @@ std::optional<ProfileStrings> SqliteTransaction::latestProfile(int64_t rowId) {
 
 void SqliteTransaction::saveProfile(int64_t rowId, const ProfileStrings& p, double savedAt,
                                     int keepVersions) {
+    // The account's version counter numbers the versions, as on PostgreSQL (the one writer orders
+    // the saves here).
+    SqliteStatement next(db_,
+                         "UPDATE accounts SET profile_version = profile_version + 1 WHERE id = ? "
+                         "RETURNING profile_version");
+    if (!next.bind(1, rowId).step()) throw StorageError("no account to save a profile for");
+    const int64_t version = next.int64At(0);
+    while (next.step()) {
+    }
     SqliteStatement insert(db_, std::string("INSERT INTO profile_versions (account_id, version, saved_at, ") +
-                                    kProfileColumns +
-                                    ") SELECT ?, COALESCE(MAX(version), 0) + 1, ?, ?, ?, ?, ?, ?, ?, ?, ? "
-                                    "FROM profile_versions WHERE account_id = ?");
-    insert.bind(1, rowId).bind(2, savedAt);
+                                    kProfileColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, rowId).bind(2, version).bind(3, savedAt);
     const std::string* texts[] = {&p.charInfo,   &p.petRank,     &p.petCard,    &p.itemCount,
                                   &p.weaponDeck, &p.weaponInven, &p.questValue, &p.questGetValue};
-    for (int i = 0; i < 8; ++i) insert.bind(3 + i, *texts[i]);
-    insert.bind(11, rowId).run();
-    SqliteStatement prune(db_,
-                          "DELETE FROM profile_versions WHERE account_id = ? AND version <= "
-                          "(SELECT MAX(version) FROM profile_versions WHERE account_id = ?) - ?");
-    prune.bind(1, rowId).bind(2, rowId).bind(3, int64_t{keepVersions}).run();
+    for (int i = 0; i < 8; ++i) insert.bind(4 + i, *texts[i]);
+    insert.run();
+    SqliteStatement prune(db_, "DELETE FROM profile_versions WHERE account_id = ? AND version <= ?");
+    prune.bind(1, rowId).bind(2, version - keepVersions).run();
 }
 
 std::vector<ProfileVersion> SqliteTransaction::profileVersions(int64_t rowId) {

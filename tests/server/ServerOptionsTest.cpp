@@ -1,5 +1,6 @@
 // The gameserver command line and its key file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -74,7 +75,9 @@ TEST(ServerOptions, WithoutAKeyFileTheKeyLivesBesideTheDatabase) {
 }
 
 TEST(ServerOptions, ASettingsFileHoldsTheSettingsAndTheCommandLineWins) {
-    const std::string path = ::testing::TempDir() + "gameserver_settings_test.conf";
+    // The suite runs twice at once under ctest (once on the twice-running storage): a file of its own.
+    const std::string path =
+        ::testing::TempDir() + "gameserver_settings_test." + std::to_string(getpid()) + ".conf";
     std::ofstream(path) << "# the test server\n"
                            "listen = 0.0.0.0:9100\n"
                            "db = postgresql://game@db/game?sslmode=require   # the shared database\n"
@@ -112,7 +115,7 @@ TEST(ServerOptions, ASettingsFileHoldsTheSettingsAndTheCommandLineWins) {
 }
 
 TEST(ServerOptions, KeyFileHoldsExactly32Bytes) {
-    const std::string path = ::testing::TempDir() + "server_key_test";
+    const std::string path = ::testing::TempDir() + "server_key_test." + std::to_string(getpid());
     struct Case {
         std::string content;
         bool ok;

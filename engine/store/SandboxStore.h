@@ -26,9 +26,9 @@ struct SandboxPurchase {
     std::string developerPayload;
     std::string purchaseToken;
     // The buyer: the game's user id of the account that bought, which the game hands the store with
-    // the purchase (as a real store's obfuscated account id). The game server credits the purchase to
-    // this account only.
-    std::string obfuscatedAccountId;
+    // the purchase (as a real store's obfuscated account id); left out of the JSON when empty. The
+    // game server credits a purchase that names its buyer to that account only.
+    std::string obfuscatedAccountId{};
 };
 
 // The signed form the store hands to the app: the JSON text and its Base64 signature.
@@ -46,8 +46,7 @@ class SandboxStoreSigner {
     SandboxStoreSigner& operator=(const SandboxStoreSigner&) = delete;
 
     // The purchase's JSON text, members in the store's order (orderId, packageName, productId,
-    // purchaseTime, purchaseState, developerPayload, purchaseToken, and obfuscatedAccountId when the
-    // purchase names its buyer).
+    // purchaseTime, purchaseState, developerPayload, purchaseToken, then obfuscatedAccountId when set).
     static std::string originalJson(const SandboxPurchase& purchase);
 
     // The JSON text and its RSA-SHA256 signature (PKCS#1 v1.5), Base64.

@@ -252,6 +252,7 @@ TEST_F(ShopPlayTest, AnEventPackageSellsOnce) {
     EXPECT_EQ(pack->m_BuyCnt, 1);
     EXPECT_EQ(game.Jewels(), pack->getvalue);
     EXPECT_EQ(Main::m_GameTableManager->Find_PET_Table(pack->gettype)->m_HaveCardCnt, 1);
+    EXPECT_TRUE(first->m_PurchasedObj->activeSelf()) << "the row shows the package as bought";
     game.Tap("PackOkBtn");
     game.RunFor(0.6);
 

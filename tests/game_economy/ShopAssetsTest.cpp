@@ -21,7 +21,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 TEST(ShopAssets, EveryShopRowNamesAPictureThatExists) {
-    auto rows = GameTableManager::ParseTable<ShopTable>("SHT", ReadFile(std::string(PB_TEST_DATA_DIR) + "/GameTable/SHT"));
+    auto rows = GameTableManager::ParseTable<ShopTable>(
+        "SHT", ReadFile(std::string(PB_TEST_DATA_DIR) + "/GameTable/SHT"));
     ASSERT_GT(rows.size(), 0u);
     engine::Resources resources(PB_TEST_DATA_DIR, PB_TEST_ASSET_DIR);
     for (const auto& row : rows)
@@ -31,7 +32,9 @@ TEST(ShopAssets, EveryShopRowNamesAPictureThatExists) {
 
 TEST(ShopAssets, InCodeCaptionsAreTheShippedNumberedTexts) {
     ErrorList::Clear();
-    ASSERT_GT(ErrorList::LoadFromText(ReadFile(std::string(PB_TEST_DATA_DIR) + "/GameTable/ErrorList"), "shipped"), 0u);
+    ASSERT_GT(
+        ErrorList::LoadFromText(ReadFile(std::string(PB_TEST_DATA_DIR) + "/GameTable/ErrorList"), "shipped"),
+        0u);
     int checked = 0;
     for (const ErrorListStruct& entry : ErrorList::m_ErrorList) {
         const Caption* caption = ShopCaptions::Find(entry.m_Index);

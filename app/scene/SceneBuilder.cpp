@@ -27,6 +27,13 @@
 #include "game/economy/CounterPreview.h"
 #include "game/economy/JewelWindow.h"
 #include "game/economy/PointWindow.h"
+#include "game/growth/ChangeCardWindow.h"
+#include "game/growth/GrowthPreview.h"
+#include "game/growth/MyCharInfoWindow.h"
+#include "game/growth/PetInfoWindow.h"
+#include "game/growth/PetListWindow.h"
+#include "game/growth/PetPassiveFirstShowWindow.h"
+#include "game/growth/SkillInfoWindow.h"
 #include "game/lobby/BossStageInfoWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
@@ -82,6 +89,13 @@ void SceneBuilder::RegisterWindows() {
     WindowRegistry::add(
         {"BossStageInfoWindow", &BossStageInfoWindow::Build, &StageListPreview::ShowBossStageInfo});
     WindowRegistry::add({"StoryListWindow", &StoryListWindow::Build, &StageListPreview::ShowStoryList});
+    WindowRegistry::add({"MyCharInfoWindow", &MyCharInfoWindow::Build, &GrowthPreview::ShowCharInfo});
+    WindowRegistry::add({"SkillInfoWindow", &SkillInfoWindow::Build, &GrowthPreview::ShowSkillInfo});
+    WindowRegistry::add({"PetListWindow", &PetListWindow::Build, &GrowthPreview::ShowPetList});
+    WindowRegistry::add({"ChangeCardWindow", &ChangeCardWindow::Build, &GrowthPreview::ShowChangeCard});
+    WindowRegistry::add({"PetInfoWindow", &PetInfoWindow::Build, &GrowthPreview::ShowPetInfo});
+    WindowRegistry::add(
+        {"PetPassiveFirstShowWindow", &PetPassiveFirstShowWindow::Build, &GrowthPreview::ShowPassiveReveal});
     WindowRegistry::add({"MainMenuWindow", &MainMenuWindow::Build, &MainMenuPreview::Show});
     WindowRegistry::add({"PointWindow", &PointWindow::Build, &CounterPreview::ShowPoints});
     WindowRegistry::add({"JewelWindow", &JewelWindow::Build, &CounterPreview::ShowJewels});

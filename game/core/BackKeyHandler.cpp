@@ -7,6 +7,11 @@
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
+#include "game/growth/ChangeCardWindow.h"
+#include "game/growth/MyCharInfoWindow.h"
+#include "game/growth/PetInfoWindow.h"
+#include "game/growth/PetPassiveFirstShowWindow.h"
+#include "game/growth/SkillInfoWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyWindow.h"
@@ -46,7 +51,7 @@ std::vector<Rule> buildRules() {
         later("m_RewardPointWindow"),
         later("m_InfinityDungeonRankingWindow"),
         later("m_InfinityDungeon2RankingWindow"),
-        later("m_ChangeCardWindow"),
+        closes("m_ChangeCardWindow", Main::m_ChangeCardWindow),
         later("m_ChangeWeaponWindow"),
         later("m_MailBoxWindow"),
         later("m_QuestWindow"),
@@ -74,10 +79,11 @@ std::vector<Rule> buildRules() {
         later("m_WeaponUpgradeWindow"),
         later("m_WeaponSettingWindow"),
         later("m_WeaponInvenWindow"),
-        later("m_SkillInfoWindow"),
-        later("m_MyCharInfoWindow"),
-        later("m_PetPassiveFirstShowWindow"),
-        later("m_PetInfoWindow"),
+        closes("m_SkillInfoWindow", Main::m_SkillInfoWindow),
+        closes("m_MyCharInfoWindow", Main::m_MyCharInfoWindow),
+        blocks("m_PetPassiveFirstShowWindow", Main::m_PetPassiveFirstShowWindow),
+        // Refused while a summon or a rank-up runs: the key then does nothing.
+        closes("m_PetInfoWindow", Main::m_PetInfoWindow),
         closes("m_IntroWindow", Main::m_IntroWindow),
         closes("m_OptionWindow", Main::m_OptionWindow),
         later("m_DestoryWeaponResultWindow"),

@@ -1,12 +1,29 @@
 #include "game/growth/CharExpPurchase.h"
 
-#include "game/battle/MyStat.h"
-#include "game/profile/UserData.h"
+#include <algorithm>
 
-int64_t CharExpPurchase::BuyStep(UserData& user, const MyStat& stat) {
-    int64_t step = stat.GetCurLevelMaxExpValue(user.m_CurExp) / 100;
+#include "game/battle/MyStat.h"
+#include "game/core/Main.h"
+#include "game/profile/UserData.h"
+#include "game/tables/GameTableManager.h"
+
+bool CharExpPurchase::IsOnLastLevel(int64_t exp, const MyStat& stat) {
+    const GameTableManager* tables = Main::m_GameTableManager;
+    if (!tables || tables->m_LVT.empty() || !tables->m_LVT.back()) return false;
+    return stat.GetLevel(exp) >= tables->m_LVT.back()->m_iLevel;
+}
+
+int64_t CharExpPurchase::Step(const UserData& user, const MyStat& stat) {
+    const int64_t exp = user.m_CurExp;
+    int64_t step = stat.GetCurLevelMaxExpValue(exp) / 100;
     const int64_t points = user.m_Point;
     if (points < step) step = points;
+    if (IsOnLastLevel(exp, stat)) step = std::min(step, MissingForNextLevel(user, stat));
+    return step > 0 ? step : 0;
+}
+
+int64_t CharExpPurchase::BuyStep(UserData& user, const MyStat& stat) {
+    const int64_t step = Step(user, stat);
     if (step <= 0) return 0;
     user.AddPoint(-step);
     user.m_CurExp = user.m_CurExp + step;

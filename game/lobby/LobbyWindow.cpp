@@ -17,6 +17,7 @@
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/economy/AdCooldown.h"
+#include "game/growth/ChangeCardWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
@@ -161,7 +162,7 @@ void LobbyWindow::ClickMailBox() {
 }
 
 void LobbyWindow::ClickChangePetBtn() {
-    // Main::m_ChangeCardWindow->OpenWindow() once the card change window exists.
+    if (Main::m_ChangeCardWindow) Main::m_ChangeCardWindow->OpenWindow();
 }
 
 void LobbyWindow::ClickChangeWeaponBtn() {

@@ -10,7 +10,13 @@
 #include "game/core/LanguageSelectWindow.h"
 #include "game/core/Main.h"
 #include "game/core/OptionWindow.h"
+#include "game/growth/ChangeCardWindow.h"
 #include "game/growth/CharExpPurchase.h"
+#include "game/growth/MyCharInfoWindow.h"
+#include "game/growth/PetInfoWindow.h"
+#include "game/growth/PetListWindow.h"
+#include "game/growth/PetPassiveFirstShowWindow.h"
+#include "game/growth/SkillInfoWindow.h"
 #include "game/profile/UserData.h"
 #include "game/profile/WeaponData.h"
 #include "game/tables/GameTableManager.h"
@@ -50,11 +56,11 @@ void MainMenuWindow::CloseWindow() {
 }
 
 void MainMenuWindow::HideAllWindow() {
-    // Main::m_MyCharInfoWindow->CloseWindow() once the character window exists.
-    // Main::m_SkillInfoWindow->CloseWindow() once the skill window exists.
-    // Main::m_PetListWindow->CloseWindow() once the pet list exists.
-    // Main::m_PetInfoWindow->CloseWindow() once the pet window exists.
-    // Main::m_PetPassiveFirstShowWindow->CloseWindow() once the passive reveal exists.
+    if (Main::m_MyCharInfoWindow) Main::m_MyCharInfoWindow->CloseWindow();
+    if (Main::m_SkillInfoWindow) Main::m_SkillInfoWindow->CloseWindow();
+    if (Main::m_PetListWindow) Main::m_PetListWindow->CloseWindow();
+    if (Main::m_PetInfoWindow) Main::m_PetInfoWindow->CloseWindow();
+    if (Main::m_PetPassiveFirstShowWindow) Main::m_PetPassiveFirstShowWindow->CloseWindow();
     // Main::m_WeaponSettingWindow->CloseWindow() once the weapon deck window exists.
     // Main::m_WeaponEnchantWindow->CloseWindow() once the enchant window exists.
     // Main::m_WeaponUpgradeWindow->CloseWindow() once the upgrade window exists.
@@ -72,7 +78,7 @@ void MainMenuWindow::HideAllWindow() {
     // Main::m_EventShopResultWindow->CloseWindow() once the package result exists.
     // Main::m_InfinityDungeonRankingWindow->CloseWindow() once the first ranking window exists.
     // The second ranking window's CloseWindow() once it and its slot exist.
-    // Main::m_ChangeCardWindow->CloseWindow() once the card exchange exists.
+    if (Main::m_ChangeCardWindow) Main::m_ChangeCardWindow->CloseWindow();
     // Main::m_ChangeWeaponWindow->CloseWindow() once the weapon exchange exists.
     if (Main::m_SpecialBossGameOverWindow) Main::m_SpecialBossGameOverWindow->CloseWindow();
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->CloseWindow();
@@ -82,11 +88,25 @@ void MainMenuWindow::HideAllWindow() {
 }
 
 void MainMenuWindow::ClickMyCharBtn() {
-    // Toggles Main::m_MyCharInfoWindow (after HideAllWindow when opening) once the character window exists.
+    MyCharInfoWindow* window = Main::m_MyCharInfoWindow;
+    if (!window) return;
+    if (window->m_isVisible) {
+        window->CloseWindow();
+        return;
+    }
+    HideAllWindow();
+    window->OpenWindow();
 }
 
 void MainMenuWindow::ClickPetBtn() {
-    // Toggles Main::m_PetListWindow (after HideAllWindow when opening) once the pet list exists.
+    PetListWindow* window = Main::m_PetListWindow;
+    if (!window) return;
+    if (window->m_isVisible) {
+        window->CloseWindow();
+        return;
+    }
+    HideAllWindow();
+    window->OpenWindow();
 }
 
 void MainMenuWindow::ClickWeaponBtn() {

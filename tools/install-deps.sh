@@ -9,6 +9,8 @@ packages=(
   libcpp-httplib-dev nlohmann-json3-dev libssl-dev
   libsqlite3-dev libpqxx-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
+  libunibreak-dev
+  xvfb xdotool
   fonts-noto-cjk
   python3
 )

@@ -44,7 +44,8 @@ ChangeCardSlot* ChangeCardSlot::Build(engine::GameObject& gridObject) {
     slot.m_PriceLabel->setAlignment(engine::HAlign::Left);
     slot.m_PriceLabel->setPivot({0, 0.5f});
     engine::GameObject& buy = GrowthParts::AddCaptionButton(
-        row, {.name = "BuyBtn", .size = {220, 64}, .position = {70, -56, 0}, .depth = 3}, GrowthCaptions::kExchangeBtn);
+        row, {.name = "BuyBtn", .size = {220, 64}, .position = {70, -56, 0}, .depth = 3},
+        GrowthCaptions::kExchangeBtn);
     buy.getComponent<engine::Button>()->addOnClick([&slot] { slot.ClickBuy(); });
     slot.m_BuyCaption = WindowParts::CaptionOf(buy);
     slot.m_GetEffect = &GrowthParts::AddEffect(row, {.name = "GetEffect",
@@ -76,7 +77,8 @@ void ChangeCardSlot::ClickBuy() {
     ItemTable* cards = Main::m_GameTableManager->Find_ITM_Table(ChangeCardWindow::kPetChangeCardItem);
     if (!cards || price <= 0 || cards->m_CurCnt < price) {
         if (Main::m_MessageBoxManager)
-            Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage, ErrorList::GetErrorText(kTextNotEnough));
+            Main::m_MessageBoxManager->Add_Message(GameMessageType::NorMessage,
+                                                   ErrorList::GetErrorText(kTextNotEnough));
         return;
     }
     pet->m_HaveCardCnt = pet->m_HaveCardCnt + 1;

@@ -54,8 +54,8 @@ void ChangeCardWindow::UpdateWindow() {
 
 void ChangeCardWindow::UpdateLeftCardCntLabel() {
     if (m_LeftCardCntLabel)
-        m_LeftCardCntLabel->setText(
-            CommonFuctions::FormatText(ErrorList::GetErrorText(kTextCardsOwned), std::to_string(OwnedChangeCards())));
+        m_LeftCardCntLabel->setText(CommonFuctions::FormatText(ErrorList::GetErrorText(kTextCardsOwned),
+                                                               std::to_string(OwnedChangeCards())));
 }
 
 void ChangeCardWindow::Update() {

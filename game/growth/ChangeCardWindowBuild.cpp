@@ -31,15 +31,16 @@ void BuildList(engine::GameObject& card, ChangeCardWindow& window) {
     grid.cellWidth = 560;
     grid.cellHeight = kRowHeight;
     grid.maxPerLine = 1;
-    engine::Sprite& track =
-        WindowParts::AddSprite(card, {.name = "ScrollBar",
-                                      .sprite = "lobby_scroll_track",
-                                      .size = {10, kListWindow.h - 20},
-                                      .position = {kListWindow.x + kListWindow.w + 6, kListWindow.y + kListWindow.h / 2, 0},
-                                      .depth = 3});
+    engine::Sprite& track = WindowParts::AddSprite(
+        card, {.name = "ScrollBar",
+               .sprite = "lobby_scroll_track",
+               .size = {10, kListWindow.h - 20},
+               .position = {kListWindow.x + kListWindow.w + 6, kListWindow.y + kListWindow.h / 2, 0},
+               .depth = 3});
     auto& bar = track.gameObject().addComponent<engine::ScrollBar>();
     bar.setThumb(&WindowParts::AddSprite(
-        track.gameObject(), {.name = "Thumb", .sprite = "lobby_scroll_thumb", .size = {10, 120}, .depth = 4}));
+        track.gameObject(),
+        {.name = "Thumb", .sprite = "lobby_scroll_thumb", .size = {10, 120}, .depth = 4}));
     scroll.setScrollBar(&bar);
     window.m_Pool.Attach(&grid, [](engine::GameObject& parent) { return ChangeCardSlot::Build(parent); });
     window.m_ScrollRefresh.Attach(&scroll, &bar, &grid);
@@ -58,17 +59,22 @@ engine::GameObject& ChangeCardWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& backdrop = WindowParts::AddBlockingBackdrop(panel, 0.55f, kPanelDepth);
     window.m_PanelShowManager = &panel.addComponent<PanelShowManager_Scale>();
     window.m_PanelShowManager->m_BlackBGPanel = &backdrop;
-    engine::GameObject& card = GrowthParts::AddCard(
-        panel, {.position = {0, kCardY, 0}, .panelDepth = kPanelDepth, .titleId = GrowthCaptions::kExchangeTitle,
-                .onClose = [&window] { window.CloseWindow(); }});
+    engine::GameObject& card = GrowthParts::AddCard(panel, {.position = {0, kCardY, 0},
+                                                            .panelDepth = kPanelDepth,
+                                                            .titleId = GrowthCaptions::kExchangeTitle,
+                                                            .onClose = [&window] { window.CloseWindow(); }});
     engine::Label& hint = GrowthParts::AddValueLabel(
         card, {.name = "Hint", .fontSize = 18, .position = {0, 372, 0}, .depth = 3, .size = {540, 0}});
     hint.setColor(engine::Color::rgb255(200, 186, 240));
     GrowthCaptions::Attach(hint, GrowthCaptions::kExchangeHint);
-    WindowParts::AddSprite(card, {.name = "CardIcon", .sprite = "option_icon_petcard", .size = {44, 44},
-                                  .position = {-200, 326, 0}, .depth = 3});
+    WindowParts::AddSprite(card, {.name = "CardIcon",
+                                  .sprite = "option_icon_petcard",
+                                  .size = {44, 44},
+                                  .position = {-200, 326, 0},
+                                  .depth = 3});
     window.m_LeftCardCntLabel = &GrowthParts::AddValueLabel(
-        card, {.name = "LeftCardCnt", .fontSize = 24, .position = {20, 326, 0}, .depth = 3, .size = {380, 0}});
+        card,
+        {.name = "LeftCardCnt", .fontSize = 24, .position = {20, 326, 0}, .depth = 3, .size = {380, 0}});
     BuildList(card, window);
     panel.setActive(false);
     return root;

@@ -35,11 +35,12 @@ engine::GameObject& GrowthParts::AddCard(engine::GameObject& parent, CardOptions
         GrowthCaptions::Attach(title, options.titleId);
     }
     if (options.onClose) {
-        engine::Sprite& close = WindowParts::AddSprite(card, {.name = "CloseBtn",
-                                                              .sprite = "option_icon_close",
-                                                              .size = {64, 64},
-                                                              .position = {options.size.x / 2 - 44, headerY, 0},
-                                                              .depth = 4});
+        engine::Sprite& close =
+            WindowParts::AddSprite(card, {.name = "CloseBtn",
+                                          .sprite = "option_icon_close",
+                                          .size = {64, 64},
+                                          .position = {options.size.x / 2 - 44, headerY, 0},
+                                          .depth = 4});
         close.gameObject().addComponent<engine::Button>().addOnClick(std::move(options.onClose));
         close.gameObject().addComponent<ButtonScale>();
     }
@@ -81,8 +82,8 @@ engine::Slider& GrowthParts::AddGauge(engine::GameObject& parent, GaugeOptions o
     return slider;
 }
 
-engine::GameObject& GrowthParts::AddCaptionButton(engine::GameObject& parent, WindowParts::ButtonOptions options,
-                                                  int captionId) {
+engine::GameObject& GrowthParts::AddCaptionButton(engine::GameObject& parent,
+                                                  WindowParts::ButtonOptions options, int captionId) {
     engine::GameObject& button = WindowParts::AddButton(parent, std::move(options));
     if (engine::Label* caption = WindowParts::CaptionOf(button)) GrowthCaptions::Attach(*caption, captionId);
     return button;

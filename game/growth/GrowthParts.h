@@ -22,7 +22,7 @@ class GrowthParts {
         engine::Vec2 size{600, 960};
         engine::Vec3 position{};
         int panelDepth = 0;
-        int titleId = 0;  // numbered text of the title; 0 for none
+        int titleId = 0;                  // numbered text of the title; 0 for none
         std::function<void()> onClose{};  // no close button when empty
     };
     // A card: "Card" with its own panel above panelDepth, a frame, a title plate and a close button.
@@ -42,8 +42,8 @@ class GrowthParts {
     static engine::Slider& AddGauge(engine::GameObject& parent, GaugeOptions options);
 
     // A button made by WindowParts::AddButton whose caption is numbered text captionId.
-    static engine::GameObject& AddCaptionButton(engine::GameObject& parent, WindowParts::ButtonOptions options,
-                                                int captionId);
+    static engine::GameObject& AddCaptionButton(engine::GameObject& parent,
+                                                WindowParts::ButtonOptions options, int captionId);
 
     struct EffectOptions {
         std::string name{};

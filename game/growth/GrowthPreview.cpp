@@ -109,7 +109,8 @@ void GrowthPreview::ShowPetList(engine::GameObject& windowRoot) {
 }
 
 void GrowthPreview::ShowPetInfo(engine::GameObject& windowRoot) {
-    Preview<PetInfoWindow>(windowRoot, [](PetInfoWindow& window) { window.OpenWindow(Pet(kGreyPetWithACard)); });
+    Preview<PetInfoWindow>(windowRoot,
+                           [](PetInfoWindow& window) { window.OpenWindow(Pet(kGreyPetWithACard)); });
 }
 
 void GrowthPreview::ShowPassiveReveal(engine::GameObject& windowRoot) {

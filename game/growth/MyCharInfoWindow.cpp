@@ -114,7 +114,8 @@ void MyCharInfoWindow::UpdateExp() {
     if (m_ATKLabel) m_ATKLabel->setText(Whole(stat->m_CurAttackStr));
     m_iCurExp = stat->GetCurLevelExpValue(exp);
     m_iMaxExp = stat->GetCurLevelMaxExpValue(exp);
-    if (m_ExpGauge) m_ExpGauge->setValue(GrowthParts::Fraction(double(int64_t{m_iCurExp}), double(int64_t{m_iMaxExp})));
+    if (m_ExpGauge)
+        m_ExpGauge->setValue(GrowthParts::Fraction(double(int64_t{m_iCurExp}), double(int64_t{m_iMaxExp})));
     if (m_ExpLabel)
         m_ExpLabel->setText(CommonFuctions::FormatText(
             "{0}/{1}", {std::to_string(int64_t{m_iCurExp}), std::to_string(int64_t{m_iMaxExp})}));

@@ -20,14 +20,18 @@ constexpr float kCardY = 31;
 const engine::Color kCaptionColor = engine::Color::rgb255(200, 186, 240);
 
 void AddStat(engine::GameObject& card, float x, int captionId, engine::Label*& value) {
-    engine::Label& caption = GrowthParts::AddValueLabel(
-        card, {.name = "Caption" + std::to_string(captionId), .fontSize = 22, .position = {x, 22, 0}, .depth = 3,
-               .size = {240, 0}});
+    engine::Label& caption = GrowthParts::AddValueLabel(card, {.name = "Caption" + std::to_string(captionId),
+                                                               .fontSize = 22,
+                                                               .position = {x, 22, 0},
+                                                               .depth = 3,
+                                                               .size = {240, 0}});
     caption.setColor(kCaptionColor);
     GrowthCaptions::Attach(caption, captionId);
-    value = &GrowthParts::AddValueLabel(
-        card, {.name = "Value" + std::to_string(captionId), .fontSize = 34, .position = {x, -14, 0}, .depth = 3,
-               .size = {240, 0}});
+    value = &GrowthParts::AddValueLabel(card, {.name = "Value" + std::to_string(captionId),
+                                               .fontSize = 34,
+                                               .position = {x, -14, 0},
+                                               .depth = 3,
+                                               .size = {240, 0}});
 }
 
 void BuildCharacter(engine::GameObject& card, MyCharInfoWindow& window) {
@@ -85,14 +89,17 @@ void BuildButtons(engine::GameObject& card, MyCharInfoWindow& window) {
     button->addOnPress([&window] { window.OnPressEnchant(); });
     button->addOnRelease([&window] { window.OnReleaseEnchant(); });
     engine::Label& hint = GrowthParts::AddValueLabel(
-        card, {.name = "LevelUpHint", .fontSize = 18, .position = {0, -280, 0}, .depth = 3, .size = {520, 0}});
+        card,
+        {.name = "LevelUpHint", .fontSize = 18, .position = {0, -280, 0}, .depth = 3, .size = {520, 0}});
     hint.setColor(kCaptionColor);
     GrowthCaptions::Attach(hint, GrowthCaptions::kLevelUpHint);
-    engine::GameObject& skills = GrowthParts::AddCaptionButton(
-        card,
-        {.name = "SkillBtn", .style = WindowParts::ButtonStyle::Secondary, .size = {280, 80}, .position = {0, -378, 0},
-         .depth = 4},
-        GrowthCaptions::kSkillBtn);
+    engine::GameObject& skills = GrowthParts::AddCaptionButton(card,
+                                                               {.name = "SkillBtn",
+                                                                .style = WindowParts::ButtonStyle::Secondary,
+                                                                .size = {280, 80},
+                                                                .position = {0, -378, 0},
+                                                                .depth = 4},
+                                                               GrowthCaptions::kSkillBtn);
     skills.getComponent<engine::Button>()->addOnClick([&window] { window.ClickSkillBtn(); });
 }
 
@@ -108,9 +115,10 @@ engine::GameObject& MyCharInfoWindow::Build(engine::GameObject& uiRoot) {
     window.m_MainPanel = &panel;
     window.m_PanelShowManager = &panel.addComponent<PanelShowManager>();
     WindowParts::AddBlockingBackdrop(panel, 0.55f, kPanelDepth);
-    engine::GameObject& card = GrowthParts::AddCard(
-        panel, {.position = {0, kCardY, 0}, .panelDepth = kPanelDepth, .titleId = GrowthCaptions::kCharTitle,
-                .onClose = [&window] { window.CloseWindow(); }});
+    engine::GameObject& card = GrowthParts::AddCard(panel, {.position = {0, kCardY, 0},
+                                                            .panelDepth = kPanelDepth,
+                                                            .titleId = GrowthCaptions::kCharTitle,
+                                                            .onClose = [&window] { window.CloseWindow(); }});
     BuildCharacter(card, window);
     BuildExperience(card, window);
     BuildButtons(card, window);

@@ -26,8 +26,11 @@ PassiveSlot& PassiveSlot::Build(engine::GameObject& parent, const std::string& n
     WindowParts::AddSlicedSprite(row, {.name = "Frame", .sprite = "ui_row", .size = kSize, .depth = depth});
     slot.m_IconSprite = &WindowParts::AddSprite(
         row, {.name = "Icon", .size = {68, 68}, .position = {-kSize.x / 2 + 48, 0, 0}, .depth = depth + 1});
-    slot.m_NameLabel = &GrowthParts::AddValueLabel(
-        row, {.name = "Name", .fontSize = 22, .position = {kTextLeft, 20, 0}, .depth = depth + 2, .size = {250, 0}});
+    slot.m_NameLabel = &GrowthParts::AddValueLabel(row, {.name = "Name",
+                                                         .fontSize = 22,
+                                                         .position = {kTextLeft, 20, 0},
+                                                         .depth = depth + 2,
+                                                         .size = {250, 0}});
     slot.m_NameLabel->setAlignment(engine::HAlign::Left);
     slot.m_NameLabel->setPivot({0, 0.5f});
     slot.m_NameLabel->setColor(kNameColor);
@@ -48,9 +51,11 @@ PassiveSlot& PassiveSlot::Build(engine::GameObject& parent, const std::string& n
                                   .size = {40, 40},
                                   .position = {-kSize.x / 2 + 48, 0, 0},
                                   .depth = depth + 3});
-    slot.m_LockLabel = &GrowthParts::AddValueLabel(
-        lock, {.name = "LockText", .fontSize = 18, .position = {kSize.x / 2 - 16, 20, 0}, .depth = depth + 3,
-               .size = {160, 0}});
+    slot.m_LockLabel = &GrowthParts::AddValueLabel(lock, {.name = "LockText",
+                                                          .fontSize = 18,
+                                                          .position = {kSize.x / 2 - 16, 20, 0},
+                                                          .depth = depth + 3,
+                                                          .size = {160, 0}});
     slot.m_LockLabel->setAlignment(engine::HAlign::Right);
     slot.m_LockLabel->setPivot({1, 0.5f});
     slot.m_LockLabel->setColor(kLockColor);

@@ -49,7 +49,8 @@ void PetInfoWindow::OpenWindow(PetTable* _pPET) {
     m_Summoning = m_Upgrading = false;
     m_pPET = _pPET;
     const size_t language = static_cast<size_t>(ErrorList::CurrentLanguageIndex());
-    if (m_ElementSprite) m_ElementSprite->setSpriteName(CommonFuctions::GetElementSpriteFileName(_pPET->m_iElementType));
+    if (m_ElementSprite)
+        m_ElementSprite->setSpriteName(CommonFuctions::GetElementSpriteFileName(_pPET->m_iElementType));
     if (m_NameLabel) m_NameLabel->setText(_pPET->m_Name[language]);
     ShowGrade(m_GradeSprite, _pPET->m_iGrade);
     ShowModel();
@@ -97,7 +98,8 @@ void PetInfoWindow::UpdateWindow() {
     if (m_RankLabel) m_RankLabel->setText(std::to_string(rank));
     if (m_AttackLabel) m_AttackLabel->setText(std::to_string(static_cast<int64_t>(pet->GetATK())));
     if (m_CardLabel)
-        m_CardLabel->setText(CommonFuctions::FormatText("{0}/{1}", {std::to_string(held), std::to_string(need)}));
+        m_CardLabel->setText(
+            CommonFuctions::FormatText("{0}/{1}", {std::to_string(held), std::to_string(need)}));
     if (m_CardGauge) m_CardGauge->setValue(GrowthParts::Fraction(held, need));
 
     m_SummonEnable = m_UpgradeEnable = false;

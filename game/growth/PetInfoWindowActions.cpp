@@ -36,7 +36,8 @@ void PetInfoWindow::RunProgress(float seconds) {
     m_ProgressGauge->setValue(0);
     if (m_ProgressTween) Tweens().cancel(m_ProgressTween);
     engine::Slider* slider = m_ProgressGauge;
-    m_ProgressTween = Tweens().value(&gauge, 0.f, 1.f, seconds).onUpdate([slider](float v) { slider->setValue(v); }).id();
+    m_ProgressTween =
+        Tweens().value(&gauge, 0.f, 1.f, seconds).onUpdate([slider](float v) { slider->setValue(v); }).id();
 }
 
 void PetInfoWindow::HideProgress() {
@@ -54,7 +55,10 @@ void PetInfoWindow::ClickSummon() {
     if (m_ModelRoot) m_ModelRoot->setActive(false);
     m_Summoning = true;
     RunProgress(kSummonSeconds);
-    m_SummonCall = Tweens().delayedCall(kSummonSeconds, [this] { SummonEnd(); }, &gameObject()).id();
+    m_SummonCall = Tweens()
+                       .delayedCall(
+                           kSummonSeconds, [this] { SummonEnd(); }, &gameObject())
+                       .id();
 }
 
 void PetInfoWindow::SummonEnd() {
@@ -92,7 +96,10 @@ void PetInfoWindow::ClickUpgrade() {
     RunProgress(kRankUpSeconds);
     GrowthParts::Restart(m_UpgradeEffect);
     m_Upgrading = true;
-    m_UpgradeCall = Tweens().delayedCall(kRankUpSeconds, [this] { UpdateComplete(); }, &gameObject()).id();
+    m_UpgradeCall = Tweens()
+                        .delayedCall(
+                            kRankUpSeconds, [this] { UpdateComplete(); }, &gameObject())
+                        .id();
 }
 
 void PetInfoWindow::UpdateComplete() {

@@ -66,13 +66,14 @@ PetListSlot* PetListSlot::Build(engine::GameObject& parent, bool inventoryMode, 
                                                       .color = engine::Color::rgb255(120, 220, 140),
                                                       .depth = 5});
     engine::Sprite& mark = WindowParts::AddSprite(inven, {.name = "InUse",
-                                                                .sprite = "pet_inuse_mark",
-                                                                .size = {96, 30},
-                                                                .position = {0, kCardY + 44, 0},
-                                                                .depth = 8});
+                                                          .sprite = "pet_inuse_mark",
+                                                          .size = {96, 30},
+                                                          .position = {0, kCardY + 44, 0},
+                                                          .depth = 8});
     slot.m_InUseObj = &mark.gameObject();
     engine::Label& inUse = GrowthParts::AddValueLabel(
-        mark.gameObject(), {.name = "Caption", .fontSize = 17, .position = {0, 1, 0}, .depth = 9, .size = {88, 0}});
+        mark.gameObject(),
+        {.name = "Caption", .fontSize = 17, .position = {0, 1, 0}, .depth = 9, .size = {88, 0}});
     GrowthCaptions::Attach(inUse, GrowthCaptions::kInUse);
     slot.m_InUseLabel = &inUse;
     slot.m_InUseObj->setActive(false);
@@ -85,7 +86,8 @@ void PetListSlot::SetData(PetTable* _pPET) {
     const bool grey = isInven && pet && pet->m_CurRank <= 0;
     const engine::Color tint = grey ? kNotSummoned : engine::Color::white();
     if (m_FrameSprite)
-        m_FrameSprite->setSpriteName(CommonFuctions::GetElementPetFrameFileName(pet ? pet->m_iElementType : 0));
+        m_FrameSprite->setSpriteName(
+            CommonFuctions::GetElementPetFrameFileName(pet ? pet->m_iElementType : 0));
     if (m_FaceSprite) {
         m_FaceSprite->setSpriteName(pet ? pet->m_FaceSpriteFileName : "");
         m_FaceSprite->gameObject().setActive(pet && !pet->m_FaceSpriteFileName.empty());
@@ -105,7 +107,8 @@ void PetListSlot::SetData(PetTable* _pPET) {
     const int held = std::max(int{pet->m_HaveCardCnt}, 0);
     const int need = CardsForNextStep(*pet);
     if (m_CardLabel)
-        m_CardLabel->setText(CommonFuctions::FormatText("{0}/{1}", {std::to_string(held), std::to_string(need)}));
+        m_CardLabel->setText(
+            CommonFuctions::FormatText("{0}/{1}", {std::to_string(held), std::to_string(need)}));
     if (m_CardGauge) m_CardGauge->setValue(GrowthParts::Fraction(held, need));
     const bool active = Main::m_UserData && int{Main::m_UserData->m_SelectedPetIndex} == pet->m_Index;
     if (m_InUseObj) m_InUseObj->setActive(active && pet->m_CurRank > 0);

@@ -62,7 +62,8 @@ void PetListWindow::UpdatePetList() {
     if (PetStat* stat = Main::m_PetStat) {
         stat->UpdateTotalATK();
         stat->UpdateTotalCnt();
-        if (m_TotalATKLabel) m_TotalATKLabel->setText(std::to_string(static_cast<int64_t>(stat->m_TotalAttackStr)));
+        if (m_TotalATKLabel)
+            m_TotalATKLabel->setText(std::to_string(static_cast<int64_t>(stat->m_TotalAttackStr)));
     }
     UpdateGift();
     m_Pool.Reposition();

@@ -20,7 +20,7 @@ class PanelShowManager;
 class PetListWindow : public RegisteredComponent {
   public:
     static constexpr int kGiftJewels = 100;
-    static constexpr int kGiftStep = 2;   // m_PetGiftCnt grows by this per gift
+    static constexpr int kGiftStep = 2;    // m_PetGiftCnt grows by this per gift
     static constexpr int kGiftOffset = 2;  // a gift is due while summoned > m_PetGiftCnt + this
 
     bool m_isVisible = false;

@@ -29,8 +29,11 @@ constexpr engine::Rect kListWindow{-284, -462, 568, 690};
 const engine::Color kCaptionColor = engine::Color::rgb255(200, 186, 240);
 
 void BuildHeader(engine::GameObject& card, PetListWindow& window) {
-    engine::Label& caption = GrowthParts::AddValueLabel(
-        card, {.name = "TotalATKCaption", .fontSize = 20, .position = {-150, 368, 0}, .depth = 3, .size = {250, 0}});
+    engine::Label& caption = GrowthParts::AddValueLabel(card, {.name = "TotalATKCaption",
+                                                               .fontSize = 20,
+                                                               .position = {-150, 368, 0},
+                                                               .depth = 3,
+                                                               .size = {250, 0}});
     caption.setColor(kCaptionColor);
     GrowthCaptions::Attach(caption, GrowthCaptions::kTotalPetAttack);
     window.m_TotalATKLabel = &GrowthParts::AddValueLabel(
@@ -46,7 +49,8 @@ void BuildHeader(engine::GameObject& card, PetListWindow& window) {
     window.m_GiftBtn->addOnClick([&window] { window.ClickGetGiftBtn(); });
     gift.gameObject().addComponent<ButtonScale>();
     engine::Label& giftCaption = GrowthParts::AddValueLabel(
-        card, {.name = "GiftCaption", .fontSize = 20, .position = {194, 368, 0}, .depth = 3, .size = {170, 0}});
+        card,
+        {.name = "GiftCaption", .fontSize = 20, .position = {194, 368, 0}, .depth = 3, .size = {170, 0}});
     giftCaption.setColor(kCaptionColor);
     GrowthCaptions::Attach(giftCaption, GrowthCaptions::kGiftBtn);
     window.m_GiftGauge = &GrowthParts::AddGauge(card, {.name = "GiftGauge",
@@ -77,15 +81,16 @@ void BuildList(engine::GameObject& card, PetListWindow& window) {
     grid.cellHeight = kCellHeight;
     grid.maxPerLine = kRowsPerLine;
 
-    engine::Sprite& track =
-        WindowParts::AddSprite(card, {.name = "ScrollBar",
-                                      .sprite = "lobby_scroll_track",
-                                      .size = {10, kListWindow.h - 20},
-                                      .position = {kListWindow.x + kListWindow.w + 6, kListWindow.y + kListWindow.h / 2, 0},
-                                      .depth = 3});
+    engine::Sprite& track = WindowParts::AddSprite(
+        card, {.name = "ScrollBar",
+               .sprite = "lobby_scroll_track",
+               .size = {10, kListWindow.h - 20},
+               .position = {kListWindow.x + kListWindow.w + 6, kListWindow.y + kListWindow.h / 2, 0},
+               .depth = 3});
     auto& bar = track.gameObject().addComponent<engine::ScrollBar>();
     bar.setThumb(&WindowParts::AddSprite(
-        track.gameObject(), {.name = "Thumb", .sprite = "lobby_scroll_thumb", .size = {10, 120}, .depth = 4}));
+        track.gameObject(),
+        {.name = "Thumb", .sprite = "lobby_scroll_thumb", .size = {10, 120}, .depth = 4}));
     scroll.setScrollBar(&bar);
 
     window.m_Pool.Attach(&grid, [](engine::GameObject& parent) { return PetListSlot::Build(parent, true); });
@@ -104,9 +109,11 @@ engine::GameObject& PetListWindow::Build(engine::GameObject& uiRoot) {
     window.m_MainPanel = &panel;
     window.m_PanelShowManager = &panel.addComponent<PanelShowManager>();
     WindowParts::AddBlockingBackdrop(panel, 0.55f, kPanelDepth);
-    engine::GameObject& card = GrowthParts::AddCard(
-        panel, {.size = kCardSize, .position = {0, kCardY, 0}, .panelDepth = kPanelDepth,
-                .titleId = GrowthCaptions::kPetListTitle, .onClose = [&window] { window.CloseWindow(); }});
+    engine::GameObject& card = GrowthParts::AddCard(panel, {.size = kCardSize,
+                                                            .position = {0, kCardY, 0},
+                                                            .panelDepth = kPanelDepth,
+                                                            .titleId = GrowthCaptions::kPetListTitle,
+                                                            .onClose = [&window] { window.CloseWindow(); }});
     BuildHeader(card, window);
     BuildList(card, window);
     panel.setActive(false);

@@ -30,7 +30,8 @@ void PetPassiveFirstShowWindow::OpenWindow(bool _isFirstSummon, PetTable* _pPET,
             const int grade = _pPET->m_iGrade;
             m_GradeSprite->setSpriteName(CommonFuctions::GetGradeSpriteFileName(grade));
             const float height = m_GradeSprite->size().y;
-            m_GradeSprite->setSize({height * (26.f * static_cast<float>(std::max(grade, 1)) + 4.f) / 30.f, height});
+            m_GradeSprite->setSize(
+                {height * (26.f * static_cast<float>(std::max(grade, 1)) + 4.f) / 30.f, height});
         }
         if (m_ModelRoot) {
             m_ModelRoot->destroyChildren();

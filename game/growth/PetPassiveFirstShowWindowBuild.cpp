@@ -31,14 +31,16 @@ engine::GameObject& PetPassiveFirstShowWindow::Build(engine::GameObject& uiRoot)
     engine::GameObject& backdrop = WindowParts::AddBlockingBackdrop(panel, 0.65f, kPanelDepth);
     window.m_PanelShowManager = &panel.addComponent<PanelShowManager_Scale>();
     window.m_PanelShowManager->m_BlackBGPanel = &backdrop;
-    engine::GameObject& card = GrowthParts::AddCard(
-        panel, {.size = kCardSize, .position = {0, kCardY, 0}, .panelDepth = kPanelDepth,
-                .titleId = GrowthCaptions::kRevealTitle});
+    engine::GameObject& card = GrowthParts::AddCard(panel, {.size = kCardSize,
+                                                            .position = {0, kCardY, 0},
+                                                            .panelDepth = kPanelDepth,
+                                                            .titleId = GrowthCaptions::kRevealTitle});
 
     engine::GameObject& pet = card.createChild("Pet");
     window.m_PetObj = &pet;
     window.m_ElementSprite = &WindowParts::AddSprite(
-        pet, {.name = "Element", .sprite = "rune_dark", .size = {44, 44}, .position = {-220, 236, 0}, .depth = 3});
+        pet,
+        {.name = "Element", .sprite = "rune_dark", .size = {44, 44}, .position = {-220, 236, 0}, .depth = 3});
     window.m_NameLabel = &GrowthParts::AddValueLabel(
         pet, {.name = "Name", .fontSize = 28, .position = {0, 238, 0}, .depth = 3, .size = {380, 0}});
     window.m_NameLabel->setColor(engine::Color::rgb255(255, 236, 170));
@@ -60,7 +62,8 @@ engine::GameObject& PetPassiveFirstShowWindow::Build(engine::GameObject& uiRoot)
                                                            .endScale = 1.04f});
     window.m_PassiveSlot = &PassiveSlot::Build(card, "Passive", {0, kPassiveY, 0}, 4);
     engine::GameObject& ok = GrowthParts::AddCaptionButton(
-        card, {.name = "OkBtn", .size = {240, 80}, .position = {0, -280, 0}, .depth = 4}, GrowthCaptions::kRevealOk);
+        card, {.name = "OkBtn", .size = {240, 80}, .position = {0, -280, 0}, .depth = 4},
+        GrowthCaptions::kRevealOk);
     ok.getComponent<engine::Button>()->addOnClick([&window] { window.CloseWindow(); });
     panel.setActive(false);
     return root;

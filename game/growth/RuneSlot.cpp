@@ -36,18 +36,24 @@ RuneSlot& RuneSlot::Build(engine::GameObject& parent, const std::string& name, e
     engine::GameObject& face = frame.gameObject();
     slot.m_IconSprite =
         &WindowParts::AddSprite(face, {.name = "Icon", .size = {kSide - 14, kSide - 14}, .depth = 5});
-    slot.m_SelectedObj = &WindowParts::AddSprite(
-                              face, {.name = "Selected", .sprite = "rune_selected", .size = {kSide + 12, kSide + 12},
-                                     .depth = 6})
-                              .gameObject();
+    slot.m_SelectedObj =
+        &WindowParts::AddSprite(
+             face,
+             {.name = "Selected", .sprite = "rune_selected", .size = {kSide + 12, kSide + 12}, .depth = 6})
+             .gameObject();
     slot.m_SelectedObj->setActive(false);
     engine::GameObject& lock = face.createChild("Lock");
     slot.m_LockObj = &lock;
-    WindowParts::AddSprite(lock, {.name = "Shade", .sprite = "rune_lock_shade", .size = {kSide - 6, kSide - 6}, .depth = 7});
-    WindowParts::AddSprite(lock, {.name = "LockIcon", .sprite = "lobby_icon_lock", .size = {28, 28},
-                                  .position = {0, 10, 0}, .depth = 8});
+    WindowParts::AddSprite(
+        lock, {.name = "Shade", .sprite = "rune_lock_shade", .size = {kSide - 6, kSide - 6}, .depth = 7});
+    WindowParts::AddSprite(lock, {.name = "LockIcon",
+                                  .sprite = "lobby_icon_lock",
+                                  .size = {28, 28},
+                                  .position = {0, 10, 0},
+                                  .depth = 8});
     slot.m_LockLabel = &GrowthParts::AddValueLabel(
-        lock, {.name = "LockText", .fontSize = 16, .position = {0, -20, 0}, .depth = 9, .size = {kSide - 4, 0}});
+        lock,
+        {.name = "LockText", .fontSize = 16, .position = {0, -20, 0}, .depth = 9, .size = {kSide - 4, 0}});
     return slot;
 }
 
@@ -64,8 +70,8 @@ void RuneSlot::SetData(SkillTable* _pSKT, int _ArrayIndex, SkillInfoSlot* _Paren
     if (m_LockObj) m_LockObj->setActive(m_isLock);
     if (m_Button) m_Button->setIsEnabled(!m_isLock);
     if (m_LockLabel && rune && m_isLock)
-        m_LockLabel->setText(
-            CommonFuctions::FormatText(ErrorList::GetErrorText(kTextUnlockLevel), std::to_string(rune->m_UnLockLevel)));
+        m_LockLabel->setText(CommonFuctions::FormatText(ErrorList::GetErrorText(kTextUnlockLevel),
+                                                        std::to_string(rune->m_UnLockLevel)));
     SetToggle(false);
 }
 

@@ -30,25 +30,30 @@ engine::Label& LeftLabel(engine::GameObject& row, WindowParts::LabelOptions opti
 
 }  // namespace
 
-SkillInfoSlot& SkillInfoSlot::Build(engine::GameObject& parent, const std::string& name, engine::Vec3 position) {
+SkillInfoSlot& SkillInfoSlot::Build(engine::GameObject& parent, const std::string& name,
+                                    engine::Vec3 position) {
     engine::GameObject& row = parent.createChild(name);
     row.setLocalPosition(position);
     auto& slot = row.addComponent<SkillInfoSlot>();
     WindowParts::AddSlicedSprite(row, {.name = "Frame", .sprite = "ui_row", .size = kSize, .depth = 1});
     slot.m_IconSprite = &WindowParts::AddSprite(
         row, {.name = "Icon", .size = {60, 60}, .position = {-kSize.x / 2 + 44, 74, 0}, .depth = 2});
-    slot.m_NameLabel = &LeftLabel(row, {.name = "Name", .fontSize = 24, .position = {kTextLeft, 80, 0}, .depth = 3,
-                                        .size = {300, 0}});
+    slot.m_NameLabel = &LeftLabel(
+        row, {.name = "Name", .fontSize = 24, .position = {kTextLeft, 80, 0}, .depth = 3, .size = {300, 0}});
     slot.m_NameLabel->setBold(true);
     slot.m_NameLabel->setColor(kNameColor);
     slot.m_NameLabel->setShadow(true);
-    slot.m_DescLabel = &LeftLabel(row, {.name = "Description", .fontSize = 16, .position = {kTextLeft, 42, 0},
-                                        .depth = 3, .size = {470, 40}});
+    slot.m_DescLabel = &LeftLabel(row, {.name = "Description",
+                                        .fontSize = 16,
+                                        .position = {kTextLeft, 42, 0},
+                                        .depth = 3,
+                                        .size = {470, 40}});
     slot.m_DescLabel->setMultiLine(true);
     slot.m_DescLabel->setColor(engine::Color::rgb255(236, 230, 250));
 
     engine::Label& runes = GrowthParts::AddValueLabel(
-        row, {.name = "RuneCaption", .fontSize = 20, .position = {176, kRuneY, 0}, .depth = 3, .size = {170, 0}});
+        row,
+        {.name = "RuneCaption", .fontSize = 20, .position = {176, kRuneY, 0}, .depth = 3, .size = {170, 0}});
     // The rows are built together: only the first carries the caption's id (one widget per id).
     if (name == "Skill0")
         GrowthCaptions::Attach(runes, GrowthCaptions::kRunes);
@@ -56,11 +61,11 @@ SkillInfoSlot& SkillInfoSlot::Build(engine::GameObject& parent, const std::strin
         runes.setText(GrowthCaptions::Text(GrowthCaptions::kRunes));
     slot.m_RuneCaptionLabel = &runes;
     for (int i = 0; i < kRuneCount; ++i)
-        slot.m_RuneSlot[static_cast<size_t>(i)] =
-            &RuneSlot::Build(row, "Rune" + std::to_string(i), {kFirstRuneX + kRuneStep * static_cast<float>(i), kRuneY, 0});
-    slot.m_RuneDescLabel =
-        &WindowParts::AddLabel(row, {.name = "RuneDescription", .fontSize = 16, .position = {0, -80, 0}, .depth = 3,
-                                     .size = {524, 40}});
+        slot.m_RuneSlot[static_cast<size_t>(i)] = &RuneSlot::Build(
+            row, "Rune" + std::to_string(i), {kFirstRuneX + kRuneStep * static_cast<float>(i), kRuneY, 0});
+    slot.m_RuneDescLabel = &WindowParts::AddLabel(
+        row,
+        {.name = "RuneDescription", .fontSize = 16, .position = {0, -80, 0}, .depth = 3, .size = {524, 40}});
     slot.m_RuneDescLabel->setMultiLine(true);
     slot.m_RuneDescLabel->setColor(engine::Color::rgb255(190, 255, 210));
     return slot;
@@ -82,7 +87,8 @@ void SkillInfoSlot::SetData(SkillTable* _pSKT) {
 void SkillInfoSlot::UpdateRuneDescription() {
     const int chosen = m_pSKT ? m_pSKT->m_UseRuneArrayIndex : -1;
     const RuneTable* rune = nullptr;
-    if (m_pSKT && chosen >= 0 && chosen < static_cast<int>(m_pSKT->m_RuneIndex.size()) && Main::m_GameTableManager)
+    if (m_pSKT && chosen >= 0 && chosen < static_cast<int>(m_pSKT->m_RuneIndex.size()) &&
+        Main::m_GameTableManager)
         rune = Main::m_GameTableManager->Find_RNT_Table(m_pSKT->m_RuneIndex[static_cast<size_t>(chosen)]);
     for (int i = 0; i < kRuneCount; ++i)
         if (RuneSlot* slot = m_RuneSlot[static_cast<size_t>(i)]) slot->SetToggle(rune && i == chosen);

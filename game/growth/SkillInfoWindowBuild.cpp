@@ -29,9 +29,10 @@ engine::GameObject& SkillInfoWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& backdrop = WindowParts::AddBlockingBackdrop(panel, 0.55f, kPanelDepth);
     window.m_PanelShowManager = &panel.addComponent<PanelShowManager_Scale>();
     window.m_PanelShowManager->m_BlackBGPanel = &backdrop;
-    engine::GameObject& card = GrowthParts::AddCard(
-        panel, {.position = {0, kCardY, 0}, .panelDepth = kPanelDepth, .titleId = GrowthCaptions::kSkillTitle,
-                .onClose = [&window] { window.CloseWindow(); }});
+    engine::GameObject& card = GrowthParts::AddCard(panel, {.position = {0, kCardY, 0},
+                                                            .panelDepth = kPanelDepth,
+                                                            .titleId = GrowthCaptions::kSkillTitle,
+                                                            .onClose = [&window] { window.CloseWindow(); }});
     for (int i = 0; i < kSkillCount; ++i)
         window.m_SkillSlot[static_cast<size_t>(i)] = &SkillInfoSlot::Build(
             card, "Skill" + std::to_string(i), {0, kFirstRowY - kRowStep * static_cast<float>(i), 0});

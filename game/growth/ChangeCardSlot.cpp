@@ -18,6 +18,7 @@
 #include "game/growth/PetListSlot.h"
 #include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
+#include "game/tables/QuestCounter.h"
 
 namespace {
 constexpr engine::Vec2 kRowSize{540, 212};
@@ -82,7 +83,7 @@ void ChangeCardSlot::ClickBuy() {
         return;
     }
     pet->m_HaveCardCnt = pet->m_HaveCardCnt + 1;
-    // Quest 14 counts the exchange here (QuestWindow.AddQuestCnt(14, 1)).
+    QuestCounter::AddQuestCnt(QuestCounter::kCardBought, 1);
     cards->m_CurCnt -= price;
     GrowthParts::Restart(m_GetEffect);
     if (Main::m_SFXManager) Main::m_SFXManager->PlaySound("Collect star 3");

@@ -13,7 +13,6 @@ class PetTable;
 class ChangeCardSlot : public engine::Component {
   public:
     static constexpr int kTextNotEnough = 135;
-    static constexpr int kExchangeQuest = 14;
 
     // Taken by the exchange's row pool.
     bool m_isUse = false;

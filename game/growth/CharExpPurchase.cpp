@@ -6,6 +6,7 @@
 #include "game/core/Main.h"
 #include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
+#include "game/tables/QuestCounter.h"
 
 bool CharExpPurchase::IsOnLastLevel(int64_t exp, const MyStat& stat) {
     const GameTableManager* tables = Main::m_GameTableManager;
@@ -25,8 +26,11 @@ int64_t CharExpPurchase::Step(const UserData& user, const MyStat& stat) {
 int64_t CharExpPurchase::BuyStep(UserData& user, const MyStat& stat) {
     const int64_t step = Step(user, stat);
     if (step <= 0) return 0;
+    const int levelBefore = stat.GetLevel(user.m_CurExp);
     user.AddPoint(-step);
     user.m_CurExp = user.m_CurExp + step;
+    const int level = stat.GetLevel(user.m_CurExp);
+    if (level != levelBefore) QuestCounter::UpdateQuest(QuestCounter::kPlayerLevel, level);
     return step;
 }
 

@@ -103,7 +103,6 @@ void MyCharInfoWindow::UpdateExp() {
         (void)text;
         m_iLastHP = hp;
         m_iLastATK = attack;
-        // Quest 3 is raised to the level here (QuestWindow.UpdateQuest(3, level)).
         if (Main::m_MyStageSkillManager) Main::m_MyStageSkillManager->UpdateWindow();
     }
     // The labels follow the recomputed stats, so a step that crosses a level shows the new numbers.

@@ -18,7 +18,6 @@ class MyCharInfoWindow : public RegisteredComponent {
   public:
     static constexpr int kTextName = 112;
     static constexpr int kTextLevelUp = 113;
-    static constexpr int kLevelQuest = 3;
     static constexpr const char* kCharModel = "char/hero";
 
     engine::GuardedInt m_iCurLevel = 1;

@@ -28,7 +28,6 @@ class PetInfoWindow : public RegisteredComponent {
     static constexpr float kModelBackSeconds = 1.f;
     static constexpr float kRevealSeconds = 2.f;
     static constexpr float kRankUpSeconds = 1.f;
-    static constexpr int kRankUpQuest = 7;
 
     PetTable* m_pPET = nullptr;
     bool m_SummonEnable = false;

@@ -10,6 +10,7 @@
 #include "game/growth/PetInfoWindow.h"
 #include "game/growth/PetListWindow.h"
 #include "game/growth/PetPassiveFirstShowWindow.h"
+#include "game/tables/QuestCounter.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void PetInfoWindow::ClickUpgrade() {
     if (pet->m_HaveCardCnt < cost) return;
     pet->m_HaveCardCnt = pet->m_HaveCardCnt - cost;
     pet->m_CurRank = pet->m_CurRank + 1;
-    // Quest 7 is raised to the new rank here (QuestWindow.UpdateQuest(7, rank)).
+    QuestCounter::UpdateQuest(QuestCounter::kPetRank, pet->m_CurRank);
     RunProgress(kRankUpSeconds);
     GrowthParts::Restart(m_UpgradeEffect);
     m_Upgrading = true;

@@ -12,13 +12,7 @@
 #include "game/tables/CellParse.h"
 #include "game/tables/TableRow.h"
 #include "game/tables/TableText.h"
-
-// The tutorial's show-state file is loaded right after the tables; until the tutorial component
-// exists its registry slot stays empty and there is nothing to load.
-#if __has_include("game/story/TutorialManager.h")
-#include "game/story/TutorialManager.h"
-#define PB_HAS_TUTORIAL 1
-#endif
+#include "game/tables/TutorialShowState.h"
 
 namespace {
 
@@ -82,8 +76,10 @@ GameTableManager& GameTableManager::Build(engine::GameObject& parent) {
     return tables;
 }
 
+// The tutorial's seen-flags live on the story rows: read them once the rows are there.
 void GameTableManager::Start() {
     LoadGameTable();
+    TutorialShowState::Load(m_STT);
 }
 
 void GameTableManager::LoadGameTable() {
@@ -109,9 +105,6 @@ void GameTableManager::LoadGameTable(TextSource source) {
     LoadInto(m_STT, "STT", &GameTableManager::Load_STT_CSVFile);
     LoadInto(m_QST, "QST", &GameTableManager::Load_QST_CSVFile);
     LoadInto(m_CTT, "CTT", &GameTableManager::Load_CTT_CSVFile);
-#ifdef PB_HAS_TUTORIAL
-    if (Main::m_TutorialManager != nullptr) Main::m_TutorialManager->LoadShowStateFile();
-#endif
 }
 
 template <typename Record>

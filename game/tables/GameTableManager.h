@@ -44,8 +44,9 @@ class GameTableManager : public RegisteredComponent {
     using TextSource = std::function<std::optional<std::string>(std::string_view path)>;
 
     // Creates the object "GameTableManager" under parent with this component and fills its registry
-    // slot (Main::m_GameTableManager). The tables load in its Start, so build it before components
-    // that read tables in their own Start.
+    // slot (Main::m_GameTableManager). The tables load in its Start (followed by the tutorial's
+    // seen-flags of the local file, TutorialShowState), so build it before components that read
+    // tables in their own Start.
     static GameTableManager& Build(engine::GameObject& parent);
 
     // The table codes in load order.

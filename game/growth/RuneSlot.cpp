@@ -29,13 +29,13 @@ RuneSlot& RuneSlot::Build(engine::GameObject& parent, const std::string& name, e
     root.setLocalPosition(position);
     auto& slot = root.addComponent<RuneSlot>();
     engine::Sprite& frame = WindowParts::AddSprite(
-        root, {.name = "Frame", .sprite = "slot_bg", .size = {kSide, kSide}, .depth = 4});
+        root, {.name = "Frame", .sprite = "rune_slot_frame", .size = {kSide, kSide}, .depth = 4});
     slot.m_Button = &frame.gameObject().addComponent<engine::Button>();
     slot.m_Button->addOnClick([&slot] { slot.ClickBtn(); });
     frame.gameObject().addComponent<ButtonScale>();
     engine::GameObject& face = frame.gameObject();
     slot.m_IconSprite =
-        &WindowParts::AddSprite(face, {.name = "Icon", .size = {kSide - 14, kSide - 14}, .depth = 5});
+        &WindowParts::AddSprite(face, {.name = "Icon", .size = {kSide - 10, kSide - 10}, .depth = 5});
     slot.m_SelectedObj =
         &WindowParts::AddSprite(
              face,

@@ -65,8 +65,8 @@ void ApplyCharInfo(UserData& user, GameTableManager& tables, const CharInfoState
 // A count the game never writes below zero (pet ranks and cards) loads as 0, logged.
 int32_t NotBelowZero(const char* state, int slot, int32_t value) {
     if (value >= 0) return value;
-    engine::Log::warning(std::string(state) + ": pet " + std::to_string(slot) + " holds " + std::to_string(value) +
-                         "; loaded as 0");
+    engine::Log::warning(std::string(state) + ": pet " + std::to_string(slot) + " holds " +
+                         std::to_string(value) + "; loaded as 0");
     return 0;
 }
 
@@ -123,7 +123,8 @@ bool ProfileStates::ReadCharInfo(UserData& user, GameTableManager* tables, std::
 void ProfileStates::DropUnsummonedActivePet(UserData& user, const GameTableManager* tables) {
     const int selected = user.m_SelectedPetIndex;
     if (!tables || selected < 0) return;
-    const PetTable* pet = static_cast<size_t>(selected) < tables->m_PET.size() ? tables->m_PET[selected].get() : nullptr;
+    const PetTable* pet =
+        static_cast<size_t>(selected) < tables->m_PET.size() ? tables->m_PET[selected].get() : nullptr;
     if (pet && pet->m_CurRank > 0) return;
     engine::Log::warning("MyCharInfoState: selected pet " + std::to_string(selected) +
                          " was never summoned; loaded as no pet (-1)");
@@ -156,7 +157,8 @@ bool ProfileStates::ReadPetCards(GameTableManager* tables, std::string_view text
     if (!tables) return Fail("PetCurPetCardCntState", "no game tables");
     return RecordListState::Read(text, tables->m_PET, "PetCurPetCardCntState", RecordListState::Count::Any,
                                  kMaxLength, [](PetTable& pet, int32_t value) {
-                                     pet.m_HaveCardCnt = NotBelowZero("PetCurPetCardCntState", pet.m_Index, value);
+                                     pet.m_HaveCardCnt =
+                                         NotBelowZero("PetCurPetCardCntState", pet.m_Index, value);
                                  });
 }
 

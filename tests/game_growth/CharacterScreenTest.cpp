@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, ExpStep,
     ::testing::Values(StepCase{"LevelOf250InStepsOfTwo", 250, 1, 0, 100, 2},
                       StepCase{"NeedUnderAHundredBuysNothing", 99, 1, 0, 100, 0},
-                      StepCase{"PointsShortOfAStep", 1000, 2, 0, 7, 7}, StepCase{"NoPoints", 1000, 2, 0, 0, 0},
+                      StepCase{"PointsShortOfAStep", 1000, 2, 0, 7, 7},
+                      StepCase{"NoPoints", 1000, 2, 0, 0, 0},
                       // No clipping at an ordinary level's end: the step carries into the next level.
                       StepCase{"StepCarriesPastTheLevelEnd", 1000, 2, 995, 100, 10},
                       // The table's last level stops where it is full.
@@ -86,7 +87,9 @@ TEST_F(CharacterScreen, NothingToBuyPlaysFailAndReleasesTheButton) {
         int level;
         int64_t into;
         int64_t points;
-    } cases[] = {{"need under 100", 99, 1, 0, 500}, {"no points", 1000, 2, 0, 0}, {"full last level", 1000, 10, 1000, 500}};
+    } cases[] = {{"need under 100", 99, 1, 0, 500},
+                 {"no points", 1000, 2, 0, 0},
+                 {"full last level", 1000, 10, 1000, 500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         charInfo->CloseWindow();

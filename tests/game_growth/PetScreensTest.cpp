@@ -26,8 +26,10 @@ class PetScreens : public GrowthTest {
     // a lower-case letter for a button that shows but is disabled.
     std::string Actions() const {
         std::string shown;
-        const std::pair<engine::GameObject*, char> buttons[] = {
-            {petInfo->m_SummonBtn, 'S'}, {petInfo->m_UpgradeBtn, 'R'}, {petInfo->m_UseBtn, 'U'}, {petInfo->m_UnUseBtn, 'X'}};
+        const std::pair<engine::GameObject*, char> buttons[] = {{petInfo->m_SummonBtn, 'S'},
+                                                                {petInfo->m_UpgradeBtn, 'R'},
+                                                                {petInfo->m_UseBtn, 'U'},
+                                                                {petInfo->m_UnUseBtn, 'X'}};
         for (const auto& [button, letter] : buttons)
             if (button->activeSelf()) shown += Enabled(button) ? letter : static_cast<char>(letter + 32);
         return shown;
@@ -119,9 +121,9 @@ TEST_F(PetScreens, RankUpSpendsRankPlusOneCardsAndRevealsTheRowItOpensByGrade) {
         int revealedPassive;  // -1: no reveal
     };
     const Case cases[] = {
-        {2, 1, 5, 21}, {1, 1, 5, -1},   // rank 2 opens row 1 on a grade above 1
-        {3, 3, 4, 32}, {2, 3, 4, -1},   // rank 4: row 2 above grade 2
-        {4, 9, 10, 43}, {3, 9, 10, -1}, // rank 10: row 3 above grade 3
+        {2, 1, 5, 21},   {1, 1, 5, -1},    // rank 2 opens row 1 on a grade above 1
+        {3, 3, 4, 32},   {2, 3, 4, -1},    // rank 4: row 2 above grade 2
+        {4, 9, 10, 43},  {3, 9, 10, -1},   // rank 10: row 3 above grade 3
         {5, 11, 12, 54}, {4, 11, 12, -1},  // rank 12: row 4 above grade 4
         {5, 2, 3, -1},                     // rank 3 opens nothing
     };
@@ -180,9 +182,9 @@ TEST_F(PetScreens, PassiveRowsFollowTheGradeAndOpenAtRanksOneTwoFourTenTwelve) {
         std::string rows;  // per row: "o" open, "l" locked, "-" hidden
     };
     const Case cases[] = {
-        {5, 0, "lllll"}, {5, 1, "ollll"}, {5, 2, "oolll"}, {5, 3, "oolll"}, {5, 4, "oooll"},
-        {5, 9, "oooll"}, {5, 10, "ooool"}, {5, 11, "ooool"}, {5, 12, "ooooo"}, {1, 12, "o----"},
-        {3, 4, "ooo--"},
+        {5, 0, "lllll"},  {5, 1, "ollll"},  {5, 2, "oolll"},  {5, 3, "oolll"},
+        {5, 4, "oooll"},  {5, 9, "oooll"},  {5, 10, "ooool"}, {5, 11, "ooool"},
+        {5, 12, "ooooo"}, {1, 12, "o----"}, {3, 4, "ooo--"},
     };
     for (const Case& c : cases) {
         petInfo->CloseWindow();
@@ -243,7 +245,7 @@ TEST_F(PetScreens, TheGiftComesAtThreeFiveAndSevenSummonedPets) {
         int summoned, giftsTaken;
         bool due;
     };
-    const Case cases[] = {{2, 0, false}, {3, 0, true}, {3, 2, false}, {4, 2, false},
+    const Case cases[] = {{2, 0, false}, {3, 0, true},  {3, 2, false}, {4, 2, false},
                           {5, 2, true},  {6, 4, false}, {7, 4, true}};
     for (const Case& c : cases) {
         tables.m_PET.clear();

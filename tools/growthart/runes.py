@@ -58,6 +58,9 @@ def slot_sprites():
         "rune_selected": document(102, [ring(51, 51, 46, GOLD[1], 6), ring(51, 51, 46, GOLD[3], 2, 0.8)] +
                                   [circle(51 + 46 * math.cos(a), 51 + 46 * math.sin(a), 5, GOLD[2], True, None, 2)
                                    for a in (math.pi / 4, 3 * math.pi / 4, 5 * math.pi / 4, 7 * math.pi / 4)]),
+        # The rune's place on its skill row.
+        "rune_slot_frame": document(72, ['<rect x="2" y="2" width="68" height="68" rx="14" fill="#1A1433" '
+                                         'stroke="#7A4CC2" stroke-width="3"/>']),
         # A locked rune lies under a dark veil.
         "rune_lock_shade": document(86, [f'<rect x="2" y="2" width="82" height="82" rx="16" fill="{OUTLINE}" '
                                          'opacity="0.72"/>']),

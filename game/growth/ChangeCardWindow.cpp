@@ -9,6 +9,7 @@
 #include "game/core/CommonFuctions.h"
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
+#include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/PanelShowManager_Scale.h"
 
@@ -20,6 +21,7 @@ int ChangeCardWindow::OwnedChangeCards() {
 
 void ChangeCardWindow::OpenWindow() {
     if (m_isVisible) return;
+    TutorialManager::WindowOpens(TutorialManager::Hint::ChangeCardWindow);
     UpdateWindow();
     if (m_PanelShowManager)
         m_PanelShowManager->Show();

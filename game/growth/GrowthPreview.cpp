@@ -10,6 +10,7 @@
 #include "game/battle/PetStat.h"
 #include "game/core/Main.h"
 #include "game/growth/ChangeCardWindow.h"
+#include "game/growth/EnchantUpValueTextManager.h"
 #include "game/growth/MyCharInfoWindow.h"
 #include "game/growth/PetInfoWindow.h"
 #include "game/growth/PetListWindow.h"
@@ -36,6 +37,8 @@ void EnsureScene(engine::GameObject& windowRoot) {
         tables.LoadGameTable();
     }
     if (!Main::m_MyStat) BattleStats::Build(windowRoot.createChild("PreviewStats"));
+    if (!Main::m_EnchantUpValueTextManager && windowRoot.parent())
+        EnchantUpValueTextManager::Build(*windowRoot.parent());
 }
 
 void SetPet(int index, int rank, int cards) {

@@ -14,9 +14,11 @@
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
 #include "game/growth/CharExpPurchase.h"
+#include "game/growth/EnchantUpValueTextManager.h"
 #include "game/growth/GrowthParts.h"
 #include "game/growth/SkillInfoWindow.h"
 #include "game/profile/UserData.h"
+#include "game/story/TutorialManager.h"
 #include "game/ui/PanelShowManager.h"
 
 namespace {
@@ -33,6 +35,7 @@ std::string Whole(float value) {
 
 void MyCharInfoWindow::OpenWindow() {
     if (m_isVisible) return;
+    TutorialManager::WindowOpens(TutorialManager::Hint::MyCharInfoWindow);
     GrowthParts::Hide(m_LevelChangeEffect);
     if (m_ModelRoot) m_ModelRoot->setActive(true);
     PlayModel("idle");
@@ -99,8 +102,10 @@ void MyCharInfoWindow::UpdateExp() {
         const std::string text = CommonFuctions::FormatText(
             ErrorList::GetErrorText(kTextLevelUp),
             {std::to_string(attack - int{m_iLastATK}), std::to_string(hp - int{m_iLastHP})});
-        // The floating text (EnchantUpValueTextManager.AddText) shows `text` here.
-        (void)text;
+        if (EnchantUpValueTextManager* texts = Main::m_EnchantUpValueTextManager) {
+            texts->SetShowRootPosition(kFloatingTextAt);
+            texts->AddText(text);
+        }
         m_iLastHP = hp;
         m_iLastATK = attack;
         if (Main::m_MyStageSkillManager) Main::m_MyStageSkillManager->UpdateWindow();

@@ -3,6 +3,7 @@
 // level-up button. Holding the button buys experience with points each frame (CharExpPurchase); a
 // level bought here is announced once with a floating text of the attack and HP gained. The skill
 // button opens the skill window. Slides in from below.
+#include "engine/core/Math.h"
 #include "engine/guard/Guarded.h"
 #include "game/core/RegisteredComponent.h"
 
@@ -19,6 +20,8 @@ class MyCharInfoWindow : public RegisteredComponent {
     static constexpr int kTextName = 112;
     static constexpr int kTextLevelUp = 113;
     static constexpr const char* kCharModel = "char/hero";
+    // Where the level-up text rises from, in the interface root: over the character's chest.
+    static constexpr engine::Vec3 kFloatingTextAt{0, 271, 0};
 
     engine::GuardedInt m_iCurLevel = 1;
     engine::GuardedLong m_iCurExp = 0;

@@ -19,6 +19,7 @@
 #include "game/growth/PetListSlot.h"
 #include "game/growth/PetListWindow.h"
 #include "game/profile/UserData.h"
+#include "game/story/TutorialManager.h"
 #include "game/ui/PanelShowManager_Scale.h"
 
 namespace {
@@ -41,6 +42,7 @@ void ShowGrade(engine::Sprite* sprite, int grade) {
 
 void PetInfoWindow::OpenWindow(PetTable* _pPET) {
     if (m_isVisible || !_pPET) return;
+    TutorialManager::WindowOpens(TutorialManager::Hint::PetInfoWindow);
     GrowthParts::Hide(m_SummonEffect);
     GrowthParts::Hide(m_SummonCompleteEffect);
     GrowthParts::Hide(m_UpgradeEffect);

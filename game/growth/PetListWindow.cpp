@@ -14,6 +14,7 @@
 #include "game/growth/GrowthParts.h"
 #include "game/growth/PetInfoWindow.h"
 #include "game/profile/UserData.h"
+#include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/PanelShowManager.h"
 
@@ -31,6 +32,7 @@ bool PetListWindow::IsGiftDue() {
 
 void PetListWindow::OpenWindow() {
     if (m_isVisible) return;
+    TutorialManager::WindowOpens(TutorialManager::Hint::PetListWindow);
     UpdatePetList();
     if (m_PanelShowManager)
         m_PanelShowManager->Show();

@@ -3,11 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "game/core/Main.h"
 #include "game/growth/SkillInfoSlot.h"
+#include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/PanelShowManager_Scale.h"
 
 void SkillInfoWindow::OpenWindow() {
     if (m_isVisible) return;
+    TutorialManager::WindowOpens(TutorialManager::Hint::SkillInfoWindow);
     UpdateWindow();
     if (m_PanelShowManager)
         m_PanelShowManager->Show();

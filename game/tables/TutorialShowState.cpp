@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -11,6 +10,8 @@
 namespace {
 
 std::optional<int> ParseFlag(std::string_view piece) {
+    while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
+    while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
     int value = 0;
     auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     if (piece.empty() || error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
@@ -21,8 +22,9 @@ std::optional<int> ParseFlag(std::string_view piece) {
 
 void TutorialShowState::Load(TableArray<StoryTable>& rows) {
     const std::string text = FileIO::readStringFromFile(kFileName);
-    if (text.empty()) return;
+    if (text.empty() || rows.empty()) return;
     size_t index = 0;
+    size_t skipped = 0;
     for (size_t start = 0; start <= text.size(); ++index) {
         size_t end = text.find(',', start);
         if (end == std::string::npos) end = text.size();
@@ -30,19 +32,32 @@ void TutorialShowState::Load(TableArray<StoryTable>& rows) {
         start = end + 1;
         const std::optional<int> seen = ParseFlag(entry);
         if (!seen || index >= rows.size() || !rows[index]) {
-            engine::Log::warning(std::string(kFileName) + ": entry " + std::to_string(index) + " \"" +
-                                 std::string(entry.substr(0, 16)) + "\" skipped");
+            ++skipped;
             continue;
         }
         rows[index]->m_isSaw = *seen;
     }
+    if (skipped == 0 && index == rows.size()) return;
+    engine::Log::warning(std::string(kFileName) + ": " + std::to_string(index) + " entries for " +
+                         std::to_string(rows.size()) + " story rows, " + std::to_string(skipped) +
+                         " skipped; hints without a readable entry count as unshown and the file is "
+                         "written again");
+    Save(rows);
 }
 
-void TutorialShowState::Save(const TableArray<StoryTable>& rows) {
+std::string TutorialShowState::Text(const TableArray<StoryTable>& rows) {
     std::string text;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) text += ',';
         text += std::to_string(rows[i] ? rows[i]->m_isSaw : 0);
     }
-    FileIO::writeStringToFile(text, kFileName);
+    return text;
+}
+
+void TutorialShowState::Save(const TableArray<StoryTable>& rows) {
+    if (rows.empty()) {
+        engine::Log::warnOnce("tutorial.save", std::string(kFileName) + ": no story table; not written");
+        return;
+    }
+    FileIO::writeStringToFile(Text(rows), kFileName);
 }

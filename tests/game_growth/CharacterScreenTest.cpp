@@ -1,12 +1,14 @@
 // The character screen: buying experience by holding the level-up button, the level-up text and the
 // stats it shows, and the skill window's runes.
 #include <string>
+#include <vector>
 
 #include "GrowthTestFixture.h"
 #include "engine/model/Model.h"
 #include "engine/ui/Label.h"
 #include "game/core/BackKeyHandler.h"
 #include "game/growth/CharExpPurchase.h"
+#include "game/growth/EnchantUpValueText.h"
 #include "game/growth/RuneSlot.h"
 #include "game/growth/SkillInfoSlot.h"
 
@@ -106,6 +108,14 @@ TEST_F(CharacterScreen, NothingToBuyPlaysFailAndReleasesTheButton) {
     }
 }
 
+// The floating texts in use, oldest first.
+std::vector<std::string> FloatingTexts(const EnchantUpValueTextManager& manager) {
+    std::vector<std::string> texts;
+    for (const EnchantUpValueText* text : manager.m_TextList)
+        if (text->m_Enable) texts.push_back(text->m_MessageLabel->text());
+    return texts;
+}
+
 TEST_F(CharacterScreen, ALevelGainedWhileClosedIsNotAnnouncedButOneBoughtHereIs) {
     SetLevel(2);
     charInfo->OpenWindow();
@@ -115,8 +125,10 @@ TEST_F(CharacterScreen, ALevelGainedWhileClosedIsNotAnnouncedButOneBoughtHereIs)
     charInfo->OpenWindow();
     EXPECT_EQ(int{charInfo->m_iLastLevel}, 4);
     EXPECT_EQ(int{charInfo->m_iLastATK}, 40);
+    EXPECT_TRUE(FloatingTexts(*floatingTexts).empty());
     Hold();
     StepFrame();
+    EXPECT_EQ(FloatingTexts(*floatingTexts), std::vector<std::string>{"up ATK 10 HP 100"});
     EXPECT_EQ(int{charInfo->m_iLastLevel}, 5);
     EXPECT_EQ(int{charInfo->m_iLastATK}, 50);
     EXPECT_EQ(int{charInfo->m_iLastHP}, 500);

@@ -19,19 +19,21 @@
 #include "game/battle/BattleStats.h"
 #include "game/battle/MyStat.h"
 #include "game/battle/PetStat.h"
-#include "game/core/CoreManagers.h"
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/growth/ChangeCardWindow.h"
+#include "game/growth/EnchantUpValueTextManager.h"
 #include "game/growth/MyCharInfoWindow.h"
 #include "game/growth/PetInfoWindow.h"
 #include "game/growth/PetListWindow.h"
 #include "game/growth/PetPassiveFirstShowWindow.h"
 #include "game/growth/SkillInfoWindow.h"
 #include "game/profile/UserData.h"
+#include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/IDManager.h"
+#include "game_core/CoreTestFixture.h"
 
 namespace growthtest {
 
@@ -44,6 +46,7 @@ class GrowthTest : public ::testing::Test {
         Main::ClearSlots();
         IDManager::Reset();
         previousSink_ = engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+        eng.setPlatform(std::make_unique<coretest::FakePlatform>(folder.path()));
         engine::GameObject& managers = eng.scene().root().createChild("Managers");
         user = &managers.createChild("UserData").addComponent<UserData>();
         Main::Register(Main::m_UserData, *user);
@@ -51,10 +54,12 @@ class GrowthTest : public ::testing::Test {
         // Not in the scene: its Start would replace the hand-made rows with the shipped tables.
         Main::m_GameTableManager = &tables;
         BattleStats::Build(managers);
+        TutorialManager::Build(managers);
         FillTables();
         ui = &eng.scene().root().createChild("UI Root (2D)");
         ui->addComponent<engine::UiRoot>();
         messages = MessageBoxManager::Build(*ui).getComponent<MessageBoxManager>();
+        floatingTexts = EnchantUpValueTextManager::Build(*ui).getComponent<EnchantUpValueTextManager>();
         charInfo = MyCharInfoWindow::Build(*ui).getComponent<MyCharInfoWindow>();
         skills = SkillInfoWindow::Build(*ui).getComponent<SkillInfoWindow>();
         petList = PetListWindow::Build(*ui).getComponent<PetListWindow>();
@@ -149,11 +154,13 @@ class GrowthTest : public ::testing::Test {
         return config;
     }
 
+    coretest::TempFolder folder;
     engine::Engine eng{ManualConfig()};
     GameTableManager tables;
     UserData* user = nullptr;
     engine::GameObject* ui = nullptr;
     MessageBoxManager* messages = nullptr;
+    EnchantUpValueTextManager* floatingTexts = nullptr;
     MyCharInfoWindow* charInfo = nullptr;
     SkillInfoWindow* skills = nullptr;
     PetListWindow* petList = nullptr;
@@ -187,6 +194,8 @@ class GrowthTest : public ::testing::Test {
             passive->m_IconFileName = "passive_00";
             tables.m_PSV.push_back(std::move(passive));
         }
+        for (int i = 0; i < TutorialManager::kHintCount; ++i)
+            tables.m_STT.push_back(std::make_unique<StoryTable>());
         for (int i = 0; i < 8; ++i) {
             auto item = std::make_unique<ItemTable>();
             item->index = i;

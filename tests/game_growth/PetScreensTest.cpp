@@ -1,5 +1,6 @@
 // The pet list, the pet screen (summon, rank-up, use), the passive rows and reveals, the collection
 // gift and the pet card exchange.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,36 @@ TEST_F(PetScreens, TakingTheGiftPaysOnceAndMovesTheGoal) {
     EXPECT_NEAR(petList->m_GiftGauge->value(), 0.75f, 1e-4f);
     petList->ClickGetGiftBtn();
     EXPECT_EQ(int64_t{user->m_HaveJewel}, 105);
+}
+
+// Each screen plays its first-visit hint once: its story row is marked shown at the first opening.
+TEST_F(PetScreens, EachScreenMarksItsFirstVisitHintOnce) {
+    PetTable& pet = AddPet(1, 1, 0);
+    const struct {
+        TutorialManager::Hint hint;
+        std::function<void()> open, close;
+    } screens[] = {
+        {TutorialManager::Hint::MyCharInfoWindow, [&] { charInfo->OpenWindow(); },
+         [&] { charInfo->CloseWindow(); }},
+        {TutorialManager::Hint::SkillInfoWindow, [&] { skills->OpenWindow(); },
+         [&] { skills->CloseWindow(); }},
+        {TutorialManager::Hint::PetListWindow, [&] { petList->OpenWindow(); },
+         [&] { petList->CloseWindow(); }},
+        {TutorialManager::Hint::PetInfoWindow, [&] { petInfo->OpenWindow(&pet); },
+         [&] { petInfo->CloseWindow(); }},
+        {TutorialManager::Hint::ChangeCardWindow, [&] { exchange->OpenWindow(); },
+         [&] { exchange->CloseWindow(); }},
+    };
+    for (const auto& screen : screens) {
+        StoryTable& row = *tables.m_STT[static_cast<size_t>(screen.hint)];
+        screen.open();
+        EXPECT_EQ(row.m_isSaw, 1) << TutorialManager::HintNames()[static_cast<size_t>(screen.hint)];
+        EXPECT_FALSE(Main::m_TutorialManager->m_FirstOpen);
+        screen.close();
+    }
+    int shown = 0;
+    for (const auto& row : tables.m_STT) shown += row->m_isSaw;
+    EXPECT_EQ(shown, 5);
 }
 
 class CardExchange : public PetScreens {};

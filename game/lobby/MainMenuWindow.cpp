@@ -17,6 +17,9 @@
 #include "game/growth/PetListWindow.h"
 #include "game/growth/PetPassiveFirstShowWindow.h"
 #include "game/growth/SkillInfoWindow.h"
+#include "game/lobby/InfinityDungeon2RankingWindow.h"
+#include "game/lobby/InfinityDungeonRankingWindow.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/profile/UserData.h"
 #include "game/profile/WeaponData.h"
 #include "game/tables/GameTableManager.h"
@@ -76,15 +79,15 @@ void MainMenuWindow::HideAllWindow() {
     // Main::m_EventItemWindow->CloseWindow() once the package details exist.
     if (Main::m_OptionWindow) Main::m_OptionWindow->CloseWindow();
     // Main::m_EventShopResultWindow->CloseWindow() once the package result exists.
-    // Main::m_InfinityDungeonRankingWindow->CloseWindow() once the first ranking window exists.
-    // The second ranking window's CloseWindow() once it and its slot exist.
+    if (Main::m_InfinityDungeonRankingWindow) Main::m_InfinityDungeonRankingWindow->CloseWindow();
+    if (Main::m_InfinityDungeon2RankingWindow) Main::m_InfinityDungeon2RankingWindow->CloseWindow();
     if (Main::m_ChangeCardWindow) Main::m_ChangeCardWindow->CloseWindow();
     // Main::m_ChangeWeaponWindow->CloseWindow() once the weapon exchange exists.
     if (Main::m_SpecialBossGameOverWindow) Main::m_SpecialBossGameOverWindow->CloseWindow();
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->CloseWindow();
     // Main::m_SendMessageWindow->CloseWindow() once the message window exists.
     // Main::m_CreateNickNameWindow->CloseWindow() once the nickname window exists.
-    // Main::m_MailBoxWindow->CloseWindow() once the mail box exists.
+    if (Main::m_MailBoxWindow) Main::m_MailBoxWindow->CloseWindow();
 }
 
 void MainMenuWindow::ClickMyCharBtn() {

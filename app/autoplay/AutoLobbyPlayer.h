@@ -5,6 +5,7 @@
 // has the boss's level. It answers message boxes with their OK button. One action per call, so a
 // window opened by one action is on screen before the next.
 #include <cstdint>
+#include <functional>
 
 class BossStageTable;
 
@@ -22,16 +23,20 @@ class AutoLobbyPlayer {
 
     int64_t SpecialBossesEntered() const { return specialEntered_; }
 
+    // The growth steps run in the lobby before a stage is entered (true while busy there).
+    void SetGrowthSteps(std::function<bool(int64_t frame)> steps) { growthSteps_ = std::move(steps); }
+
   private:
     static constexpr int kFramesPerAction = 30;
 
     bool AnswerMessageBox();
     bool PressTitleStart();
-    bool PlayFromLobby();
+    bool PlayFromLobby(int64_t frame);
     bool ChooseSpecialBoss(const BossStageTable& target);
     const BossStageTable* TargetBossStage() const;
 
     int64_t lastActionFrame_ = -kFramesPerAction;
     int levelAtLastSpecialDefeat_ = 0;
     int64_t specialEntered_ = 0;
+    std::function<bool(int64_t)> growthSteps_;
 };

@@ -49,6 +49,7 @@ ChangeCardSlot* ChangeCardSlot::Build(engine::GameObject& gridObject) {
         GrowthCaptions::kExchangeBtn);
     buy.getComponent<engine::Button>()->addOnClick([&slot] { slot.ClickBuy(); });
     slot.m_BuyCaption = WindowParts::CaptionOf(buy);
+    slot.m_BuyBtn = &buy;
     slot.m_GetEffect = &GrowthParts::AddEffect(row, {.name = "GetEffect",
                                                      .sprite = "fx_card_get",
                                                      .size = {150, 150},

@@ -21,6 +21,7 @@ class ChangeCardSlot : public engine::Component {
     engine::Label* m_NameLabel = nullptr;
     engine::Label* m_PriceLabel = nullptr;
     engine::Label* m_BuyCaption = nullptr;
+    engine::GameObject* m_BuyBtn = nullptr;
     engine::GameObject* m_GetEffect = nullptr;
 
     // Builds a row named "Slot" under the grid object.

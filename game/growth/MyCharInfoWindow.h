@@ -45,6 +45,7 @@ class MyCharInfoWindow : public RegisteredComponent {
     engine::GameObject* m_LevelChangeEffect = nullptr;
     engine::GameObject* m_EnchantEffect = nullptr;
     engine::GameObject* m_LevelUpBtn = nullptr;
+    engine::GameObject* m_SkillBtn = nullptr;
 
     // Builds the screen under the interface root (hidden), fills Main::m_MyCharInfoWindow and returns
     // the window's root object.

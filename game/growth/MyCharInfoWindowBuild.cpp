@@ -101,6 +101,7 @@ void BuildButtons(engine::GameObject& card, MyCharInfoWindow& window) {
                                                                 .depth = 4},
                                                                GrowthCaptions::kSkillBtn);
     skills.getComponent<engine::Button>()->addOnClick([&window] { window.ClickSkillBtn(); });
+    window.m_SkillBtn = &skills;
 }
 
 }  // namespace

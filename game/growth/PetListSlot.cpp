@@ -43,6 +43,7 @@ PetListSlot* PetListSlot::Build(engine::GameObject& parent, bool inventoryMode, 
     const float cardY = inventoryMode ? kCardY : 8;
     if (inventoryMode) {
         face.addComponent<engine::Button>().addOnClick([&slot] { slot.ClickBtn(); });
+        slot.m_BtnObj = &face;
         face.addComponent<ButtonScale>();
     }
     slot.m_FrameSprite = &WindowParts::AddSprite(face, {.name = "ElementFrame",

@@ -25,6 +25,7 @@ class PetListSlot : public engine::Component {
     bool m_isUse = false;
     bool isInven = false;
     PetTable* m_pPET = nullptr;
+    engine::GameObject* m_BtnObj = nullptr;  // the card's button (inventory mode)
     engine::Sprite* m_FrameSprite = nullptr;
     engine::Sprite* m_FaceSprite = nullptr;
     engine::Sprite* m_GradeSprite = nullptr;

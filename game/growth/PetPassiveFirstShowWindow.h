@@ -30,6 +30,7 @@ class PetPassiveFirstShowWindow : public RegisteredComponent {
     CharSortOrderController* m_CharSortOrderController = nullptr;
     PassiveSlot* m_PassiveSlot = nullptr;
     engine::GameObject* m_SummonEffect = nullptr;
+    engine::GameObject* m_OkBtn = nullptr;
 
     // Builds the pop-up under the interface root (hidden), fills Main::m_PetPassiveFirstShowWindow and
     // returns the window's root object.

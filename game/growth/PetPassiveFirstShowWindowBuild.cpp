@@ -65,6 +65,7 @@ engine::GameObject& PetPassiveFirstShowWindow::Build(engine::GameObject& uiRoot)
         card, {.name = "OkBtn", .size = {240, 80}, .position = {0, -280, 0}, .depth = 4},
         GrowthCaptions::kRevealOk);
     ok.getComponent<engine::Button>()->addOnClick([&window] { window.CloseWindow(); });
+    window.m_OkBtn = &ok;
     panel.setActive(false);
     return root;
 }

@@ -25,7 +25,8 @@ namespace {
 constexpr std::array<std::array<int, 3>, 4> kRunePreference{{{0, 2, 1}, {2, 1, 0}, {3, 0, 1}, {0, 2, 1}}};
 
 const RuneTable* RuneOf(const SkillTable& skill, int place) {
-    if (place < 0 || place >= static_cast<int>(skill.m_RuneIndex.size()) || !Main::m_GameTableManager) return nullptr;
+    if (place < 0 || place >= static_cast<int>(skill.m_RuneIndex.size()) || !Main::m_GameTableManager)
+        return nullptr;
     return Main::m_GameTableManager->Find_RNT_Table(skill.m_RuneIndex[static_cast<size_t>(place)]);
 }
 

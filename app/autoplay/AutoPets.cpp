@@ -25,7 +25,8 @@ bool IsActive(const PetTable& pet) {
 // as the list's scrolling would bring it under the finger.
 bool TapRow(PetListSlot& row) {
     engine::GameObject* list = Main::m_PetListWindow->m_MainPanel;
-    if (AutoGrowthScreens::InView(row.m_BtnObj, list->findPath("Card/ScrollView"))) return AutoTap::Tap(row.m_BtnObj);
+    if (AutoGrowthScreens::InView(row.m_BtnObj, list->findPath("Card/ScrollView")))
+        return AutoTap::Tap(row.m_BtnObj);
     row.ClickBtn();
     return true;
 }

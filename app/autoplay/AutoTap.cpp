@@ -26,11 +26,13 @@ bool AutoTap::Tap(const engine::GameObject* object) {
 
 bool AutoTap::Press(const engine::GameObject* object) {
     if (!Shown(object)) return false;
-    engine::Engine::current().input().queuePointer({engine::PointerPhase::Down, ScreenPoint(*object), kPointerId});
+    engine::Engine::current().input().queuePointer(
+        {engine::PointerPhase::Down, ScreenPoint(*object), kPointerId});
     return true;
 }
 
 void AutoTap::Release(const engine::GameObject* object) {
     if (!object) return;
-    engine::Engine::current().input().queuePointer({engine::PointerPhase::Up, ScreenPoint(*object), kPointerId});
+    engine::Engine::current().input().queuePointer(
+        {engine::PointerPhase::Up, ScreenPoint(*object), kPointerId});
 }

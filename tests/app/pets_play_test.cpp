@@ -25,13 +25,14 @@ struct Grown {
 
 std::string Runes() {
     std::string text;
-    for (const auto& skill : Main::m_GameTableManager->m_SKT) text += std::to_string(skill->m_UseRuneArrayIndex) + " ";
+    for (const auto& skill : Main::m_GameTableManager->m_SKT)
+        text += std::to_string(skill->m_UseRuneArrayIndex) + " ";
     return text;
 }
 
 Grown Read() {
-    return {Main::m_UserData->CreatePetCurRankState(), Main::m_UserData->CreatePetCurPetCardCntState(), Runes(),
-            Main::m_UserData->m_SelectedPetIndex, Main::m_UserData->m_CurExp};
+    return {Main::m_UserData->CreatePetCurRankState(), Main::m_UserData->CreatePetCurPetCardCntState(),
+            Runes(), Main::m_UserData->m_SelectedPetIndex, Main::m_UserData->m_CurExp};
 }
 
 int HighestRank() {
@@ -44,8 +45,8 @@ int HighestRank() {
 bool Done(const AutoPlayer& player) {
     const AutoPlayer::Tally tally = player.GetTally();
     const PetCharManager* pet = Main::m_PetCharManager;
-    return HighestRank() >= 2 && Main::m_UserData->m_SelectedPetIndex >= 0 && tally.character.runeChoices > 0 &&
-           tally.character.levelUps > 0 && pet && pet->m_DamageDealt > 0;
+    return HighestRank() >= 2 && Main::m_UserData->m_SelectedPetIndex >= 0 &&
+           tally.character.runeChoices > 0 && tally.character.levelUps > 0 && pet && pet->m_DamageDealt > 0;
 }
 
 Grown FirstSession(const std::string& folder) {

@@ -36,6 +36,7 @@ AutoPlayer::Tally AutoPlayer::GetTally() const {
     tally.character = character_.GetTally();
     tally.levelUps = tally.character.levelUps;
     tally.pets = pets_.GetTally();
+    tally.shop = lobby_.Shop().GetTally();
     return tally;
 }
 

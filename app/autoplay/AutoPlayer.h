@@ -43,6 +43,7 @@ class AutoPlayer : public engine::Component {
         int64_t specialBosses = 0;  // special boss stages entered
         AutoCharacter::Tally character;
         AutoPets::Tally pets;
+        AutoShop::Tally shop;  // reward points taken, advertisements watched, lottery draws
     };
 
     // Adds an "AutoPlayer" object under `parent` with the component. Without pets it leaves the pets

@@ -25,6 +25,7 @@ struct AppOptions {
     double gameSeconds = 1800;  // autoplay: how much game time to play
     uint64_t seed = 1;          // autoplay: the battle's random seed
     bool weaponGrowth = true;   // autoplay: grow the weapons in the lobby (off for a comparison)
+    bool autoplayPets = true;   // autoplay: summon, rank up and use pets and choose runes
 };
 
 struct AppOptionsResult {

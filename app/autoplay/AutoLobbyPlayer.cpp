@@ -70,6 +70,7 @@ bool AutoLobbyPlayer::WantsLobby(double now) const {
 }
 
 bool AutoLobbyPlayer::PlayFromLobby(int64_t frame) {
+    if (growthSteps_ && growthSteps_(frame)) return true;
     if (shop_.Act()) return true;
     if (weaponGrowth_ && weapons_.Act(static_cast<double>(frame) / Main::kFrameRate)) return true;
     const BossStageTable* target = WantsSpecialBoss() ? TargetBossStage() : nullptr;

@@ -14,9 +14,13 @@ struct AutoplaySummary {
     int level = 0;
     int64_t points = 0;
     int64_t jewels = 0;
-    int bp = 0;       // battle points held
-    int weapons = 0;  // weapons owned
-    int deckAtk = 0;  // the selected deck's total attack
+    int bp = 0;             // battle points held
+    int pets = 0;           // pets summoned
+    int petRank = 0;        // the ranks of the summoned pets added up
+    int runes = 0;          // skills with a rune chosen
+    int64_t petDamage = 0;  // HP the active pet's hits took off enemies
+    int weapons = 0;        // weapons owned
+    int deckAtk = 0;        // the selected deck's total attack
     AutoPlayer::Tally tally;
     int errors = 0;
     double simSpeed = 0;  // game seconds per wall second

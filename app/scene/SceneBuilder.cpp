@@ -40,6 +40,7 @@
 #include "game/economy/RewardPointWindow.h"
 #include "game/economy/RubyShopWindow.h"
 #include "game/economy/ShopPreview.h"
+#include "game/growth/ChangeCardWindow.h"
 #include "game/growth/ChangeWeaponWindow.h"
 #include "game/growth/DestoryWeaponResultWindow.h"
 #include "game/growth/DestroyInvenWindow.h"
@@ -47,8 +48,14 @@
 #include "game/growth/GrowthPreview.h"
 #include "game/growth/ItemInfoWindow.h"
 #include "game/growth/ItemInvenWindow.h"
+#include "game/growth/MyCharInfoWindow.h"
+#include "game/growth/PetInfoWindow.h"
+#include "game/growth/PetListWindow.h"
+#include "game/growth/PetPassiveFirstShowWindow.h"
+#include "game/growth/SkillInfoWindow.h"
 #include "game/growth/WeaponEnchantWindow.h"
 #include "game/growth/WeaponInvenWindow.h"
+#include "game/growth/WeaponPreview.h"
 #include "game/growth/WeaponSettingInvenWindow.h"
 #include "game/growth/WeaponSettingWindow.h"
 #include "game/growth/WeaponUpgradeResultWindow.h"
@@ -124,20 +131,27 @@ void SceneBuilder::RegisterWindows() {
     WindowRegistry::add(
         {"BossStageInfoWindow", &BossStageInfoWindow::Build, &StageListPreview::ShowBossStageInfo});
     WindowRegistry::add({"StoryListWindow", &StoryListWindow::Build, &StageListPreview::ShowStoryList});
-    WindowRegistry::add({"ChangeWeaponWindow", &ChangeWeaponWindow::Build, &GrowthPreview::ShowExchange});
-    WindowRegistry::add({"WeaponSettingWindow", &WeaponSettingWindow::Build, &GrowthPreview::ShowDeck});
+    WindowRegistry::add({"ChangeWeaponWindow", &ChangeWeaponWindow::Build, &WeaponPreview::ShowExchange});
+    WindowRegistry::add({"WeaponSettingWindow", &WeaponSettingWindow::Build, &WeaponPreview::ShowDeck});
     WindowRegistry::add(
-        {"WeaponSettingInvenWindow", &WeaponSettingInvenWindow::Build, &GrowthPreview::ShowFillList});
-    WindowRegistry::add({"WeaponInvenWindow", &WeaponInvenWindow::Build, &GrowthPreview::ShowWeaponBag});
-    WindowRegistry::add({"ItemInvenWindow", &ItemInvenWindow::Build, &GrowthPreview::ShowItemBag});
-    WindowRegistry::add({"DestroyInvenWindow", &DestroyInvenWindow::Build, &GrowthPreview::ShowDestroyList});
-    WindowRegistry::add({"WeaponEnchantWindow", &WeaponEnchantWindow::Build, &GrowthPreview::ShowEnchant});
-    WindowRegistry::add({"WeaponUpgradeWindow", &WeaponUpgradeWindow::Build, &GrowthPreview::ShowUpgrade});
+        {"WeaponSettingInvenWindow", &WeaponSettingInvenWindow::Build, &WeaponPreview::ShowFillList});
+    WindowRegistry::add({"WeaponInvenWindow", &WeaponInvenWindow::Build, &WeaponPreview::ShowWeaponBag});
+    WindowRegistry::add({"ItemInvenWindow", &ItemInvenWindow::Build, &WeaponPreview::ShowItemBag});
+    WindowRegistry::add({"DestroyInvenWindow", &DestroyInvenWindow::Build, &WeaponPreview::ShowDestroyList});
+    WindowRegistry::add({"WeaponEnchantWindow", &WeaponEnchantWindow::Build, &WeaponPreview::ShowEnchant});
+    WindowRegistry::add({"WeaponUpgradeWindow", &WeaponUpgradeWindow::Build, &WeaponPreview::ShowUpgrade});
     WindowRegistry::add(
-        {"WeaponUpgradeResultWindow", &WeaponUpgradeResultWindow::Build, &GrowthPreview::ShowUpgradeResult});
+        {"WeaponUpgradeResultWindow", &WeaponUpgradeResultWindow::Build, &WeaponPreview::ShowUpgradeResult});
     WindowRegistry::add(
-        {"DestoryWeaponResultWindow", &DestoryWeaponResultWindow::Build, &GrowthPreview::ShowDestroyConfirm});
-    WindowRegistry::add({"ItemInfoWindow", &ItemInfoWindow::Build, &GrowthPreview::ShowItemInfo});
+        {"DestoryWeaponResultWindow", &DestoryWeaponResultWindow::Build, &WeaponPreview::ShowDestroyConfirm});
+    WindowRegistry::add({"ItemInfoWindow", &ItemInfoWindow::Build, &WeaponPreview::ShowItemInfo});
+    WindowRegistry::add({"MyCharInfoWindow", &MyCharInfoWindow::Build, &GrowthPreview::ShowCharInfo});
+    WindowRegistry::add({"SkillInfoWindow", &SkillInfoWindow::Build, &GrowthPreview::ShowSkillInfo});
+    WindowRegistry::add({"PetListWindow", &PetListWindow::Build, &GrowthPreview::ShowPetList});
+    WindowRegistry::add({"ChangeCardWindow", &ChangeCardWindow::Build, &GrowthPreview::ShowChangeCard});
+    WindowRegistry::add({"PetInfoWindow", &PetInfoWindow::Build, &GrowthPreview::ShowPetInfo});
+    WindowRegistry::add(
+        {"PetPassiveFirstShowWindow", &PetPassiveFirstShowWindow::Build, &GrowthPreview::ShowPassiveReveal});
     WindowRegistry::add({"InfinityDungeonRankingWindow", &InfinityDungeonRankingWindow::Build,
                          &SocialPreview::ShowTimeAttackRanking});
     WindowRegistry::add({"InfinityDungeon2RankingWindow", &InfinityDungeon2RankingWindow::Build,

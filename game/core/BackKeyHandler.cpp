@@ -19,11 +19,16 @@
 #include "game/economy/GotchaWindow.h"
 #include "game/economy/RewardPointWindow.h"
 #include "game/economy/RubyShopWindow.h"
+#include "game/growth/ChangeCardWindow.h"
 #include "game/growth/ChangeWeaponWindow.h"
 #include "game/growth/DestoryWeaponResultWindow.h"
 #include "game/growth/DestroyInvenWindow.h"
 #include "game/growth/ItemInfoWindow.h"
 #include "game/growth/ItemInvenWindow.h"
+#include "game/growth/MyCharInfoWindow.h"
+#include "game/growth/PetInfoWindow.h"
+#include "game/growth/PetPassiveFirstShowWindow.h"
+#include "game/growth/SkillInfoWindow.h"
 #include "game/growth/WeaponEnchantWindow.h"
 #include "game/growth/WeaponInvenWindow.h"
 #include "game/growth/WeaponSettingWindow.h"
@@ -72,7 +77,7 @@ std::vector<Rule> buildRules() {
         closes("m_RewardPointWindow", Main::m_RewardPointWindow),
         closes("m_InfinityDungeonRankingWindow", Main::m_InfinityDungeonRankingWindow),
         closes("m_InfinityDungeon2RankingWindow", Main::m_InfinityDungeon2RankingWindow),
-        later("m_ChangeCardWindow"),
+        closes("m_ChangeCardWindow", Main::m_ChangeCardWindow),
         closes("m_ChangeWeaponWindow", Main::m_ChangeWeaponWindow),
         closes("m_MailBoxWindow", Main::m_MailBoxWindow),
         closes("m_QuestWindow", Main::m_QuestWindow),
@@ -100,10 +105,11 @@ std::vector<Rule> buildRules() {
         closes("m_WeaponUpgradeWindow", Main::m_WeaponUpgradeWindow),
         closes("m_WeaponSettingWindow", Main::m_WeaponSettingWindow),
         closes("m_WeaponInvenWindow", Main::m_WeaponInvenWindow),
-        later("m_SkillInfoWindow"),
-        later("m_MyCharInfoWindow"),
-        later("m_PetPassiveFirstShowWindow"),
-        later("m_PetInfoWindow"),
+        closes("m_SkillInfoWindow", Main::m_SkillInfoWindow),
+        closes("m_MyCharInfoWindow", Main::m_MyCharInfoWindow),
+        blocks("m_PetPassiveFirstShowWindow", Main::m_PetPassiveFirstShowWindow),
+        // Refused while a summon or a rank-up runs: the key then does nothing.
+        closes("m_PetInfoWindow", Main::m_PetInfoWindow),
         closes("m_IntroWindow", Main::m_IntroWindow),
         closes("m_OptionWindow", Main::m_OptionWindow),
         closes("m_DestoryWeaponResultWindow", Main::m_DestoryWeaponResultWindow),

@@ -14,9 +14,9 @@
 #include "game/core/SFXManager.h"
 #include "game/core/WindowParts.h"
 #include "game/growth/ChangeWeaponWindow.h"
-#include "game/growth/GrowthCaptions.h"
-#include "game/growth/GrowthParts.h"
 #include "game/growth/GrowthStyle.h"
+#include "game/growth/WeaponCaptions.h"
+#include "game/growth/WeaponParts.h"
 #include "game/growth/WeaponSlot.h"
 #include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
@@ -55,7 +55,7 @@ void ChangeWeaponSlot::ClickBuy() {
     user->CreateWeapon(m_pWPT->index);
     QuestCounter::AddQuestCnt(QuestCounter::kWeaponBought, 1);
     cards->m_CurCnt -= *cost;
-    GrowthParts::Restart(m_GetEffect);
+    WeaponParts::Restart(m_GetEffect);
     if (Main::m_SFXManager) Main::m_SFXManager->PlaySound(kBuySound);
     if (Main::m_ChangeWeaponWindow) Main::m_ChangeWeaponWindow->UpdateLeftCardCntLabel();
 }
@@ -83,12 +83,12 @@ ChangeWeaponSlot* ChangeWeaponSlot::Build(engine::GameObject& grid) {
     engine::GameObject& buy = WindowParts::AddButton(
         row, {.name = "BuyButton", .size = {170, 70}, .position = {kWidth / 2 - 100, 0, 0}, .depth = 4});
     if (engine::Label* caption = WindowParts::CaptionOf(buy)) {
-        GrowthCaptions::Attach(*caption, GrowthCaptions::kExchangeButton);
+        WeaponCaptions::Attach(*caption, WeaponCaptions::kExchangeButton);
         caption->setFontSize(26);
     }
     buy.getComponent<engine::Button>()->addOnClick([&slot] { slot.ClickBuy(); });
     slot.m_BuyButton = &buy;
-    slot.m_GetEffect = &GrowthParts::AddEffect(row, {.name = "GetEffect",
+    slot.m_GetEffect = &WeaponParts::AddEffect(row, {.name = "GetEffect",
                                                      .sprite = "fx_weapon_get",
                                                      .size = {150, 150},
                                                      .position = {-kWidth / 2 + 62, 0, 0},

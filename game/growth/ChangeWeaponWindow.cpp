@@ -9,8 +9,8 @@
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
-#include "game/growth/GrowthCaptions.h"
 #include "game/growth/GrowthStyle.h"
+#include "game/growth/WeaponCaptions.h"
 #include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
 
@@ -29,9 +29,9 @@ engine::GameObject& ChangeWeaponWindow::Build(engine::GameObject& uiRoot) {
     window.m_Frame = GrowthFrame::Build(
         root, {.panelDepth = kPanelDepth,
                .show = GrowthFrame::Show::Slide,
-               .titleId = GrowthCaptions::kExchangeTitle,
-               .tabs = {{GrowthCaptions::kExchangePetTab, [w] { w->ClickPet(); }},
-                        {GrowthCaptions::kExchangeWeaponTab, [w] { w->ClickWeapon(); }}},
+               .titleId = WeaponCaptions::kExchangeTitle,
+               .tabs = {{WeaponCaptions::kExchangePetTab, [w] { w->ClickPet(); }},
+                        {WeaponCaptions::kExchangeWeaponTab, [w] { w->ClickWeapon(); }}},
                .list = GrowthFrame::List{.area = {-290, -458, 580, kListTop + 458},
                                          .cell = {ChangeWeaponSlot::kWidth, ChangeWeaponSlot::kHeight},
                                          .columns = 1},
@@ -41,7 +41,7 @@ engine::GameObject& ChangeWeaponWindow::Build(engine::GameObject& uiRoot) {
     engine::Label& hint = WindowParts::AddLabel(
         card, {.name = "Hint", .fontSize = 23, .position = {0, 314, 0}, .depth = 3, .size = {580, 0}});
     hint.setColor(GrowthStyle::kSoft);
-    GrowthCaptions::Attach(hint, GrowthCaptions::kExchangeHint);
+    WeaponCaptions::Attach(hint, WeaponCaptions::kExchangeHint);
     window.m_LeftCardCntLabel = &WindowParts::AddLabel(
         card, {.name = "LeftCardCnt", .fontSize = 28, .position = {0, 270, 0}, .depth = 3, .size = {560, 0}});
     window.m_LeftCardCntLabel->setBold(true);

@@ -11,9 +11,9 @@
 #include "game/core/Main.h"
 #include "game/core/SFXManager.h"
 #include "game/growth/DestroyInvenWindow.h"
-#include "game/growth/GrowthParts.h"
 #include "game/growth/ItemListSlot.h"
 #include "game/growth/WeaponMaterials.h"
+#include "game/growth/WeaponParts.h"
 #include "game/growth/WeaponSettingWindow.h"
 #include "game/growth/WeaponSlot.h"
 #include "game/profile/UserData.h"
@@ -74,7 +74,7 @@ void DestoryWeaponResultWindow::ClickDestoryBtn() {
     m_Destorying = true;
     if (m_DestroyButton) m_DestroyButton->setIsEnabled(false);
     if (m_DestroyingRoot) m_DestroyingRoot->setActive(true);
-    GrowthParts::Restart(m_DestroyEffect);
+    WeaponParts::Restart(m_DestroyEffect);
     auto& tweens = engine::Engine::current().tweens();
     if (m_Gauge) {
         engine::Slider* gauge = m_Gauge;

@@ -8,10 +8,10 @@
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
 #include "game/growth/DestoryWeaponResultWindow.h"
-#include "game/growth/GrowthCaptions.h"
-#include "game/growth/GrowthParts.h"
 #include "game/growth/GrowthStyle.h"
 #include "game/growth/ItemListSlot.h"
+#include "game/growth/WeaponCaptions.h"
+#include "game/growth/WeaponParts.h"
 #include "game/growth/WeaponSlot.h"
 
 namespace {
@@ -36,7 +36,7 @@ void BuildResult(DestoryWeaponResultWindow& window, engine::GameObject& card) {
         result, {.name = "Caption", .fontSize = 28, .position = {0, 262, 0}, .depth = 3, .size = {400, 0}});
     caption.setBold(true);
     caption.setColor(GrowthStyle::kCream);
-    GrowthCaptions::Attach(caption, GrowthCaptions::kDismantleYield);
+    WeaponCaptions::Attach(caption, WeaponCaptions::kDismantleYield);
     for (size_t i = 0; i < 2; ++i)
         window.m_ResultSlots[i] =
             &ItemListSlot::Build(result, {.name = i == 0 ? "Material0" : "Material1",
@@ -47,7 +47,7 @@ void BuildResult(DestoryWeaponResultWindow& window, engine::GameObject& card) {
 }
 
 void BuildDestroying(DestoryWeaponResultWindow& window, engine::GameObject& card) {
-    window.m_DestroyEffect = &GrowthParts::AddEffect(card, {.name = "DestroyEffect",
+    window.m_DestroyEffect = &WeaponParts::AddEffect(card, {.name = "DestroyEffect",
                                                             .sprite = "fx_weapon_destroy",
                                                             .size = {260, 260},
                                                             .position = {0, kTileY, 0},
@@ -77,7 +77,7 @@ void BuildButtons(DestoryWeaponResultWindow& window, engine::GameObject& card) {
     engine::GameObject& destroy = WindowParts::AddButton(
         card, {.name = "DestroyBtn", .size = {210, 80}, .position = {-118, -262, 0}, .depth = 4});
     if (engine::Label* label = WindowParts::CaptionOf(destroy)) {
-        GrowthCaptions::Attach(*label, GrowthCaptions::kDismantleButton);
+        WeaponCaptions::Attach(*label, WeaponCaptions::kDismantleButton);
     }
     window.m_DestroyButton = destroy.getComponent<engine::Button>();
     window.m_DestroyButton->addOnClick([w] { w->ClickDestoryBtn(); });
@@ -87,7 +87,7 @@ void BuildButtons(DestoryWeaponResultWindow& window, engine::GameObject& card) {
                                                                .position = {118, -262, 0},
                                                                .depth = 4});
     if (engine::Label* label = WindowParts::CaptionOf(cancel)) {
-        GrowthCaptions::Attach(*label, GrowthCaptions::kDismantleCancel);
+        WeaponCaptions::Attach(*label, WeaponCaptions::kDismantleCancel);
     }
     cancel.getComponent<engine::Button>()->addOnClick([w] { w->CloseWindow(); });
 }
@@ -102,7 +102,7 @@ engine::GameObject& DestoryWeaponResultWindow::Build(engine::GameObject& uiRoot)
                                                .backdropOpacity = 0.5f,
                                                .cardSize = kCardSize,
                                                .cardY = 40,
-                                               .titleId = GrowthCaptions::kDismantleConfirmTitle,
+                                               .titleId = WeaponCaptions::kDismantleConfirmTitle,
                                                .titleWidth = 300});
     engine::GameObject& card = *window.m_Frame.m_Card;
     BuildWeapon(window, card);
@@ -111,7 +111,7 @@ engine::GameObject& DestoryWeaponResultWindow::Build(engine::GameObject& uiRoot)
         card, {.name = "Question", .fontSize = 26, .position = {0, -28, 0}, .depth = 3, .size = {500, 96}});
     window.m_QuestionLabel->setMultiLine(true);
     window.m_QuestionLabel->setColor(GrowthStyle::kSoft);
-    GrowthCaptions::Attach(*window.m_QuestionLabel, GrowthCaptions::kDismantleQuestion);
+    WeaponCaptions::Attach(*window.m_QuestionLabel, WeaponCaptions::kDismantleQuestion);
     BuildDestroying(window, card);
     BuildButtons(window, card);
     return root;

@@ -8,9 +8,9 @@
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
 #include "game/growth/BagFrame.h"
-#include "game/growth/GrowthCaptions.h"
 #include "game/growth/GrowthStyle.h"
 #include "game/growth/ItemInvenWindow.h"
+#include "game/growth/WeaponCaptions.h"
 #include "game/growth/WeaponEnchantWindow.h"
 #include "game/growth/WeaponInvenWindow.h"
 #include "game/profile/UserData.h"
@@ -23,9 +23,9 @@ engine::GameObject& DestroyInvenWindow::Build(engine::GameObject& uiRoot) {
     window.m_Frame =
         BagFrame::Build(root,
                         {.panelDepth = kPanelDepth,
-                         .titleId = GrowthCaptions::kDismantleTitle,
-                         .tabIds = {GrowthCaptions::kDismantleMaterialsTab,
-                                    GrowthCaptions::kDismantleWeaponsTab, GrowthCaptions::kDismantleTab},
+                         .titleId = WeaponCaptions::kDismantleTitle,
+                         .tabIds = {WeaponCaptions::kDismantleMaterialsTab,
+                                    WeaponCaptions::kDismantleWeaponsTab, WeaponCaptions::kDismantleTab},
                          .onTab = {[w] { w->ClickSort_Material(); }, [w] { w->ClickSort_Weapon(); },
                                    [w] { w->ClickSort_Destory(); }},
                          .cell = {WeaponInvenSlot::kCellWidth, WeaponInvenSlot::kCellHeight},
@@ -36,7 +36,7 @@ engine::GameObject& DestroyInvenWindow::Build(engine::GameObject& uiRoot) {
         *window.m_Frame.m_Card,
         {.name = "Hint", .fontSize = 24, .position = {0, 317, 0}, .depth = 3, .size = {580, 0}});
     hint.setColor(GrowthStyle::kSoft);
-    GrowthCaptions::Attach(hint, GrowthCaptions::kDismantleHint);
+    WeaponCaptions::Attach(hint, WeaponCaptions::kDismantleHint);
     window.m_Pool.Attach(window.m_Frame.m_Grid, &WeaponInvenSlot::Build);
     window.m_ScrollRefresh.Attach(window.m_Frame.m_ScrollView, window.m_Frame.m_ScrollBar,
                                   window.m_Frame.m_Grid);

@@ -1,102 +1,69 @@
 #include "game/growth/GrowthCaptions.h"
 
+#include <array>
 #include <utility>
 
 #include "game/core/CaptionSet.h"
 
 namespace {
 
-const std::pair<int, Caption> kCaptions[] = {
-    {GrowthCaptions::kDeckTitle,
-     {"무기 덱", "Weapon Deck", "武器デッキ", "武器卡组", "武器牌組", "Mazo de armas"}},
-    {GrowthCaptions::kDeckTab1, {"덱 1", "Deck 1", "デッキ1", "卡组1", "牌組1", "Mazo 1"}},
-    {GrowthCaptions::kDeckTab2, {"덱 2", "Deck 2", "デッキ2", "卡组2", "牌組2", "Mazo 2"}},
-    {GrowthCaptions::kDeckTab3, {"덱 3", "Deck 3", "デッキ3", "卡组3", "牌組3", "Mazo 3"}},
-    {GrowthCaptions::kDeckTab4, {"덱 4", "Deck 4", "デッキ4", "卡组4", "牌組4", "Mazo 4"}},
-    {GrowthCaptions::kDeckTab5, {"덱 5", "Deck 5", "デッキ5", "卡组5", "牌組5", "Mazo 5"}},
-    {GrowthCaptions::kMainWeapon, {"메인 무기", "Main", "メイン", "主武器", "主武器", "Principal"}},
-    {GrowthCaptions::kSubWeapon, {"보조 무기", "Sub", "サブ", "副武器", "副武器", "Secundarias"}},
-    {GrowthCaptions::kDeckAttack,
-     {"덱 공격력", "Deck ATK", "デッキ攻撃力", "卡组攻击力", "牌組攻擊力", "Ataque del mazo"}},
-    {GrowthCaptions::kFillTitle,
-     {"무기 선택", "Choose a weapon", "武器を選択", "选择武器", "選擇武器", "Elige un arma"}},
-    {GrowthCaptions::kWeaponBagTitle, {"가방", "Bag", "バッグ", "背包", "背包", "Bolsa"}},
-    {GrowthCaptions::kWeaponBagMaterialsTab, {"재료", "Materials", "素材", "材料", "材料", "Materiales"}},
-    {GrowthCaptions::kWeaponBagWeaponsTab, {"무기", "Weapons", "武器", "武器", "武器", "Armas"}},
-    {GrowthCaptions::kWeaponBagDismantleTab, {"분해", "Dismantle", "分解", "分解", "分解", "Desmontar"}},
-    {GrowthCaptions::kItemBagTitle, {"가방", "Bag", "バッグ", "背包", "背包", "Bolsa"}},
-    {GrowthCaptions::kItemBagMaterialsTab, {"재료", "Materials", "素材", "材料", "材料", "Materiales"}},
-    {GrowthCaptions::kItemBagWeaponsTab, {"무기", "Weapons", "武器", "武器", "武器", "Armas"}},
-    {GrowthCaptions::kItemBagDismantleTab, {"분해", "Dismantle", "分解", "分解", "分解", "Desmontar"}},
-    {GrowthCaptions::kItemInfoTitle,
-     {"아이템 정보", "Item Info", "アイテム情報", "道具信息", "道具資訊", "Info del objeto"}},
-    {GrowthCaptions::kItemInfoClose, {"닫기", "Close", "閉じる", "关闭", "關閉", "Cerrar"}},
-    {GrowthCaptions::kDismantleTitle,
-     {"무기 분해", "Dismantle Weapons", "武器分解", "分解武器", "分解武器", "Desmontar armas"}},
-    {GrowthCaptions::kDismantleMaterialsTab, {"재료", "Materials", "素材", "材料", "材料", "Materiales"}},
-    {GrowthCaptions::kDismantleWeaponsTab, {"무기", "Weapons", "武器", "武器", "武器", "Armas"}},
-    {GrowthCaptions::kDismantleTab, {"분해", "Dismantle", "分解", "分解", "分解", "Desmontar"}},
-    {GrowthCaptions::kDismantleHint,
-     {"분해할 무기를 고르세요.", "Choose a weapon to dismantle.", "分解する武器を選んでください。",
-      "请选择要分解的武器。", "請選擇要分解的武器。", "Elige un arma para desmontar."}},
-    {GrowthCaptions::kDismantleConfirmTitle,
-     {"분해 확인", "Dismantle?", "分解の確認", "确认分解", "確認分解", "¿Desmontar?"}},
-    {GrowthCaptions::kDismantleQuestion,
-     {"이 무기를 분해하시겠습니까?\n분해한 무기는 되돌릴 수 없습니다.",
-      "Dismantle this weapon?\nThis cannot be undone.",
-      "この武器を分解しますか？\n分解した武器は元に戻せません。", "确定要分解这把武器吗？\n分解后无法恢复。",
-      "確定要分解這把武器嗎？\n分解後無法恢復。", "¿Desmontar esta arma?\nNo se puede deshacer."}},
-    {GrowthCaptions::kDismantleYield,
-     {"획득 재료", "You get", "獲得素材", "获得材料", "獲得材料", "Obtienes"}},
-    {GrowthCaptions::kDismantleButton, {"분해", "Dismantle", "分解", "分解", "分解", "Desmontar"}},
-    {GrowthCaptions::kDismantleCancel, {"취소", "Cancel", "キャンセル", "取消", "取消", "Cancelar"}},
-    {GrowthCaptions::kEnchantTitle,
-     {"무기 강화", "Enchant Weapon", "武器強化", "武器强化", "武器強化", "Encantar arma"}},
-    {GrowthCaptions::kEnchantLevel, {"레벨", "Level", "レベル", "等级", "等級", "Nivel"}},
-    {GrowthCaptions::kEnchantAttack, {"공격력", "ATK", "攻撃力", "攻击力", "攻擊力", "Ataque"}},
-    {GrowthCaptions::kEnchantNextLevel,
-     {"다음 레벨", "Next level", "次のレベル", "下一级", "下一級", "Siguiente nivel"}},
-    {GrowthCaptions::kEnchantButton, {"강화", "Enchant", "強化", "强化", "強化", "Encantar"}},
-    {GrowthCaptions::kEnchantUpgradeButton, {"승급", "Upgrade", "昇級", "升阶", "升階", "Mejorar"}},
-    {GrowthCaptions::kEnchantChangeButton, {"교체", "Swap", "入れ替え", "更换", "更換", "Cambiar"}},
-    {GrowthCaptions::kEnchantPassives,
-     {"무기 패시브", "Weapon passives", "武器パッシブ", "武器被动", "武器被動", "Pasivas del arma"}},
-    {GrowthCaptions::kEnchantHint,
-     {"누르고 있으면 포인트로 강화합니다.", "Hold to enchant with points.",
-      "長押しでポイントを使って強化します。", "按住即可用积分强化。", "按住即可用積分強化。",
-      "Mantén pulsado para encantar con puntos."}},
-    {GrowthCaptions::kEnchantExp, {"경험치", "EXP", "経験値", "经验值", "經驗值", "Experiencia"}},
-    {GrowthCaptions::kUpgradeTitle,
-     {"무기 승급", "Upgrade Weapon", "武器昇級", "武器升阶", "武器升階", "Mejorar arma"}},
-    {GrowthCaptions::kUpgradeMaterials,
-     {"필요 재료", "Materials needed", "必要素材", "所需材料", "所需材料", "Materiales necesarios"}},
-    {GrowthCaptions::kUpgradeButton, {"승급", "Upgrade", "昇級", "升阶", "升階", "Mejorar"}},
-    {GrowthCaptions::kUpgradeNote,
-     {"최대 레벨 +10", "Level cap +10", "最大レベル+10", "等级上限+10", "等級上限+10", "Nivel máximo +10"}},
-    {GrowthCaptions::kResultTitle,
-     {"승급 성공!", "Upgrade complete!", "昇級成功！", "升阶成功！", "升階成功！", "¡Mejora completada!"}},
-    {GrowthCaptions::kResultLevelCap,
-     {"최대 레벨", "Level cap", "最大レベル", "等级上限", "等級上限", "Nivel máximo"}},
-    {GrowthCaptions::kResultAttack, {"공격력", "ATK", "攻撃力", "攻击力", "攻擊力", "Ataque"}},
-    {GrowthCaptions::kResultClose, {"확인", "OK", "OK", "确定", "確定", "Aceptar"}},
-    {GrowthCaptions::kUpgradeLevelCap,
-     {"최대 레벨", "Level cap", "最大レベル", "等级上限", "等級上限", "Nivel máximo"}},
-    {GrowthCaptions::kUpgradeAttack, {"공격력", "ATK", "攻撃力", "攻击力", "攻擊力", "Ataque"}},
-    {GrowthCaptions::kExchangeTitle,
-     {"무기 교환소", "Weapon Exchange", "武器交換所", "武器兑换所", "武器兌換所", "Canje de armas"}},
-    {GrowthCaptions::kExchangePetTab, {"펫", "Pets", "ペット", "宠物", "寵物", "Mascotas"}},
-    {GrowthCaptions::kExchangeWeaponTab, {"무기", "Weapons", "武器", "武器", "武器", "Armas"}},
-    {GrowthCaptions::kExchangeButton, {"교환", "Exchange", "交換", "兑换", "兌換", "Canjear"}},
-    {GrowthCaptions::kExchangeHint,
-     {"무기 교환권으로 원하는 무기를 얻을 수 있습니다.",
-      "Trade Weapon Exchange Tickets for the weapon you want.", "武器交換券で好きな武器と交換できます。",
-      "可用武器兑换券换取想要的武器。", "可用武器兌換券換取想要的武器。",
-      "Cambia vales de arma por el arma que quieras."}},
-};
+using Entry = std::pair<int, Caption>;
+
+constexpr std::array<Entry, 29> kCaptions = {{
+    {20230, {"캐릭터 정보", "Hero", "キャラクター", "角色信息", "角色資訊", "Héroe"}},
+    {20231, {"HP", "HP", "HP", "生命值", "生命值", "Vida"}},
+    {20232, {"공격력", "ATK", "攻撃力", "攻击力", "攻擊力", "Ataque"}},
+    {20233, {"경험치", "EXP", "経験値", "经验值", "經驗值", "Experiencia"}},
+    {20234, {"레벨 업", "Level up", "レベルアップ", "升级", "升級", "Subir nivel"}},
+    {20235,
+     {"누르고 있으면 포인트로 경험치를 삽니다.", "Hold to buy EXP with points.",
+      "長押しでポイントを経験値に変えます。", "按住即可用积分购买经验。", "按住即可用積分購買經驗。",
+      "Mantén pulsado para comprar EXP con puntos."}},
+    {20236, {"스킬", "Skills", "スキル", "技能", "技能", "Habilidades"}},
+    {20237, {"스킬", "Skills", "スキル", "技能", "技能", "Habilidades"}},
+    {20238, {"룬", "Runes", "ルーン", "符文", "符文", "Runas"}},
+    {20239, {"소모 MP", "MP cost", "消費MP", "消耗法力", "消耗法力", "Coste de PM"}},
+    {20300, {"펫", "Pets", "ペット", "宠物", "寵物", "Mascotas"}},
+    {20301,
+     {"수집 선물", "Collection gift", "コレクション報酬", "收集奖励", "收集獎勵", "Regalo de colección"}},
+    {20302,
+     {"펫을 2마리 더 모을 때마다 보석 100개", "100 jewels for every 2 more pets",
+      "ペットが2体増えるごとにジュエル100個", "每多收集2只宠物可得100宝石", "每多收集2隻寵物可得100寶石",
+      "100 joyas por cada 2 mascotas más"}},
+    {20303, {"등급", "Rank", "ランク", "等级", "等級", "Rango"}},
+    {20304, {"공격력", "ATK", "攻撃力", "攻击力", "攻擊力", "Ataque"}},
+    {20305, {"카드", "Cards", "カード", "卡牌", "卡牌", "Cartas"}},
+    {20306, {"소환", "Summon", "召喚", "召唤", "召喚", "Invocar"}},
+    {20307, {"등급 업", "Rank up", "ランクアップ", "进阶", "進階", "Subir rango"}},
+    {20308, {"사용", "Use", "使用", "使用", "使用", "Usar"}},
+    {20309, {"사용 해제", "Stop using", "使用解除", "取消使用", "取消使用", "Dejar de usar"}},
+    {20310,
+     {"패시브 해제!", "Passive unlocked!", "パッシブ解放！", "被动技能解锁！", "被動技能解鎖！",
+      "¡Pasiva desbloqueada!"}},
+    {20311, {"확인", "OK", "OK", "确定", "確定", "Aceptar"}},
+    {20312,
+     {"펫 카드 교환소", "Pet Card Exchange", "ペットカード交換所", "宠物卡兑换所", "寵物卡兌換所",
+      "Canje de cartas"}},
+    {20313, {"펫", "Pets", "ペット", "宠物", "寵物", "Mascotas"}},
+    {20314, {"무기", "Weapons", "武器", "武器", "武器", "Armas"}},
+    {20315, {"교환", "Exchange", "交換", "兑换", "兌換", "Canjear"}},
+    {20316,
+     {"펫 교환권으로 가진 펫의 카드를 얻을 수 있습니다.",
+      "Trade Pet Exchange Tickets for cards of pets you own.",
+      "ペット交換券で持っているペットのカードと交換できます。", "可用宠物兑换券换取已拥有宠物的卡牌。",
+      "可用寵物兌換券換取已擁有寵物的卡牌。", "Cambia vales de mascota por cartas de tus mascotas."}},
+    {20317,
+     {"펫 총 공격력", "Total pet ATK", "ペット総攻撃力", "宠物总攻击力", "寵物總攻擊力", "Ataque total"}},
+    {20318, {"사용 중", "In use", "使用中", "使用中", "使用中", "En uso"}},
+}};
 
 const CaptionSet kSet{kCaptions};
 
 }  // namespace
+
+const Caption* GrowthCaptions::Find(int id) {
+    return kSet.Find(id);
+}
 
 std::string GrowthCaptions::Text(int id) {
     return kSet.Text(id);
@@ -104,4 +71,8 @@ std::string GrowthCaptions::Text(int id) {
 
 engine::Label& GrowthCaptions::Attach(engine::Label& label, int id) {
     return kSet.Attach(label, id);
+}
+
+void GrowthCaptions::Refresh(engine::Label* label) {
+    kSet.Refresh(label);
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The fixed labels of the weapon, item and exchange screens (ids 20240-20294). Each label carries a
-// WidgetID with the number of its text; until the numbered texts arrive with the login the label
-// shows the caption kept here, which equals that numbered text.
+// The fixed labels of the character, skill, pet, passive reveal and pet card exchange screens
+// (ids 20230-20239 and 20300-20318). Each label carries a WidgetID with the number of its text; until
+// the numbered texts arrive with the login the label shows the caption kept here, which equals that
+// numbered text.
 #include <string>
+
+#include "game/core/WindowParts.h"
 
 namespace engine {
 class Label;
@@ -10,64 +13,43 @@ class Label;
 
 class GrowthCaptions {
   public:
-    static constexpr int kDeckTitle = 20240;              // title
-    static constexpr int kDeckTab1 = 20241;               // deck 1 tab
-    static constexpr int kDeckTab2 = 20242;               // deck 2 tab
-    static constexpr int kDeckTab3 = 20243;               // deck 3 tab
-    static constexpr int kDeckTab4 = 20244;               // deck 4 tab
-    static constexpr int kDeckTab5 = 20245;               // deck 5 tab
-    static constexpr int kMainWeapon = 20246;             // main weapon caption
-    static constexpr int kSubWeapon = 20247;              // sub weapon caption
-    static constexpr int kDeckAttack = 20248;             // total attack caption
-    static constexpr int kFillTitle = 20249;              // fill list title
-    static constexpr int kWeaponBagTitle = 20250;         // weapon list title
-    static constexpr int kWeaponBagMaterialsTab = 20251;  // weapon list materials tab
-    static constexpr int kWeaponBagWeaponsTab = 20252;    // weapon list weapons tab
-    static constexpr int kWeaponBagDismantleTab = 20253;  // weapon list dismantle tab
-    static constexpr int kItemBagTitle = 20254;           // item list title
-    static constexpr int kItemBagMaterialsTab = 20255;    // item list materials tab
-    static constexpr int kItemBagWeaponsTab = 20256;      // item list weapons tab
-    static constexpr int kItemBagDismantleTab = 20257;    // item list dismantle tab
-    static constexpr int kItemInfoTitle = 20258;          // item details title
-    static constexpr int kItemInfoClose = 20259;          // item details close button
-    static constexpr int kDismantleTitle = 20260;         // title
-    static constexpr int kDismantleMaterialsTab = 20261;  // materials tab
-    static constexpr int kDismantleWeaponsTab = 20262;    // weapons tab
-    static constexpr int kDismantleTab = 20263;           // dismantle tab
-    static constexpr int kDismantleHint = 20264;          // hint
-    static constexpr int kDismantleConfirmTitle = 20265;  // confirmation title
-    static constexpr int kDismantleQuestion = 20266;      // confirmation question
-    static constexpr int kDismantleYield = 20267;         // yield caption
-    static constexpr int kDismantleButton = 20268;        // dismantle button
-    static constexpr int kDismantleCancel = 20269;        // cancel button
-    static constexpr int kEnchantTitle = 20270;           // title
-    static constexpr int kEnchantLevel = 20271;           // level caption
-    static constexpr int kEnchantAttack = 20272;          // attack caption
-    static constexpr int kEnchantNextLevel = 20273;       // next level caption
-    static constexpr int kEnchantButton = 20274;          // enchant button
-    static constexpr int kEnchantUpgradeButton = 20275;   // upgrade button
-    static constexpr int kEnchantChangeButton = 20276;    // change button
-    static constexpr int kEnchantPassives = 20277;        // passive caption
-    static constexpr int kEnchantHint = 20278;            // enchant hint
-    static constexpr int kEnchantExp = 20279;             // experience caption
-    static constexpr int kUpgradeTitle = 20280;           // title
-    static constexpr int kUpgradeMaterials = 20281;       // materials caption
-    static constexpr int kUpgradeButton = 20282;          // upgrade button
-    static constexpr int kUpgradeNote = 20283;            // effect note
-    static constexpr int kResultTitle = 20284;            // result title
-    static constexpr int kResultLevelCap = 20285;         // result level cap caption
-    static constexpr int kResultAttack = 20286;           // result attack caption
-    static constexpr int kResultClose = 20287;            // result close button
-    static constexpr int kUpgradeLevelCap = 20288;        // upgrade level cap caption
-    static constexpr int kUpgradeAttack = 20289;          // upgrade attack caption
-    static constexpr int kExchangeTitle = 20290;          // title
-    static constexpr int kExchangePetTab = 20291;         // pet tab
-    static constexpr int kExchangeWeaponTab = 20292;      // weapon tab
-    static constexpr int kExchangeButton = 20293;         // row exchange button (row template)
-    static constexpr int kExchangeHint = 20294;           // hint
+    // Character and skills.
+    static constexpr int kCharTitle = 20230;
+    static constexpr int kHP = 20231;
+    static constexpr int kCharAttack = 20232;
+    static constexpr int kExp = 20233;
+    static constexpr int kLevelUpBtn = 20234;
+    static constexpr int kLevelUpHint = 20235;
+    static constexpr int kSkillBtn = 20236;
+    static constexpr int kSkillTitle = 20237;
+    static constexpr int kRunes = 20238;
+    static constexpr int kMPCost = 20239;
+    // Pets and the pet screen.
+    static constexpr int kPetListTitle = 20300;
+    static constexpr int kGiftBtn = 20301;
+    static constexpr int kGiftHint = 20302;
+    static constexpr int kRank = 20303;
+    static constexpr int kPetAttack = 20304;
+    static constexpr int kCards = 20305;
+    static constexpr int kSummonBtn = 20306;
+    static constexpr int kRankUpBtn = 20307;
+    static constexpr int kUseBtn = 20308;
+    static constexpr int kUnUseBtn = 20309;
+    // Passive reveal and pet card exchange.
+    static constexpr int kRevealTitle = 20310;
+    static constexpr int kRevealOk = 20311;
+    static constexpr int kExchangeTitle = 20312;
+    static constexpr int kExchangeBtn = 20315;
+    static constexpr int kExchangeHint = 20316;
+    static constexpr int kTotalPetAttack = 20317;
+    static constexpr int kInUse = 20318;
 
+    // The in-code caption of one of those ids, or null for any other id.
+    static const Caption* Find(int id);
     // Numbered text id in the current language once loaded; before that the in-code caption.
     static std::string Text(int id);
     // Puts WidgetID(id) on the label's object and shows Text(id). Returns the label.
     static engine::Label& Attach(engine::Label& label, int id);
+    // Shows the text again (after a language change or the login's texts).
+    static void Refresh(engine::Label* label);
 };

@@ -9,8 +9,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/WindowParts.h"
-#include "game/growth/GrowthCaptions.h"
 #include "game/growth/GrowthStyle.h"
+#include "game/growth/WeaponCaptions.h"
 #include "game/ui/ButtonScale.h"
 #include "game/ui/PanelShowManager.h"
 #include "game/ui/PanelShowManager_Scale.h"
@@ -32,7 +32,7 @@ void AddTitle(GrowthFrame& frame, engine::GameObject& card, const GrowthFrame::O
                                                             .size = {options.titleWidth - 24, 0}});
         title.setBold(true);
         title.setColor(GrowthStyle::kCream);
-        frame.m_TitleLabel = &GrowthCaptions::Attach(title, options.titleId);
+        frame.m_TitleLabel = &WeaponCaptions::Attach(title, options.titleId);
     }
     if (!options.onClose) return;
     engine::Sprite& close = WindowParts::AddSprite(card, {.name = "CloseBtn",
@@ -58,7 +58,7 @@ void AddTabs(GrowthFrame& frame, engine::GameObject& card, const GrowthFrame::Op
                                                                 .position = {x, options.tabY, 0},
                                                                 .depth = 4});
         if (engine::Label* caption = WindowParts::CaptionOf(tab)) {
-            GrowthCaptions::Attach(*caption, options.tabs[i].captionId);
+            WeaponCaptions::Attach(*caption, options.tabs[i].captionId);
             caption->setFontSize(26);
         }
         tab.getComponent<engine::Button>()->addOnClick(options.tabs[i].onClick);

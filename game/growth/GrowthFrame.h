@@ -4,7 +4,7 @@
 // clipped, scrolling grid of cells with its scroll bar. Everything but the card is optional.
 //
 //     GrowthFrame frame = GrowthFrame::Build(root, {.panelDepth = 480, .show = GrowthFrame::Show::Pop,
-//                                                   .titleId = GrowthCaptions::kItemBagTitle, ...});
+//                                                   .titleId = WeaponCaptions::kItemBagTitle, ...});
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,149 +1,129 @@
 #include "game/growth/GrowthPreview.h"
 
-#include <memory>
+#include <functional>
 
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/battle/WeaponStat.h"
-#include "game/core/ErrorList.h"
+#include "engine/routine/Routine.h"
+#include "game/battle/BattleStats.h"
+#include "game/battle/MyStat.h"
+#include "game/battle/PetStat.h"
 #include "game/core/Main.h"
-#include "game/growth/ChangeWeaponWindow.h"
-#include "game/growth/DestoryWeaponResultWindow.h"
-#include "game/growth/DestroyInvenWindow.h"
+#include "game/growth/ChangeCardWindow.h"
 #include "game/growth/EnchantUpValueTextManager.h"
-#include "game/growth/ItemInfoWindow.h"
-#include "game/growth/ItemInvenWindow.h"
-#include "game/growth/WeaponEnchantWindow.h"
-#include "game/growth/WeaponInvenWindow.h"
-#include "game/growth/WeaponSettingInvenWindow.h"
-#include "game/growth/WeaponSettingWindow.h"
-#include "game/growth/WeaponUpgradeResultWindow.h"
-#include "game/growth/WeaponUpgradeWindow.h"
+#include "game/growth/MyCharInfoWindow.h"
+#include "game/growth/PetInfoWindow.h"
+#include "game/growth/PetListWindow.h"
+#include "game/growth/PetPassiveFirstShowWindow.h"
+#include "game/growth/SkillInfoWindow.h"
+#include "game/net/PHPServerLayer.h"
 #include "game/profile/UserData.h"
-#include "game/profile/WeaponData.h"
 #include "game/tables/GameTableManager.h"
 
 namespace {
 
-struct SampleWeapon {
-    int kind;
-    int level;
-    int upgrades;
-};
+constexpr int kPreviewLevel = 12;
+constexpr int kPreviewPoints = 2000000;
+constexpr int kPreviewChangeCards = 50;
+constexpr int kGreyPetWithACard = 2;
+constexpr int kRevealPet = 12;
 
-// Kinds of every grade and element; the third is at its level cap, the fifth upgraded twice.
-constexpr SampleWeapon kSamples[] = {{12, 17, 0}, {6, 9, 1}, {0, 10, 0}, {18, 24, 0},
-                                     {24, 31, 2}, {3, 4, 0}, {9, 12, 0}, {15, 3, 0},
-                                     {21, 8, 0},  {1, 2, 0}, {13, 5, 0}, {22, 1, 0}};
-
-void EnsureManagers(engine::GameObject& windowRoot) {
+// Window previews may run without the scene's managers: the tables and the stat holders are then
+// made for the preview (a disabled table manager, so its start-up does not read them again).
+void EnsureScene(engine::GameObject& windowRoot) {
     if (!Main::m_GameTableManager) {
-        // A disabled manager, so its start-up does not read the tables a second time under the rows.
         GameTableManager& tables = GameTableManager::Build(windowRoot.createChild("PreviewTables"));
         tables.setEnabled(false);
         tables.LoadGameTable();
     }
-    if (!Main::m_WeaponStat) WeaponStat::Build(windowRoot.createChild("PreviewWeaponStat"));
-    if (ErrorList::m_ErrorList.empty()) ErrorList::Load_ErrorListFile("GameTable/ErrorList");
+    if (!Main::m_MyStat) BattleStats::Build(windowRoot.createChild("PreviewStats"));
+    if (!Main::m_EnchantUpValueTextManager && windowRoot.parent())
+        EnchantUpValueTextManager::Build(*windowRoot.parent());
 }
 
-int64_t ExpOfLevel(int level) {
-    const GameTableManager* tables = Main::m_GameTableManager;
-    if (!tables || level < 1 || level > static_cast<int>(tables->m_WPL.size())) return 0;
-    return tables->m_WPL[static_cast<size_t>(level - 1)]->m_iMinExp;
-}
-
-void SetItem(int index, int count) {
-    if (ItemTable* item = Main::m_GameTableManager->Find_ITM_Table(index)) item->m_CurCnt = count;
-}
-
-void GiveSampleProfile(engine::GameObject& windowRoot) {
-    EnsureManagers(windowRoot);
-    UserData* user = Main::m_UserData;
-    if (!user || !user->m_WeaponInven.empty() || !Main::m_GameTableManager) return;
-    for (const SampleWeapon& sample : kSamples) {
-        WeaponData& weapon = user->CreateWeapon(sample.kind);
-        weapon.m_iCurUpGrade = sample.upgrades;
-        weapon.m_iCurExp = ExpOfLevel(sample.level) + 7;
+void SetPet(int index, int rank, int cards) {
+    if (PetTable* pet = Main::m_GameTableManager->Find_PET_Table(index)) {
+        pet->m_CurRank = rank;
+        pet->m_HaveCardCnt = cards;
     }
-    user->m_WeaponDeckList.fill(0);
-    for (int slot = 0; slot < UserData::kDeckSlots; ++slot)
-        user->m_WeaponDeckList[static_cast<size_t>(slot)] = slot + 1;
-    user->m_WeaponDeckList[10] = 6;
-    user->m_WeaponDeckList[11] = 4;
-    user->m_SelectedWeaponDeckIndex = 0;
-    user->m_Point = 250000;
-    const int counts[] = {12, 118, 35, 22, 9, 30, 4, 45, 2};
-    for (int i = 0; i < 9; ++i) SetItem(i, counts[i]);
 }
 
-std::shared_ptr<WeaponData> Weapon(size_t position) {
+// A character at level 12 with points to spend, two runes chosen, four pets summoned (a gift due),
+// one more with its first card, and pet change cards.
+void GiveProgress() {
     UserData* user = Main::m_UserData;
-    return user && position < user->m_WeaponInven.size() ? user->m_WeaponInven[position] : nullptr;
+    GameTableManager* tables = Main::m_GameTableManager;
+    if (!user || !tables) return;
+    if (const LevelTable* row = tables->Find_LVT_Table(kPreviewLevel))
+        user->m_CurExp = int64_t{row->m_iMinExp} + int64_t{row->m_iNextLevelNeedExp} * 9 / 10;
+    user->m_Point = kPreviewPoints;
+    if (SkillTable* skill = tables->Find_SKT_Table(0)) skill->m_UseRuneArrayIndex = 1;
+    if (SkillTable* skill = tables->Find_SKT_Table(1)) skill->m_UseRuneArrayIndex = 0;
+    SetPet(0, 3, 2);
+    SetPet(1, 1, 5);
+    SetPet(5, 2, 1);
+    SetPet(10, 1, 0);
+    SetPet(kGreyPetWithACard, 0, 1);
+    user->m_SelectedPetIndex = 0;
+    user->m_PetGiftCnt = 0;
+    if (ItemTable* cards = tables->Find_ITM_Table(ChangeCardWindow::kPetChangeCardItem))
+        cards->m_CurCnt = kPreviewChangeCards;
+    if (Main::m_MyStat) Main::m_MyStat->ResetStat();
+}
+
+// After the login has filled the profile (at once without a server layer).
+engine::Routine ShowAfterLogin(std::function<void()> show) {
+    auto ready = [] {
+        return !Main::m_PHPServerLayer || (Main::m_UserData && Main::m_UserData->m_isLoginEnd);
+    };
+    co_await engine::WaitUntil{ready};
+    GiveProgress();
+    show();
+}
+
+template <class Window>
+void Preview(engine::GameObject& windowRoot, std::function<void(Window&)> show) {
+    EnsureScene(windowRoot);
+    Window* window = windowRoot.getComponent<Window>();
+    if (!window) return;
+    engine::Engine::current().routines().start(ShowAfterLogin([window, show] { show(*window); }), window);
+}
+
+PetTable* Pet(int index) {
+    return Main::m_GameTableManager ? Main::m_GameTableManager->Find_PET_Table(index) : nullptr;
 }
 
 }  // namespace
 
-void GrowthPreview::ShowDeck(engine::GameObject& windowRoot) {
-    GiveSampleProfile(windowRoot);
-    if (auto* window = windowRoot.getComponent<WeaponSettingWindow>()) window->OpenWindow();
+void GrowthPreview::ShowCharInfo(engine::GameObject& windowRoot) {
+    Preview<MyCharInfoWindow>(windowRoot, [](MyCharInfoWindow& window) {
+        window.OpenWindow();
+        // Held: the level's last tenth is bought within a few frames and the level-up text floats up.
+        window.OnPressEnchant();
+    });
 }
 
-void GrowthPreview::ShowFillList(engine::GameObject& windowRoot) {
-    GiveSampleProfile(windowRoot);
-    if (Main::m_UserData) Main::m_UserData->m_SelectedWeaponDeckIndex = 2;
-    if (Main::m_WeaponSettingWindow) Main::m_WeaponSettingWindow->OpenWindow();
-    if (auto* window = windowRoot.getComponent<WeaponSettingInvenWindow>()) window->OpenWindow(2);
+void GrowthPreview::ShowSkillInfo(engine::GameObject& windowRoot) {
+    Preview<SkillInfoWindow>(windowRoot, [](SkillInfoWindow& window) { window.OpenWindow(); });
 }
 
-void GrowthPreview::ShowWeaponBag(engine::GameObject& windowRoot) {
-    GiveSampleProfile(windowRoot);
-    if (auto* window = windowRoot.getComponent<WeaponInvenWindow>()) window->OpenWindow();
+void GrowthPreview::ShowPetList(engine::GameObject& windowRoot) {
+    Preview<PetListWindow>(windowRoot, [](PetListWindow& window) { window.OpenWindow(); });
 }
 
-void GrowthPreview::ShowItemBag(engine::GameObject& windowRoot) {
-    GiveSampleProfile(windowRoot);
-    if (auto* window = windowRoot.getComponent<ItemInvenWindow>()) window->OpenWindow();
+void GrowthPreview::ShowPetInfo(engine::GameObject& windowRoot) {
+    Preview<PetInfoWindow>(windowRoot,
+                           [](PetInfoWindow& window) { window.OpenWindow(Pet(kGreyPetWithACard)); });
 }
 
-void GrowthPreview::ShowItemInfo(engine::GameObject& windowRoot) {
-    GiveSampleProfile(windowRoot);
-    if (Main::m_ItemInvenWindow) Main::m_ItemInvenWindow->OpenWindow();
-    if (auto* window = windowRoot.getComponent<ItemInfoWindow>())
-        window->OpenWindow(Main::m_GameTableManager->Find_ITM_Table(1));
+void GrowthPreview::ShowPassiveReveal(engine::GameObject& windowRoot) {
+    Preview<PetPassiveFirstShowWindow>(windowRoot, [](PetPassiveFirstShowWindow& window) {
+        SetPet(kRevealPet, 1, 0);
+        PetTable* pet = Pet(kRevealPet);
+        window.OpenWindow(true, pet, pet ? pet->m_PassiveIndex[0] : -1);
+    });
 }
 
-void GrowthPreview::ShowDestroyList(engine::GameObject& windowRoot) {
-    GiveSampleProfile(windowRoot);
-    if (auto* window = windowRoot.getComponent<DestroyInvenWindow>()) window->OpenWindow();
-}
-
-void GrowthPreview::ShowDestroyConfirm(engine::GameObject& windowRoot) {
-    GiveSampleProfile(windowRoot);
-    if (Main::m_DestroyInvenWindow) Main::m_DestroyInvenWindow->OpenWindow();
-    if (auto* window = windowRoot.getComponent<DestoryWeaponResultWindow>()) window->OpenWindow(Weapon(4));
-}
-
-void GrowthPreview::ShowExchange(engine::GameObject& windowRoot) {
-    GiveSampleProfile(windowRoot);
-    if (auto* window = windowRoot.getComponent<ChangeWeaponWindow>()) window->OpenWindow();
-}
-
-void GrowthPreview::ShowEnchant(engine::GameObject& windowRoot) {
-    GiveSampleProfile(windowRoot);
-    if (!Main::m_EnchantUpValueTextManager && windowRoot.parent())
-        EnchantUpValueTextManager::Build(*windowRoot.parent());
-    auto* window = windowRoot.getComponent<WeaponEnchantWindow>();
-    if (!window) return;
-    window->OpenWindow(Weapon(0), 0);
-    window->OnPressEnchant();
-}
-
-void GrowthPreview::ShowUpgrade(engine::GameObject& windowRoot) {
-    GiveSampleProfile(windowRoot);
-    if (auto* window = windowRoot.getComponent<WeaponUpgradeWindow>()) window->OpenWindow(Weapon(2));
-}
-
-void GrowthPreview::ShowUpgradeResult(engine::GameObject& windowRoot) {
-    GiveSampleProfile(windowRoot);
-    if (auto* window = windowRoot.getComponent<WeaponUpgradeResultWindow>()) window->OpenWindow(Weapon(1));
+void GrowthPreview::ShowChangeCard(engine::GameObject& windowRoot) {
+    Preview<ChangeCardWindow>(windowRoot, [](ChangeCardWindow& window) { window.OpenWindow(); });
 }

@@ -1,25 +1,18 @@
 #pragma once
-// Opens the weapon and item screens filled, for window previews (screenshots, the screen test). A
-// preview may run without the scene's managers: the tables, the numbered texts and the weapon stats
-// are then made for it, and a profile without weapons is first given a dozen weapons, a full first
-// deck and a half-filled third one, materials, cards and points.
+// Window previews of the growth screens for screenshots and the screen test: each shows its window
+// with a little progress (owned and grey pets, cards, a chosen and a locked rune, points to spend).
+// Without the scene's managers the tables are read for the preview; with a server the progress is
+// given again once the login has filled the profile.
 namespace engine {
 class GameObject;
 }
 
 class GrowthPreview {
   public:
-    static void ShowDeck(engine::GameObject& windowRoot);
-    // The third deck, half empty, with the fill list open for its third slot.
-    static void ShowFillList(engine::GameObject& windowRoot);
-    static void ShowWeaponBag(engine::GameObject& windowRoot);
-    static void ShowItemBag(engine::GameObject& windowRoot);
-    static void ShowItemInfo(engine::GameObject& windowRoot);
-    static void ShowDestroyList(engine::GameObject& windowRoot);
-    static void ShowDestroyConfirm(engine::GameObject& windowRoot);
-    static void ShowExchange(engine::GameObject& windowRoot);
-    // The enchant button held: points flow in and level-up texts float up.
-    static void ShowEnchant(engine::GameObject& windowRoot);
-    static void ShowUpgrade(engine::GameObject& windowRoot);
-    static void ShowUpgradeResult(engine::GameObject& windowRoot);
+    static void ShowCharInfo(engine::GameObject& windowRoot);
+    static void ShowSkillInfo(engine::GameObject& windowRoot);
+    static void ShowPetList(engine::GameObject& windowRoot);
+    static void ShowPetInfo(engine::GameObject& windowRoot);
+    static void ShowPassiveReveal(engine::GameObject& windowRoot);
+    static void ShowChangeCard(engine::GameObject& windowRoot);
 };

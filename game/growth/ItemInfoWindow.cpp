@@ -6,9 +6,9 @@
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
-#include "game/growth/GrowthCaptions.h"
 #include "game/growth/GrowthStyle.h"
 #include "game/growth/ItemListSlot.h"
+#include "game/growth/WeaponCaptions.h"
 #include "game/tables/ItemTable.h"
 
 namespace {
@@ -26,7 +26,7 @@ engine::GameObject& ItemInfoWindow::Build(engine::GameObject& uiRoot) {
                                                .backdropOpacity = 0.4f,
                                                .cardSize = kCardSize,
                                                .cardY = 40,
-                                               .titleId = GrowthCaptions::kItemInfoTitle,
+                                               .titleId = WeaponCaptions::kItemInfoTitle,
                                                .titleWidth = 300,
                                                .onClose = [w] { w->CloseWindow(); }});
     engine::GameObject& card = *window.m_Frame.m_Card;
@@ -45,7 +45,7 @@ engine::GameObject& ItemInfoWindow::Build(engine::GameObject& uiRoot) {
     window.m_DescLabel->setColor(GrowthStyle::kSoft);
     engine::GameObject& close = WindowParts::AddButton(
         card, {.name = "CloseButton", .size = {200, 72}, .position = {0, -226, 0}, .depth = 4});
-    GrowthCaptions::Attach(*WindowParts::CaptionOf(close), GrowthCaptions::kItemInfoClose);
+    WeaponCaptions::Attach(*WindowParts::CaptionOf(close), WeaponCaptions::kItemInfoClose);
     close.getComponent<engine::Button>()->addOnClick([w] { w->CloseWindow(); });
     return root;
 }

@@ -7,8 +7,8 @@
 #include "game/core/Main.h"
 #include "game/growth/BagFrame.h"
 #include "game/growth/DestroyInvenWindow.h"
-#include "game/growth/GrowthCaptions.h"
 #include "game/growth/ItemInfoWindow.h"
+#include "game/growth/WeaponCaptions.h"
 #include "game/growth/WeaponInvenWindow.h"
 #include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
@@ -21,9 +21,9 @@ engine::GameObject& ItemInvenWindow::Build(engine::GameObject& uiRoot) {
     window.m_Frame =
         BagFrame::Build(root,
                         {.panelDepth = kPanelDepth,
-                         .titleId = GrowthCaptions::kItemBagTitle,
-                         .tabIds = {GrowthCaptions::kItemBagMaterialsTab, GrowthCaptions::kItemBagWeaponsTab,
-                                    GrowthCaptions::kItemBagDismantleTab},
+                         .titleId = WeaponCaptions::kItemBagTitle,
+                         .tabIds = {WeaponCaptions::kItemBagMaterialsTab, WeaponCaptions::kItemBagWeaponsTab,
+                                    WeaponCaptions::kItemBagDismantleTab},
                          .onTab = {[w] { w->ClickSort_Material(); }, [w] { w->ClickSort_Weapon(); },
                                    [w] { w->ClickSort_Destory(); }},
                          .cell = {ItemListSlot::kCellWidth, ItemListSlot::kCellHeight},

@@ -16,8 +16,8 @@
 #include "game/core/Main.h"
 #include "game/core/SFXManager.h"
 #include "game/growth/EnchantUpValueTextManager.h"
-#include "game/growth/GrowthParts.h"
 #include "game/growth/GrowthStyle.h"
+#include "game/growth/WeaponParts.h"
 #include "game/growth/WeaponPassiveSlot.h"
 #include "game/growth/WeaponSettingInvenWindow.h"
 #include "game/growth/WeaponSettingWindow.h"
@@ -110,7 +110,7 @@ void WeaponEnchantWindow::UpdateExp() {
     if (int{m_iCurLevel} == int{weapon.m_iLastLevel}) return;
 
     weapon.m_iLastLevel = int{m_iCurLevel};
-    GrowthParts::Restart(m_LevelChangeEffect);
+    WeaponParts::Restart(m_LevelChangeEffect);
     if (Main::m_WeaponSettingWindow) Main::m_WeaponSettingWindow->UpdateWindow();
     const int oldAttack = weapon.m_iLastATK;
     weapon.m_iLastATK = attack;

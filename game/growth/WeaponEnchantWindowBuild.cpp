@@ -8,10 +8,10 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
-#include "game/growth/GrowthCaptions.h"
-#include "game/growth/GrowthParts.h"
 #include "game/growth/GrowthStyle.h"
+#include "game/growth/WeaponCaptions.h"
 #include "game/growth/WeaponEnchantWindow.h"
+#include "game/growth/WeaponParts.h"
 #include "game/growth/WeaponPassiveSlot.h"
 #include "game/growth/WeaponSlot.h"
 
@@ -26,7 +26,7 @@ const engine::Color kGain = engine::Color::rgb255(120, 255, 140);
 
 void BuildHeader(WeaponEnchantWindow& window, engine::GameObject& card) {
     const float y = WeaponEnchantWindow::kIconY;
-    window.m_EnchantEffect = &GrowthParts::AddEffect(card, {.name = "EnchantEffect",
+    window.m_EnchantEffect = &WeaponParts::AddEffect(card, {.name = "EnchantEffect",
                                                             .sprite = "fx_enchant_glow",
                                                             .size = {240, 240},
                                                             .position = {0, y, 0},
@@ -36,7 +36,7 @@ void BuildHeader(WeaponEnchantWindow& window, engine::GameObject& card) {
                                                             .startScale = 0.9f,
                                                             .endScale = 1.08f});
     window.m_WeaponSlot = &WeaponSlot::Build(card, {.position = {0, y, 0}, .size = kIconSize, .depth = 3});
-    window.m_LevelChangeEffect = &GrowthParts::AddEffect(card, {.name = "LevelChangeEffect",
+    window.m_LevelChangeEffect = &WeaponParts::AddEffect(card, {.name = "LevelChangeEffect",
                                                                 .sprite = "fx_weapon_levelup",
                                                                 .size = {280, 280},
                                                                 .position = {0, y, 0},
@@ -55,12 +55,12 @@ void BuildHeader(WeaponEnchantWindow& window, engine::GameObject& card) {
 }
 
 void BuildValues(WeaponEnchantWindow& window, engine::GameObject& card) {
-    window.m_LevelLabel = &GrowthParts::AddValueRow(card, {.name = "LevelRow",
-                                                           .captionId = GrowthCaptions::kEnchantLevel,
+    window.m_LevelLabel = &WeaponParts::AddValueRow(card, {.name = "LevelRow",
+                                                           .captionId = WeaponCaptions::kEnchantLevel,
                                                            .position = {kRowX, 96, 0},
                                                            .width = kRowWidth});
-    window.m_ATKLabel = &GrowthParts::AddValueRow(card, {.name = "ATKRow",
-                                                         .captionId = GrowthCaptions::kEnchantAttack,
+    window.m_ATKLabel = &WeaponParts::AddValueRow(card, {.name = "ATKRow",
+                                                         .captionId = WeaponCaptions::kEnchantAttack,
                                                          .position = {kRowX, 46, 0},
                                                          .width = kRowWidth});
     window.m_NextATKLabel = &WindowParts::AddLabel(
@@ -68,8 +68,8 @@ void BuildValues(WeaponEnchantWindow& window, engine::GameObject& card) {
     window.m_NextATKLabel->setAlignment(engine::HAlign::Left);
     window.m_NextATKLabel->setBold(true);
     window.m_NextATKLabel->setColor(kGain);
-    window.m_NextLevelLabel = &GrowthParts::AddValueRow(card, {.name = "NextLevelRow",
-                                                               .captionId = GrowthCaptions::kEnchantNextLevel,
+    window.m_NextLevelLabel = &WeaponParts::AddValueRow(card, {.name = "NextLevelRow",
+                                                               .captionId = WeaponCaptions::kEnchantNextLevel,
                                                                .position = {kRowX, -4, 0},
                                                                .width = kRowWidth});
     window.m_NextLevelLabel->setColor(kGain);
@@ -79,7 +79,7 @@ void BuildValues(WeaponEnchantWindow& window, engine::GameObject& card) {
         {.name = "ExpCaption", .fontSize = 24, .position = {-224, -60, 0}, .depth = 3, .size = {120, 0}});
     expCaption.setAlignment(engine::HAlign::Left);
     expCaption.setColor(GrowthStyle::kSoft);
-    GrowthCaptions::Attach(expCaption, GrowthCaptions::kEnchantExp);
+    WeaponCaptions::Attach(expCaption, WeaponCaptions::kEnchantExp);
     engine::GameObject& gauge = card.createChild("ExpGauge");
     gauge.setLocalPosition({50, -60, 0});
     WindowParts::AddSlicedSprite(gauge,
@@ -106,7 +106,7 @@ void BuildPassives(WeaponEnchantWindow& window, engine::GameObject& card) {
         {.name = "PassiveCaption", .fontSize = 26, .position = {0, -116, 0}, .depth = 3, .size = {500, 0}});
     caption.setBold(true);
     caption.setColor(GrowthStyle::kCream);
-    GrowthCaptions::Attach(caption, GrowthCaptions::kEnchantPassives);
+    WeaponCaptions::Attach(caption, WeaponCaptions::kEnchantPassives);
     window.m_WeaponPassiveSlot[0] = &WeaponPassiveSlot::Build(card, "Passive0", -166);
     window.m_WeaponPassiveSlot[1] = &WeaponPassiveSlot::Build(card, "Passive1", -250);
 }
@@ -117,7 +117,7 @@ engine::GameObject& AddCaptionButton(engine::GameObject& card, const char* name,
     engine::GameObject& button = WindowParts::AddButton(
         card, {.name = name, .style = style, .size = size, .position = {x, kButtonY, 0}, .depth = 4});
     if (engine::Label* label = WindowParts::CaptionOf(button)) {
-        GrowthCaptions::Attach(*label, captionId);
+        WeaponCaptions::Attach(*label, captionId);
         label->setFontSize(30);
     }
     return button;
@@ -126,21 +126,21 @@ engine::GameObject& AddCaptionButton(engine::GameObject& card, const char* name,
 void BuildButtons(WeaponEnchantWindow& window, engine::GameObject& card) {
     WeaponEnchantWindow* w = &window;
     window.m_EnchantBtn = &AddCaptionButton(card, "EnchantBtn", WindowParts::ButtonStyle::Primary, {300, 92},
-                                            -80, GrowthCaptions::kEnchantButton);
+                                            -80, WeaponCaptions::kEnchantButton);
     auto* enchant = window.m_EnchantBtn->getComponent<engine::Button>();
     enchant->addOnPress([w] { w->OnPressEnchant(); });
     enchant->addOnRelease([w] { w->OnReleaseEnchant(); });
     window.m_UpgradeBtn = &AddCaptionButton(card, "UpgradeBtn", WindowParts::ButtonStyle::Primary, {300, 92},
-                                            -80, GrowthCaptions::kEnchantUpgradeButton);
+                                            -80, WeaponCaptions::kEnchantUpgradeButton);
     window.m_UpgradeBtn->getComponent<engine::Button>()->addOnClick([w] { w->ClickUpgradeBtn(); });
     window.m_UpgradeBtn->setActive(false);
     window.m_ChangeBtn = &AddCaptionButton(card, "ChangeBtn", WindowParts::ButtonStyle::Secondary, {170, 80},
-                                           178, GrowthCaptions::kEnchantChangeButton);
+                                           178, WeaponCaptions::kEnchantChangeButton);
     window.m_ChangeBtn->getComponent<engine::Button>()->addOnClick([w] { w->ClickChangeBtn(); });
     engine::Label& hint = WindowParts::AddLabel(
         card, {.name = "Hint", .fontSize = 22, .position = {0, -414, 0}, .depth = 3, .size = {540, 0}});
     hint.setColor(GrowthStyle::kSoft);
-    GrowthCaptions::Attach(hint, GrowthCaptions::kEnchantHint);
+    WeaponCaptions::Attach(hint, WeaponCaptions::kEnchantHint);
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ engine::GameObject& WeaponEnchantWindow::Build(engine::GameObject& uiRoot) {
                                                .backdropOpacity = 0.45f,
                                                .cardSize = kCardSize,
                                                .cardY = kCardY,
-                                               .titleId = GrowthCaptions::kEnchantTitle,
+                                               .titleId = WeaponCaptions::kEnchantTitle,
                                                .onClose = [w] { w->CloseWindow(); }});
     engine::GameObject& card = *window.m_Frame.m_Card;
     BuildHeader(window, card);

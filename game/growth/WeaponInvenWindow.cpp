@@ -7,8 +7,8 @@
 #include "game/core/Main.h"
 #include "game/growth/BagFrame.h"
 #include "game/growth/DestroyInvenWindow.h"
-#include "game/growth/GrowthCaptions.h"
 #include "game/growth/ItemInvenWindow.h"
+#include "game/growth/WeaponCaptions.h"
 #include "game/growth/WeaponEnchantWindow.h"
 #include "game/profile/UserData.h"
 #include "game/story/TutorialManager.h"
@@ -21,9 +21,9 @@ engine::GameObject& WeaponInvenWindow::Build(engine::GameObject& uiRoot) {
     window.m_Frame = BagFrame::Build(
         root,
         {.panelDepth = kPanelDepth,
-         .titleId = GrowthCaptions::kWeaponBagTitle,
-         .tabIds = {GrowthCaptions::kWeaponBagMaterialsTab, GrowthCaptions::kWeaponBagWeaponsTab,
-                    GrowthCaptions::kWeaponBagDismantleTab},
+         .titleId = WeaponCaptions::kWeaponBagTitle,
+         .tabIds = {WeaponCaptions::kWeaponBagMaterialsTab, WeaponCaptions::kWeaponBagWeaponsTab,
+                    WeaponCaptions::kWeaponBagDismantleTab},
          .onTab = {[w] { w->ClickSort_Material(); }, [w] { w->ClickSort_Weapon(); },
                    [w] { w->ClickSort_Destory(); }},
          .cell = {WeaponInvenSlot::kCellWidth, WeaponInvenSlot::kCellHeight},

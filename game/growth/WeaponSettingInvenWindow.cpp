@@ -5,7 +5,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/Main.h"
-#include "game/growth/GrowthCaptions.h"
+#include "game/growth/WeaponCaptions.h"
 #include "game/growth/WeaponSettingWindow.h"
 #include "game/profile/UserData.h"
 #include "game/profile/WeaponData.h"
@@ -27,7 +27,7 @@ engine::GameObject& WeaponSettingInvenWindow::Build(engine::GameObject& uiRoot) 
                .show = GrowthFrame::Show::Slide,
                .cardSize = kCardSize,
                .cardY = kCardY,
-               .titleId = GrowthCaptions::kFillTitle,
+               .titleId = WeaponCaptions::kFillTitle,
                .titleWidth = 300,
                .list = GrowthFrame::List{.area = {-290, -186, 580, 300},
                                          .cell = {WeaponInvenSlot::kCellWidth, WeaponInvenSlot::kCellHeight},

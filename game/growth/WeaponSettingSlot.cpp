@@ -7,8 +7,8 @@
 #include "game/battle/WeaponStat.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
-#include "game/growth/GrowthCaptions.h"
 #include "game/growth/GrowthStyle.h"
+#include "game/growth/WeaponCaptions.h"
 #include "game/growth/WeaponEnchantWindow.h"
 #include "game/growth/WeaponSettingInvenWindow.h"
 #include "game/growth/WeaponSlot.h"
@@ -48,7 +48,7 @@ WeaponSettingSlot& WeaponSettingSlot::Build(engine::GameObject& parent, const Op
                                                               .size = {240, 0}});
         caption.setBold(true);
         caption.setColor(GrowthStyle::kSoft);
-        GrowthCaptions::Attach(caption, options.captionId);
+        WeaponCaptions::Attach(caption, options.captionId);
     }
     WindowParts::AddSprite(
         root, {.name = "Socket", .sprite = "drop_slot_empty", .size = {s + 14, s + 14}, .depth = 2});

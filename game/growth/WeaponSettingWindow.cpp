@@ -8,8 +8,8 @@
 #include "game/battle/WeaponStat.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
-#include "game/growth/GrowthCaptions.h"
 #include "game/growth/GrowthStyle.h"
+#include "game/growth/WeaponCaptions.h"
 #include "game/growth/WeaponSettingInvenWindow.h"
 #include "game/growth/WeaponSettingSlot.h"
 #include "game/profile/UserData.h"
@@ -22,12 +22,12 @@ constexpr float kCardY = 242;  // the upper part of the space between the counte
 
 void BuildDeck(WeaponSettingWindow& window, engine::GameObject& card) {
     window.m_MainSlot = &WeaponSettingSlot::Build(
-        card, {.name = "MainSlot", .x = 0, .y = 40, .size = 120, .captionId = GrowthCaptions::kMainWeapon});
+        card, {.name = "MainSlot", .x = 0, .y = 40, .size = 120, .captionId = WeaponCaptions::kMainWeapon});
     engine::Label& subCaption = WindowParts::AddLabel(
         card, {.name = "SubCaption", .fontSize = 24, .position = {0, -76, 0}, .depth = 4, .size = {300, 0}});
     subCaption.setBold(true);
     subCaption.setColor(GrowthStyle::kSoft);
-    GrowthCaptions::Attach(subCaption, GrowthCaptions::kSubWeapon);
+    WeaponCaptions::Attach(subCaption, WeaponCaptions::kSubWeapon);
     for (size_t i = 0; i < window.m_SubSlots.size(); ++i)
         window.m_SubSlots[i] = &WeaponSettingSlot::Build(card, {.name = "SubSlot" + std::to_string(i + 1),
                                                                 .x = -210 + 140 * static_cast<float>(i),
@@ -42,7 +42,7 @@ void BuildDeck(WeaponSettingWindow& window, engine::GameObject& card) {
         {.name = "TotalCaption", .fontSize = 25, .position = {-92, -248, 0}, .depth = 3, .size = {220, 0}});
     caption.setAlignment(engine::HAlign::Right);
     caption.setColor(GrowthStyle::kSoft);
-    GrowthCaptions::Attach(caption, GrowthCaptions::kDeckAttack);
+    WeaponCaptions::Attach(caption, WeaponCaptions::kDeckAttack);
     window.m_TotalATKLabel = &WindowParts::AddLabel(
         card, {.name = "TotalATK", .fontSize = 30, .position = {106, -248, 0}, .depth = 3, .size = {140, 0}});
     window.m_TotalATKLabel->setAlignment(engine::HAlign::Left);
@@ -62,12 +62,12 @@ engine::GameObject& WeaponSettingWindow::Build(engine::GameObject& uiRoot) {
                                   .show = GrowthFrame::Show::Slide,
                                   .cardSize = kCardSize,
                                   .cardY = kCardY,
-                                  .titleId = GrowthCaptions::kDeckTitle,
-                                  .tabs = {{GrowthCaptions::kDeckTab1, [w] { w->ClickSlot1(); }},
-                                           {GrowthCaptions::kDeckTab2, [w] { w->ClickSlot2(); }},
-                                           {GrowthCaptions::kDeckTab3, [w] { w->ClickSlot3(); }},
-                                           {GrowthCaptions::kDeckTab4, [w] { w->ClickSlot4(); }},
-                                           {GrowthCaptions::kDeckTab5, [w] { w->ClickSlot5(); }}},
+                                  .titleId = WeaponCaptions::kDeckTitle,
+                                  .tabs = {{WeaponCaptions::kDeckTab1, [w] { w->ClickSlot1(); }},
+                                           {WeaponCaptions::kDeckTab2, [w] { w->ClickSlot2(); }},
+                                           {WeaponCaptions::kDeckTab3, [w] { w->ClickSlot3(); }},
+                                           {WeaponCaptions::kDeckTab4, [w] { w->ClickSlot4(); }},
+                                           {WeaponCaptions::kDeckTab5, [w] { w->ClickSlot5(); }}},
                                   .tabY = kCardSize.y / 2 - 106,
                                   .onClose = [w] { w->CloseWindow(); }});
     BuildDeck(window, *window.m_Frame.m_Card);

@@ -11,9 +11,9 @@
 #include "game/core/Main.h"
 #include "game/core/SFXManager.h"
 #include "game/core/WindowParts.h"
-#include "game/growth/GrowthCaptions.h"
-#include "game/growth/GrowthParts.h"
 #include "game/growth/GrowthStyle.h"
+#include "game/growth/WeaponCaptions.h"
+#include "game/growth/WeaponParts.h"
 #include "game/growth/WeaponSlot.h"
 #include "game/growth/WeaponUpgradeWindow.h"
 #include "game/profile/WeaponData.h"
@@ -47,10 +47,10 @@ engine::GameObject& WeaponUpgradeResultWindow::Build(engine::GameObject& uiRoot)
                                                .backdropOpacity = 0.6f,
                                                .cardSize = kCardSize,
                                                .cardY = 60,
-                                               .titleId = GrowthCaptions::kResultTitle,
+                                               .titleId = WeaponCaptions::kResultTitle,
                                                .titleWidth = 380});
     engine::GameObject& card = *window.m_Frame.m_Card;
-    window.m_SummonEffect = &GrowthParts::AddEffect(card, {.name = "SummonEffect",
+    window.m_SummonEffect = &WeaponParts::AddEffect(card, {.name = "SummonEffect",
                                                            .sprite = "fx_upgrade_summon",
                                                            .size = {300, 300},
                                                            .position = {0, 110, 0},
@@ -61,12 +61,12 @@ engine::GameObject& WeaponUpgradeResultWindow::Build(engine::GameObject& uiRoot)
     window.m_WeaponSlot = &WeaponSlot::Build(card, {.position = {0, 110, 0}, .size = 150, .depth = 3});
     window.m_StarSprite = &WindowParts::AddSprite(
         card, {.name = "Stars", .sprite = "slot_on1", .size = {126, 30}, .position = {0, 12, 0}, .depth = 3});
-    window.m_LevelLabel = &GrowthParts::AddValueRow(card, {.name = "LevelRow",
-                                                           .captionId = GrowthCaptions::kResultLevelCap,
+    window.m_LevelLabel = &WeaponParts::AddValueRow(card, {.name = "LevelRow",
+                                                           .captionId = WeaponCaptions::kResultLevelCap,
                                                            .position = {-50, -46, 0},
                                                            .width = 330});
-    window.m_ATKLabel = &GrowthParts::AddValueRow(card, {.name = "ATKRow",
-                                                         .captionId = GrowthCaptions::kResultAttack,
+    window.m_ATKLabel = &WeaponParts::AddValueRow(card, {.name = "ATKRow",
+                                                         .captionId = WeaponCaptions::kResultAttack,
                                                          .position = {-50, -100, 0},
                                                          .width = 330});
     window.m_LevelUpLabel = &GainLabel(card, "LevelUp", -46);
@@ -74,7 +74,7 @@ engine::GameObject& WeaponUpgradeResultWindow::Build(engine::GameObject& uiRoot)
     engine::GameObject& ok = WindowParts::AddButton(
         card, {.name = "CloseBtn", .size = {220, 80}, .position = {0, -198, 0}, .depth = 4});
     if (engine::Label* label = WindowParts::CaptionOf(ok))
-        GrowthCaptions::Attach(*label, GrowthCaptions::kResultClose);
+        WeaponCaptions::Attach(*label, WeaponCaptions::kResultClose);
     ok.getComponent<engine::Button>()->addOnClick([w] { w->CloseWindow(); });
     return root;
 }
@@ -121,7 +121,7 @@ void WeaponUpgradeResultWindow::PlayEffect() {
         label->gameObject().setActive(true);
         tweens.moveLocalY(label->gameObject(), kRiseY, kRiseSeconds).ease(engine::Ease::OutQuart);
     }
-    GrowthParts::Restart(m_SummonEffect);
+    WeaponParts::Restart(m_SummonEffect);
     if (Main::m_SFXManager) Main::m_SFXManager->PlaySound(kRevealSound);
 }
 

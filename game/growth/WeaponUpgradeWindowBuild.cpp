@@ -7,9 +7,9 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
-#include "game/growth/GrowthCaptions.h"
 #include "game/growth/GrowthStyle.h"
 #include "game/growth/ItemListSlot.h"
+#include "game/growth/WeaponCaptions.h"
 #include "game/growth/WeaponSlot.h"
 #include "game/growth/WeaponUpgradeWindow.h"
 
@@ -31,7 +31,7 @@ void MiddleCaption(engine::GameObject& card, const std::string& name, int captio
     engine::Label& label = WindowParts::AddLabel(
         card, {.name = name, .fontSize = 24, .position = {0, y, 0}, .depth = 3, .size = {150, 0}});
     label.setColor(GrowthStyle::kSoft);
-    GrowthCaptions::Attach(label, captionId);
+    WeaponCaptions::Attach(label, captionId);
 }
 
 void BuildWeapons(WeaponUpgradeWindow& window, engine::GameObject& card) {
@@ -59,12 +59,12 @@ void BuildWeapons(WeaponUpgradeWindow& window, engine::GameObject& card) {
                                   .size = {72, 56},
                                   .position = {0, kTileY, 0},
                                   .depth = 3});
-    MiddleCaption(card, "LevelCaption", GrowthCaptions::kUpgradeLevelCap, 30);
-    MiddleCaption(card, "ATKCaption", GrowthCaptions::kUpgradeAttack, -20);
+    MiddleCaption(card, "LevelCaption", WeaponCaptions::kUpgradeLevelCap, 30);
+    MiddleCaption(card, "ATKCaption", WeaponCaptions::kUpgradeAttack, -20);
     engine::Label& note = WindowParts::AddLabel(
         card, {.name = "Note", .fontSize = 24, .position = {0, -70, 0}, .depth = 3, .size = {520, 0}});
     note.setColor(engine::Color::rgb255(120, 255, 140));
-    GrowthCaptions::Attach(note, GrowthCaptions::kUpgradeNote);
+    WeaponCaptions::Attach(note, WeaponCaptions::kUpgradeNote);
 }
 
 void BuildMaterials(WeaponUpgradeWindow& window, engine::GameObject& card) {
@@ -79,7 +79,7 @@ void BuildMaterials(WeaponUpgradeWindow& window, engine::GameObject& card) {
         {.name = "MaterialCaption", .fontSize = 26, .position = {0, -124, 0}, .depth = 3, .size = {440, 0}});
     caption.setBold(true);
     caption.setColor(GrowthStyle::kCream);
-    GrowthCaptions::Attach(caption, GrowthCaptions::kUpgradeMaterials);
+    WeaponCaptions::Attach(caption, WeaponCaptions::kUpgradeMaterials);
     for (size_t i = 0; i < 2; ++i) {
         const float x = i == 0 ? -100.f : 100.f;
         window.m_ResourceSlots[i] = &ItemListSlot::Build(
@@ -106,7 +106,7 @@ engine::GameObject& WeaponUpgradeWindow::Build(engine::GameObject& uiRoot) {
                                                .backdropOpacity = 0.45f,
                                                .cardSize = kCardSize,
                                                .cardY = 31,
-                                               .titleId = GrowthCaptions::kUpgradeTitle,
+                                               .titleId = WeaponCaptions::kUpgradeTitle,
                                                .onClose = [w] { w->CloseWindow(); }});
     engine::GameObject& card = *window.m_Frame.m_Card;
     BuildWeapons(window, card);
@@ -114,7 +114,7 @@ engine::GameObject& WeaponUpgradeWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& upgrade = WindowParts::AddButton(
         card, {.name = "ConfirmUpgradeBtn", .size = {280, 88}, .position = {0, -364, 0}, .depth = 4});
     if (engine::Label* label = WindowParts::CaptionOf(upgrade)) {
-        GrowthCaptions::Attach(*label, GrowthCaptions::kUpgradeButton);
+        WeaponCaptions::Attach(*label, WeaponCaptions::kUpgradeButton);
         label->setFontSize(30);
     }
     upgrade.getComponent<engine::Button>()->addOnClick([w] { w->ClickUpgrade(); });

@@ -2,7 +2,7 @@
 // first, one per press, in the fixed order.
 #include <functional>
 
-#include "GrowthTestFixture.h"
+#include "WeaponTestFixture.h"
 #include "game/core/BackKeyHandler.h"
 #include "game/lobby/MainMenuWindow.h"
 

@@ -1,13 +1,12 @@
 #pragma once
-// The weapon and item screens built under a UI root on a manual clock, with a profile, the weapon
-// stats, the message box queue, numbered texts that name their arguments, and hand-made tables:
-// weapon levels 100 experience long with 10 attack per row, four weapon kinds, the eight items with
-// fixed roles and a story table with a hint for every window.
+// The growth screens built under a UI root on a manual clock, over small tables made in code: ten
+// levels, four skills with four runes each, passives, a few pets of every grade and the pet change
+// cards; with the profile, the stat holders, the message box queue, Main (for the back key and the
+// pause) and numbered texts that name themselves.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/app/Engine.h"
@@ -17,197 +16,194 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
-#include "game/battle/WeaponStat.h"
+#include "game/battle/BattleStats.h"
+#include "game/battle/MyStat.h"
+#include "game/battle/PetStat.h"
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
-#include "game/growth/ChangeWeaponWindow.h"
-#include "game/growth/DestoryWeaponResultWindow.h"
-#include "game/growth/DestroyInvenWindow.h"
-#include "game/growth/EnchantUpValueText.h"
+#include "game/growth/ChangeCardWindow.h"
 #include "game/growth/EnchantUpValueTextManager.h"
-#include "game/growth/ItemInfoWindow.h"
-#include "game/growth/ItemInvenWindow.h"
-#include "game/growth/WeaponEnchantWindow.h"
-#include "game/growth/WeaponInvenWindow.h"
-#include "game/growth/WeaponSettingInvenWindow.h"
-#include "game/growth/WeaponSettingWindow.h"
-#include "game/growth/WeaponUpgradeResultWindow.h"
-#include "game/growth/WeaponUpgradeWindow.h"
+#include "game/growth/MyCharInfoWindow.h"
+#include "game/growth/PetInfoWindow.h"
+#include "game/growth/PetListWindow.h"
+#include "game/growth/PetPassiveFirstShowWindow.h"
+#include "game/growth/SkillInfoWindow.h"
 #include "game/profile/UserData.h"
-#include "game/profile/WeaponData.h"
+#include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/IDManager.h"
+#include "game_core/CoreTestFixture.h"
 
 namespace growthtest {
 
-// Weapon kinds of the hand-made weapon table: grade, first and second element.
-enum Kind : int { kFireGrade1 = 0, kDarkGrade3 = 1, kWindGrade5 = 2, kLightGrade2 = 3 };
+class GrowthTest : public ::testing::Test {
+  protected:
+    static constexpr double kFrame = 1.0 / 30;
+    static constexpr int kLevels = 10;
 
-class GrowthFixture : public ::testing::Test {
-  public:
-    static constexpr int kLevels = 60;
-    static constexpr int64_t kLevelExp = 100;
-
-    GrowthFixture() {
+    GrowthTest() {
         Main::ClearSlots();
         IDManager::Reset();
         previousSink_ = engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-        user = &eng.scene().root().createChild("UserData").addComponent<UserData>();
-        Main::m_UserData = user;
+        eng.setPlatform(std::make_unique<coretest::FakePlatform>(folder.path()));
+        engine::GameObject& managers = eng.scene().root().createChild("Managers");
+        user = &managers.createChild("UserData").addComponent<UserData>();
+        Main::Register(Main::m_UserData, *user);
         user->m_SelectedLanguageIndex = 1;
         // Not in the scene: its Start would replace the hand-made rows with the shipped tables.
-        Main::m_GameTableManager = tables;
-        BuildTables();
-        WeaponStat::Build(eng.scene().root());
+        Main::m_GameTableManager = &tables;
+        BattleStats::Build(managers);
+        TutorialManager::Build(managers);
+        FillTables();
         ui = &eng.scene().root().createChild("UI Root (2D)");
         ui->addComponent<engine::UiRoot>();
         messages = MessageBoxManager::Build(*ui).getComponent<MessageBoxManager>();
-        deck = Window<WeaponSettingWindow>();
-        fill = Window<WeaponSettingInvenWindow>();
-        bag = Window<WeaponInvenWindow>();
-        items = Window<ItemInvenWindow>();
-        destroyList = Window<DestroyInvenWindow>();
-        exchange = Window<ChangeWeaponWindow>();
-        enchant = Window<WeaponEnchantWindow>();
-        upgrade = Window<WeaponUpgradeWindow>();
-        result = Window<WeaponUpgradeResultWindow>();
-        confirm = Window<DestoryWeaponResultWindow>();
-        info = Window<ItemInfoWindow>();
-        EnchantUpValueTextManager::Build(*ui);
-        texts = Main::m_EnchantUpValueTextManager;
+        floatingTexts = EnchantUpValueTextManager::Build(*ui).getComponent<EnchantUpValueTextManager>();
+        charInfo = MyCharInfoWindow::Build(*ui).getComponent<MyCharInfoWindow>();
+        skills = SkillInfoWindow::Build(*ui).getComponent<SkillInfoWindow>();
+        petList = PetListWindow::Build(*ui).getComponent<PetListWindow>();
+        exchange = ChangeCardWindow::Build(*ui).getComponent<ChangeCardWindow>();
+        petInfo = PetInfoWindow::Build(*ui).getComponent<PetInfoWindow>();
+        reveal = PetPassiveFirstShowWindow::Build(*ui).getComponent<PetPassiveFirstShowWindow>();
         ErrorList::Clear();
         ErrorList::LoadFromText(
             "n|ko|en|ja|zh|tw|es\r\n"
-            "114|t|level +{0} atk +{1}|a|b|c|d\r\n"
-            "124|t|unlocks at {0}|a|b|c|d\r\n"
-            "125|t|dark +{0}%|a|b|c|d\r\n"
-            "126|t|fire +{0}%|a|b|c|d\r\n"
-            "127|t|light +{0}%|a|b|c|d\r\n"
-            "128|t|water +{0}%|a|b|c|d\r\n"
-            "129|t|wind +{0}%|a|b|c|d\r\n"
-            "130|t|not enough materials|a|b|c|d\r\n"
-            "136|t|not enough cards|a|b|c|d\r\n"
-            "137|t|cards: {0}|a|b|c|d\r\n",
+            "104|a|no rune|a|b|c|d\r\n"
+            "112|a|Hero|a|b|c|d\r\n"
+            "113|a|up ATK {0} HP {1}|a|b|c|d\r\n"
+            "116|a|at Lv{0}|a|b|c|d\r\n"
+            "133|a|at rank {0}|a|b|c|d\r\n"
+            "134|a|tickets {0}|a|b|c|d\r\n"
+            "135|a|not enough tickets|a|b|c|d\r\n",
             "growth test texts");
         eng.step();
     }
-    ~GrowthFixture() override {
+    ~GrowthTest() override {
+        eng.scene().root().destroyChildren();
         ErrorList::Clear();
         Main::ClearSlots();
         IDManager::Reset();
         engine::Log::setSink(previousSink_);
     }
 
-    template <class W>
-    W* Window() {
-        return W::Build(*ui).template getComponent<W>();
-    }
-
-    void BuildTables() {
+    // Level L starts at 1000 * (L - 1) and needs 1000, except level 1, which needs `firstNeed`.
+    void FillLevels(int64_t firstNeed = 1000) {
+        tables.m_LVT.clear();
         for (int level = 1; level <= kLevels; ++level) {
-            auto row = std::make_unique<WeaponLevelTable>();
+            auto row = std::make_unique<LevelTable>();
             row->m_iLevel = level;
-            row->m_iMinExp = kLevelExp * (level - 1);
-            row->m_iNextLevelNeedExp = kLevelExp;
-            row->m_iATK = 10 * level;
-            tables->m_WPL.push_back(std::move(row));
-        }
-        AddKind(1, 1, 3, 10, 20);
-        AddKind(3, 0, 2, 15, 30);
-        AddKind(5, 4, 1, 25, 50);
-        AddKind(2, 2, 0, 12.5f, 24);
-        for (int i = 0; i < 8; ++i) {
-            auto row = std::make_unique<ItemTable>();
-            row->index = i;
-            row->m_iGrade = 1 + i % 5;
-            row->IconFileName = "item_0" + std::to_string(1 + i % 6);
-            row->ItemName[1] = "item " + std::to_string(i);
-            row->ItemDescription[1] = "about item " + std::to_string(i);
-            tables->m_ITM.push_back(std::move(row));
+            row->m_iMinExp = int64_t{1000} * (level - 1);
+            row->m_iNextLevelNeedExp = level == 1 ? firstNeed : 1000;
+            row->m_iMyATK = 10 * level;
+            row->m_iMyHP = 100 * level;
+            tables.m_LVT.push_back(std::move(row));
         }
     }
-    void AddKind(int grade, int element0, int element1, float percent0, float percent1) {
-        auto row = std::make_unique<WeaponTable>();
-        row->index = static_cast<int>(tables->m_WPT.size());
-        row->m_iGrade = grade;
-        row->m_vsElementIndex = {element0, element1};
-        row->m_ATKPercent = {percent0, percent1};
-        row->m_UnLockLevel = {3, 10};
-        row->ItemName[1] = "kind " + std::to_string(row->index);
-        row->IconFileName = "weapon_0" + std::to_string(row->index);
-        tables->m_WPT.push_back(std::move(row));
+    void SetLevel(int level, int64_t into = 0) {
+        user->m_CurExp = int64_t{1000} * (level - 1) + into;
+        Main::m_MyStat->ResetStat();
     }
 
-    // A new weapon of a kind at a level with some upgrades; returns the profile's pointer to it.
-    std::shared_ptr<WeaponData> AddWeapon(int kind, int level = 1, int upgrades = 0) {
-        WeaponData& weapon = user->CreateWeapon(kind);
-        weapon.m_iCurExp = kLevelExp * (level - 1);
-        weapon.m_iCurUpGrade = upgrades;
-        return user->m_WeaponInven.back();
+    // A pet of a grade with passives 10 * grade + row for its rows.
+    PetTable& AddPet(int grade, int rank = 0, int cards = 0) {
+        auto pet = std::make_unique<PetTable>();
+        pet->m_Index = static_cast<int>(tables.m_PET.size());
+        pet->m_iGrade = grade;
+        pet->m_iElementType = pet->m_Index % 5;
+        pet->m_ATK = PetTable::BaseAttackOfGrade(grade);
+        for (int row = 0; row < PetTable::kPassiveCount; ++row)
+            pet->m_PassiveIndex[static_cast<size_t>(row)] = row < grade ? 10 * grade + row : -1;
+        for (auto& name : pet->m_Name) name = "pet" + std::to_string(pet->m_Index);
+        pet->m_FaceSpriteFileName = "face_pet_00";
+        pet->m_ModelingFileName = "monster/slime";
+        pet->m_fATKInterval = 5;
+        pet->m_ATKCnt = 1;
+        pet->m_CurRank = rank;
+        pet->m_HaveCardCnt = cards;
+        tables.m_PET.push_back(std::move(pet));
+        return *tables.m_PET.back();
     }
-    int& Item(int index) { return tables->m_ITM[static_cast<size_t>(index)]->m_CurCnt; }
-    int32_t& DeckEntry(int deckIndex, int slot) {
-        return user->m_WeaponDeckList[static_cast<size_t>(slot + UserData::kDeckSlots * deckIndex)];
-    }
+    void SetChangeCards(int count) { tables.m_ITM[0]->m_CurCnt = count; }
 
-    // The texts of the queued message boxes, oldest first.
-    std::vector<std::string> QueuedTexts() const {
-        std::vector<std::string> queued;
-        for (const YesNoWindowElement& box : messages->m_YesNoWindows) queued.push_back(box.exp);
-        return queued;
-    }
-    // The texts of the floating level-up texts that are up.
-    std::vector<std::string> FloatingTexts() const;
+    // Frames of app time.
+    void RunFor(double seconds) { eng.runUntil(eng.time().time + seconds - 1e-6); }
+    void StepFrame() { eng.runUntil(eng.time().time + kFrame - 1e-6); }
 
-    // A tap on a button object, as the pointer gives it.
-    static void Click(engine::GameObject& object) {
-        auto* button = object.getComponent<engine::Button>();
-        ASSERT_NE(button, nullptr) << object.name();
+    static void Click(engine::GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        auto* button = object->getComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << object->name();
         button->pointerDown();
         button->pointerUp(true);
     }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 30) {
-            clock->advance(1.0 / 30);
-            eng.step();
+    static bool Enabled(engine::GameObject* object) {
+        auto* button = object ? object->getComponent<engine::Button>() : nullptr;
+        return object && object->activeSelf() && button && button->isEnabled();
+    }
+    static std::string Text(engine::Label* label) { return label ? label->text() : "<none>"; }
+    std::vector<std::string> QueuedTexts() const {
+        std::vector<std::string> texts;
+        for (const YesNoWindowElement& box : messages->m_YesNoWindows) texts.push_back(box.exp);
+        return texts;
+    }
+
+    static engine::EngineConfig ManualConfig() {
+        engine::EngineConfig config;
+        config.clock = std::make_shared<engine::ManualClock>();
+        return config;
+    }
+
+    coretest::TempFolder folder;
+    engine::Engine eng{ManualConfig()};
+    GameTableManager tables;
+    UserData* user = nullptr;
+    engine::GameObject* ui = nullptr;
+    MessageBoxManager* messages = nullptr;
+    EnchantUpValueTextManager* floatingTexts = nullptr;
+    MyCharInfoWindow* charInfo = nullptr;
+    SkillInfoWindow* skills = nullptr;
+    PetListWindow* petList = nullptr;
+    ChangeCardWindow* exchange = nullptr;
+    PetInfoWindow* petInfo = nullptr;
+    PetPassiveFirstShowWindow* reveal = nullptr;
+
+  private:
+    void FillTables() {
+        FillLevels();
+        for (int k = 0; k < 4; ++k) {
+            auto skill = std::make_unique<SkillTable>();
+            skill->m_Index = k;
+            skill->m_RuneIndex = {4 * k, 4 * k + 1, 4 * k + 2, 4 * k + 3};
+            for (auto& name : skill->m_Name) name = "skill" + std::to_string(k);
+            tables.m_SKT.push_back(std::move(skill));
+        }
+        // Rune r of skill k opens at level 1 + 2r + k (skill 0: levels 1, 3, 5, 7).
+        for (int i = 0; i < 16; ++i) {
+            auto rune = std::make_unique<RuneTable>();
+            rune->m_Index = i;
+            rune->m_UnLockLevel = 1 + 2 * (i % 4) + i / 4;
+            for (auto& text : rune->m_Description) text = "rune" + std::to_string(i);
+            rune->m_IconFileName = "rune_skill0_0";
+            tables.m_RNT.push_back(std::move(rune));
+        }
+        for (int i = 0; i < 60; ++i) {
+            auto passive = std::make_unique<PassiveTable>();
+            passive->m_Index = i;
+            for (auto& name : passive->m_Name) name = "passive" + std::to_string(i);
+            passive->m_IconFileName = "passive_00";
+            tables.m_PSV.push_back(std::move(passive));
+        }
+        for (int i = 0; i < TutorialManager::kHintCount; ++i)
+            tables.m_STT.push_back(std::make_unique<StoryTable>());
+        for (int i = 0; i < 8; ++i) {
+            auto item = std::make_unique<ItemTable>();
+            item->index = i;
+            tables.m_ITM.push_back(std::move(item));
         }
     }
 
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-    engine::Engine eng{Config(clock)};
-    UserData* user = nullptr;
-    GameTableManager tableStore;
-    GameTableManager* tables = &tableStore;
-    engine::GameObject* ui = nullptr;
-    MessageBoxManager* messages = nullptr;
-    WeaponSettingWindow* deck = nullptr;
-    WeaponSettingInvenWindow* fill = nullptr;
-    WeaponInvenWindow* bag = nullptr;
-    ItemInvenWindow* items = nullptr;
-    DestroyInvenWindow* destroyList = nullptr;
-    ChangeWeaponWindow* exchange = nullptr;
-    WeaponEnchantWindow* enchant = nullptr;
-    WeaponUpgradeWindow* upgrade = nullptr;
-    WeaponUpgradeResultWindow* result = nullptr;
-    DestoryWeaponResultWindow* confirm = nullptr;
-    ItemInfoWindow* info = nullptr;
-    EnchantUpValueTextManager* texts = nullptr;
-
-  private:
-    static engine::EngineConfig Config(std::shared_ptr<engine::ManualClock> clock) {
-        engine::EngineConfig config;
-        config.clock = std::move(clock);
-        return config;
-    }
     engine::Log::Sink previousSink_;
 };
-
-inline std::vector<std::string> GrowthFixture::FloatingTexts() const {
-    std::vector<std::string> shown;
-    for (const EnchantUpValueText* text : texts->m_TextList)
-        if (text->m_Enable) shown.push_back(text->m_MessageLabel->text());
-    return shown;
-}
 
 }  // namespace growthtest

@@ -1,6 +1,6 @@
 // The item list: which items it shows and their counts, the details of a tapped item, and the menu
 // bar's bag button.
-#include "GrowthTestFixture.h"
+#include "WeaponTestFixture.h"
 #include "engine/ui/Label.h"
 #include "game/growth/ItemListSlot.h"
 #include "game/lobby/MainMenuWindow.h"

@@ -1,6 +1,6 @@
 // The deck screen and its fill list: which weapons the list offers, where a tap puts one, the list's
 // retargeting, and slots whose id no weapon has.
-#include "GrowthTestFixture.h"
+#include "WeaponTestFixture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/growth/WeaponSettingSlot.h"

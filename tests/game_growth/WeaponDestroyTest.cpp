@@ -1,6 +1,6 @@
 // The destroy confirmation: the yields' ranges by upgrades done (seeded), the one-second dismantling
 // and what it credits, and a window closed or reopened during it.
-#include "GrowthTestFixture.h"
+#include "WeaponTestFixture.h"
 #include "engine/ui/Label.h"
 #include "game/battle/BattleRandom.h"
 #include "game/growth/ItemListSlot.h"

@@ -1,7 +1,7 @@
 // The enchant: the per-frame slice of points into experience with its clipping, the level cap
 // (also for a weapon loaded above it), the floating level-up text and its baseline, the passives'
 // locks and the change button.
-#include "GrowthTestFixture.h"
+#include "WeaponTestFixture.h"
 #include "engine/ui/Label.h"
 #include "game/growth/WeaponPassiveSlot.h"
 #include "game/growth/WeaponSettingSlot.h"

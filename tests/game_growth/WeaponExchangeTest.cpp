@@ -1,6 +1,6 @@
 // The weapon exchange: the price of each grade in change cards, what a purchase adds and takes, and a
 // purchase the cards do not cover.
-#include "GrowthTestFixture.h"
+#include "WeaponTestFixture.h"
 #include "engine/ui/Label.h"
 #include "game/growth/ChangeWeaponSlot.h"
 #include "game/tables/QuestCounter.h"

@@ -1,6 +1,6 @@
 // The upgrade: what it costs by the upgrades done, the refusals (a material short, no weapon level
 // row after it), what it changes, and the result's attack gain.
-#include "GrowthTestFixture.h"
+#include "WeaponTestFixture.h"
 #include "engine/ui/Label.h"
 #include "game/growth/GrowthStyle.h"
 #include "game/growth/ItemListSlot.h"

@@ -41,11 +41,6 @@ LobbyManager::LobbyManager() : m_GameServices(std::make_unique<DesktopGameServic
 
 LobbyManager::~LobbyManager() = default;
 
-void LobbyManager::SetState(GAMEROOMSTATE state) {
-    m_ActiveOnce = true;
-    m_RoomState = state;
-}
-
 void LobbyManager::SetGameServices(std::unique_ptr<GameServices> services) {
     if (services) m_GameServices = std::move(services);
 }

@@ -36,7 +36,11 @@ class LobbyManager : public RegisteredComponent {
 
     GAMEROOMSTATE GetState() const { return m_RoomState; }
     // Arms the entry action and switches to the state; the action runs at the machine's next step.
-    void SetState(GAMEROOMSTATE state);
+    // Inline: the layers below the shell that build this machine set its state.
+    void SetState(GAMEROOMSTATE state) {
+        m_ActiveOnce = true;
+        m_RoomState = state;
+    }
 
     // Replaces the sign-in service (DesktopGameServices unless set); a null one is ignored.
     void SetGameServices(std::unique_ptr<GameServices> services);

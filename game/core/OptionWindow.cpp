@@ -131,11 +131,6 @@ std::string OptionWindow::GetOptionStateString() const {
     return text;
 }
 
-bool OptionWindow::GetOptionOnOffState(int index) const {
-    if (index < 0 || index >= static_cast<int>(m_OptionState.size())) return false;
-    return m_OptionState[static_cast<size_t>(index)] == 1;
-}
-
 void OptionWindow::ClickBgm() {
     bool on = switchOn(m_BGMToggle);
     m_OptionState[static_cast<size_t>(OptionTypeIndex::BGM)] = on ? 1 : 0;

@@ -66,8 +66,12 @@ class OptionWindow : public RegisteredComponent {
     void SaveOptionState();
     // The states in index order, comma-separated ("1,0").
     std::string GetOptionStateString() const;
-    // True when the state of that index is 1; false for an unknown index.
-    bool GetOptionOnOffState(int index) const;
+    // True when the state of that index is 1; false for an unknown index. Inline: the sound manager
+    // of the core reads it, and the rest of this window is built above the core (the shell).
+    bool GetOptionOnOffState(int index) const {
+        return index >= 0 && index < static_cast<int>(m_OptionState.size()) &&
+               m_OptionState[static_cast<size_t>(index)] == 1;
+    }
 
     // Button handlers. The switches have flipped themselves before ClickBgm and ClickSound run.
     void ClickBgm();

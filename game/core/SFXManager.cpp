@@ -7,8 +7,6 @@
 #include "engine/core/Log.h"
 #include "game/core/Main.h"
 #include "game/core/OptionWindow.h"
-#include "game/tables/GameTableManager.h"
-#include "game/tables/SoundDataTable.h"
 
 void SFXManager::Start() {
     if (m_AudioSource.empty()) fillClipsFromAssets();
@@ -44,10 +42,9 @@ void SFXManager::PlaySound(std::string_view name, bool IgnoreOption, float fPitc
         std::uniform_int_distribution<int> pick(1, 5);
         resolved = "Battle0" + std::to_string(pick(m_Random));
     }
-    const SoundDataTable* row =
-        Main::m_GameTableManager ? Main::m_GameTableManager->Find_SDT_Table(resolved) : nullptr;
-    if (row && row->m_isBGM == 1)
-        playMusic(resolved, row->m_fDefaultVolume, IgnoreOption);
+    const std::optional<SoundRow> row = m_SoundLookup ? m_SoundLookup(resolved) : std::nullopt;
+    if (row && row->isBGM)
+        playMusic(resolved, row->defaultVolume, IgnoreOption);
     else
         playEffect(resolved, fPitch, IgnoreOption);
 }

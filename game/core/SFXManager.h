@@ -2,6 +2,7 @@
 // Plays every sound and piece of music of the game through the engine's Audio. The sound table
 // (SDT) row of a name decides: music goes on the looped music channel, anything else is a one-shot
 // effect. The option switches (Main::m_OptionWindow; both on when it is missing) gate each kind.
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -38,6 +39,16 @@ class SFXManager : public RegisteredComponent {
     // Seeds the "Battle" pick (tests).
     void SeedRandom(unsigned seed) { m_Random.seed(seed); }
 
+    // What the sound table (game/tables, built on the core) says of a sound name. The table manager
+    // installs the lookup when it is created; it gives nothing for a name without a row, and without a
+    // lookup every name is an effect.
+    struct SoundRow {
+        bool isBGM = false;
+        float defaultVolume = 0;
+    };
+    using SoundLookup = std::optional<SoundRow> (*)(std::string_view name);
+    static void InstallSoundLookup(SoundLookup lookup) { m_SoundLookup = lookup; }
+
   protected:
     void Start() override;
 
@@ -49,4 +60,5 @@ class SFXManager : public RegisteredComponent {
     void fillClipsFromAssets();
 
     std::mt19937 m_Random{std::random_device{}()};
+    static inline SoundLookup m_SoundLookup = nullptr;
 };

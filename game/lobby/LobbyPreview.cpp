@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "game/core/LobbyManager.h"
-#include "game/core/LoginWindow.h"
 #include "game/core/Main.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyWindow.h"
@@ -29,7 +28,8 @@ engine::Routine PressStartAfterLogin() {
         return !Main::m_LobbyManager || Main::m_LobbyManager->GetState() == GAMEROOMSTATE::TITLE;
     };
     co_await engine::WaitUntil{atTitle};
-    if (Main::m_LobbyManager && Main::m_LoginWindow) Main::m_LoginWindow->ClickStartBtn();
+    // What the title's start button does (LoginWindow::ClickStartBtn).
+    if (Main::m_LobbyManager && Main::m_LoginWindow) Main::m_LobbyManager->SetState(GAMEROOMSTATE::LOBBY);
 }
 
 void ShowLobbyScene(LobbyWindow* lobby) {

@@ -38,6 +38,10 @@ const TalkTable* talkRow(int index) {
 
 }  // namespace
 
+LobbyWindow::LobbyWindow() {
+    PHPServerLayer::m_MailListChanged.subscribe(*this, [this] { UpdateMailCnt(); });
+}
+
 void LobbyWindow::OpenWindow() {
     UpdateQuestCnt();
     UpdateFaceBookBtn();

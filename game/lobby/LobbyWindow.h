@@ -34,6 +34,9 @@ class LobbyWindow : public RegisteredComponent {
     engine::Label* m_LobbyNoticeCntLabel = nullptr;
     engine::GameObject* m_FaceBookBtnObj = nullptr;
 
+    // Follows the mail-list replies of the server layer (PHPServerLayer::m_MailListChanged).
+    LobbyWindow();
+
     // Builds the lobby under the interface root (hidden), fills Main::m_LobbyWindow and returns the
     // window's root object.
     static engine::GameObject& Build(engine::GameObject& uiRoot);

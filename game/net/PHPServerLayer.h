@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/routine/Routine.h"
@@ -65,6 +66,8 @@ class PHPServerLayer : public RegisteredComponent {
     bool m_isSending = false;
     double m_TimeoutSeconds = kDefaultTimeoutSeconds;
 
+    // Also installs the profile's save handler (UserData::InstallSaveHandler): a save goes out through
+    // the layer in Main::m_PHPServerLayer.
     PHPServerLayer();
 
     // Takes the settings; url follows the address at once.
@@ -113,6 +116,9 @@ class PHPServerLayer : public RegisteredComponent {
     static std::optional<std::vector<MailBoxData>> ReadMailList(const std::string& body);
     // The mails of the last successful mail-list reply (the mail box window shows them).
     std::vector<MailBoxData> m_LastMailList;
+    // A mail-list reply replaced m_LastMailList; the lobby's mail badge follows it. One per process,
+    // like the registry.
+    static inline engine::Signal<> m_MailListChanged;
 
     // Builds the layer and its loading panel (hidden) under the interface root, applies the settings
     // and fills Main::m_PHPServerLayer; the returned object carries the component.
@@ -122,6 +128,8 @@ class PHPServerLayer : public RegisteredComponent {
     void Start() override;
 
   private:
+    // The save handler: starts REQ_saveuserdata on the registered layer; false without one.
+    static bool StartSave();
     void RegisterOwnHandlers();
     std::string Dispatch(const ServerReply& reply);
     static void QueueMessage(GameMessageType type, std::string text);

@@ -8,7 +8,6 @@
 #include "game/core/LanguageSelectWindow.h"
 #include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
-#include "game/lobby/LobbyWindow.h"
 #include "game/net/LoginRecord.h"
 #include "game/net/PHPServerLayer.h"
 #include "game/net/ProfileRollback.h"
@@ -145,9 +144,9 @@ std::string PHPServerLayer::RES_GetMailList(const std::string& result, const std
     auto mails = ReadMailList(body);
     if (!mails) return "0";
     m_LastMailList = std::move(*mails);
-    // The mail box window (Main::m_MailBoxWindow: its m_MailList and UpdateWindow) is refreshed here
-    // once it exists.
-    if (Main::m_LobbyWindow) Main::m_LobbyWindow->UpdateMailCnt();
+    // The mail box window (Main::m_MailBoxWindow: its m_MailList and UpdateWindow) follows the signal
+    // too once it exists.
+    m_MailListChanged.emit();
     engine::Log::info("mail list: " + std::to_string(m_LastMailList.size()) + " mails");
     return result;
 }

@@ -9,16 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Main.h"
+#include "game/core/SFXManager.h"
 #include "game/tables/CellParse.h"
 #include "game/tables/TableRow.h"
 #include "game/tables/TableText.h"
-
-// The tutorial's show-state file is loaded right after the tables; until the tutorial component
-// exists its registry slot stays empty and there is nothing to load.
-#if __has_include("game/story/TutorialManager.h")
-#include "game/story/TutorialManager.h"
-#define PB_HAS_TUTORIAL 1
-#endif
 
 namespace {
 
@@ -76,6 +70,19 @@ GameTableManager::TextSource GameTableManager::FolderSource(std::string folder) 
     };
 }
 
+namespace {
+std::optional<SFXManager::SoundRow> RegisteredSoundRow(std::string_view name) {
+    const SoundDataTable* row =
+        Main::m_GameTableManager ? Main::m_GameTableManager->Find_SDT_Table(name) : nullptr;
+    if (!row) return std::nullopt;
+    return SFXManager::SoundRow{.isBGM = row->m_isBGM == 1, .defaultVolume = row->m_fDefaultVolume};
+}
+}  // namespace
+
+GameTableManager::GameTableManager() {
+    SFXManager::InstallSoundLookup(&RegisteredSoundRow);
+}
+
 GameTableManager& GameTableManager::Build(engine::GameObject& parent) {
     auto& tables = parent.createChild("GameTableManager").addComponent<GameTableManager>();
     Main::Register(Main::m_GameTableManager, tables);
@@ -109,9 +116,7 @@ void GameTableManager::LoadGameTable(TextSource source) {
     LoadInto(m_STT, "STT", &GameTableManager::Load_STT_CSVFile);
     LoadInto(m_QST, "QST", &GameTableManager::Load_QST_CSVFile);
     LoadInto(m_CTT, "CTT", &GameTableManager::Load_CTT_CSVFile);
-#ifdef PB_HAS_TUTORIAL
-    if (Main::m_TutorialManager != nullptr) Main::m_TutorialManager->LoadShowStateFile();
-#endif
+    m_TablesLoaded.emit();
 }
 
 template <typename Record>

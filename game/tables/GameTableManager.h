@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "game/core/RegisteredComponent.h"
 #include "game/tables/BossStageTable.h"
 #include "game/tables/CharTalkTable.h"
@@ -43,6 +44,15 @@ class GameTableManager : public RegisteredComponent {
     // Gives the whole text of a resource path such as "GameTable/ITM", or nullopt when missing.
     using TextSource = std::function<std::optional<std::string>(std::string_view path)>;
 
+    // Installs the sound table as the one the sound manager (game/core) plays by: its lookup reads the
+    // table manager in Main::m_GameTableManager.
+    GameTableManager();
+
+    // Every LoadGameTable ends here, once all tables are in. The tutorial (game/story) loads its
+    // show-state file when it hears it, after the tables as the start-up order wants. One per process,
+    // like the registry.
+    static inline engine::Signal<> m_TablesLoaded;
+
     // Creates the object "GameTableManager" under parent with this component and fills its registry
     // slot (Main::m_GameTableManager). The tables load in its Start, so build it before components
     // that read tables in their own Start.
@@ -57,7 +67,7 @@ class GameTableManager : public RegisteredComponent {
     static TextSource FolderSource(std::string folder);
 
     // Loads every table in the order ITM, SHT, SDT, PET, SST, BST, SKT, RNT, PSV, WPT, LVT, WPL, TKT,
-    // STT, QST, CTT, then asks the tutorial (when it exists) to load its show-state file. Without a
+    // STT, QST, CTT, then announces m_TablesLoaded. Without a
     // source it reads the engine's resources. A failed table is logged and left empty.
     void LoadGameTable();
     void LoadGameTable(TextSource source);

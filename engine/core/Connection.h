@@ -22,7 +22,8 @@ class Connection {
   public:
     Connection() = default;
     Connection(std::weak_ptr<detail::SubscriberList> list, uint64_t id) : list_(std::move(list)), id_(id) {}
-    Connection(Connection&& other) noexcept : list_(std::move(other.list_)), id_(std::exchange(other.id_, 0)) {}
+    Connection(Connection&& other) noexcept
+        : list_(std::move(other.list_)), id_(std::exchange(other.id_, 0)) {}
     Connection& operator=(Connection&& other) noexcept {
         if (this != &other) {
             disconnect();

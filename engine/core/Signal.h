@@ -36,7 +36,9 @@ class Signal {
         return Connection(list_, id);
     }
     // Subscribes until the owner is destroyed (the owner keeps the connection).
-    void subscribe(Component& owner, Callback callback) { owner.keepConnection(subscribe(std::move(callback))); }
+    void subscribe(Component& owner, Callback callback) {
+        owner.keepConnection(subscribe(std::move(callback)));
+    }
 
     void emit(const Args&... args) const {
         // Held for the whole emit: a callback may destroy the signal's owner.
@@ -92,4 +94,3 @@ class Signal {
 };
 
 }  // namespace engine
-

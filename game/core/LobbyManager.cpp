@@ -37,9 +37,17 @@ const char* RoomStateName(GAMEROOMSTATE state) {
     return "?";
 }
 
-LobbyManager::LobbyManager() : m_GameServices(std::make_unique<DesktopGameServices>()) {}
+LobbyManager::LobbyManager() : m_GameServices(std::make_unique<DesktopGameServices>()) {
+    PHPServerLayer::m_LoginApplied.subscribe(*this, [this] { SetState(GAMEROOMSTATE::TITLE); });
+    StageManager::m_StageEntered.subscribe(*this, [this](StageType) { SetState(GAMEROOMSTATE::STAGE); });
+}
 
 LobbyManager::~LobbyManager() = default;
+
+void LobbyManager::SetState(GAMEROOMSTATE state) {
+    m_ActiveOnce = true;
+    m_RoomState = state;
+}
 
 void LobbyManager::SetGameServices(std::unique_ptr<GameServices> services) {
     if (services) m_GameServices = std::move(services);

@@ -5,8 +5,9 @@
 //
 //   NONE -> GOOGLELOGIN -> LOGIN -> TITLE -> LOBBY -> STAGE (again for every later stage)
 //
-// LOGIN waits for the server layer's login exchange, whose reply handler calls SetState(TITLE); while
-// Main::m_PHPServerLayer is empty the machine stays in LOGIN.
+// LOGIN waits for the server layer's login exchange, whose reply announces the applied login
+// (PHPServerLayer::m_LoginApplied) and so moves the machine to TITLE; while Main::m_PHPServerLayer is
+// empty the machine stays in LOGIN. StageManager::EnterStage moves it to STAGE the same way.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,11 +37,7 @@ class LobbyManager : public RegisteredComponent {
 
     GAMEROOMSTATE GetState() const { return m_RoomState; }
     // Arms the entry action and switches to the state; the action runs at the machine's next step.
-    // Inline: the layers below the shell that build this machine set its state.
-    void SetState(GAMEROOMSTATE state) {
-        m_ActiveOnce = true;
-        m_RoomState = state;
-    }
+    void SetState(GAMEROOMSTATE state);
 
     // Replaces the sign-in service (DesktopGameServices unless set); a null one is ignored.
     void SetGameServices(std::unique_ptr<GameServices> services);

@@ -32,4 +32,3 @@ std::vector<std::string_view> Main::FilledSlots() {
 #undef MAIN_SLOT
     return filled;
 }
-

@@ -54,7 +54,15 @@ void openIntroWindow() {
     if (Main::m_IntroWindow) Main::m_IntroWindow->OpenWindow();
 }
 
+bool RegisteredOptionSwitch(OptionTypeIndex option) {
+    return !Main::m_OptionWindow || Main::m_OptionWindow->GetOptionOnOffState(static_cast<int>(option));
+}
+
 }  // namespace
+
+OptionWindow::OptionWindow() {
+    SFXManager::InstallOptionSwitch(&RegisteredOptionSwitch);
+}
 
 void OptionWindow::OpenWindow() {
     if (m_isVisible) return;
@@ -129,6 +137,11 @@ std::string OptionWindow::GetOptionStateString() const {
         text += std::to_string(m_OptionState[i]);
     }
     return text;
+}
+
+bool OptionWindow::GetOptionOnOffState(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_OptionState.size())) return false;
+    return m_OptionState[static_cast<size_t>(index)] == 1;
 }
 
 void OptionWindow::ClickBgm() {

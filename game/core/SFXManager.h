@@ -1,13 +1,15 @@
 #pragma once
 // Plays every sound and piece of music of the game through the engine's Audio. The sound table
 // (SDT) row of a name decides: music goes on the looped music channel, anything else is a one-shot
-// effect. The option switches (Main::m_OptionWindow; both on when it is missing) gate each kind.
+// effect. The option switches (Main::m_OptionWindow's, through InstallOptionSwitch; both on when it is
+// missing) gate each kind.
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/core/OptionTypeIndex.h"
 #include "game/core/RegisteredComponent.h"
 
 namespace engine {
@@ -48,6 +50,10 @@ class SFXManager : public RegisteredComponent {
     };
     using SoundLookup = std::optional<SoundRow> (*)(std::string_view name);
     static void InstallSoundLookup(SoundLookup lookup) { m_SoundLookup = lookup; }
+    // Whether an option switch is on. The option window (built above the core) installs it when it is
+    // created; without it both switches count as on.
+    using OptionSwitch = bool (*)(OptionTypeIndex option);
+    static void InstallOptionSwitch(OptionSwitch optionSwitch) { m_OptionSwitch = optionSwitch; }
 
   protected:
     void Start() override;
@@ -56,9 +62,10 @@ class SFXManager : public RegisteredComponent {
     engine::Audio& m_BGMAudioAource() const;
     void playMusic(const std::string& name, float volume, bool IgnoreOption);
     void playEffect(const std::string& name, float fPitch, bool IgnoreOption);
-    static bool optionOn(int optionIndex);
+    static bool optionOn(OptionTypeIndex option);
     void fillClipsFromAssets();
 
     std::mt19937 m_Random{std::random_device{}()};
     static inline SoundLookup m_SoundLookup = nullptr;
+    static inline OptionSwitch m_OptionSwitch = nullptr;
 };

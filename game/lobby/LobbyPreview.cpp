@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "game/core/LobbyManager.h"
+#include "game/core/LoginWindow.h"
 #include "game/core/Main.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyWindow.h"
@@ -28,8 +29,7 @@ engine::Routine PressStartAfterLogin() {
         return !Main::m_LobbyManager || Main::m_LobbyManager->GetState() == GAMEROOMSTATE::TITLE;
     };
     co_await engine::WaitUntil{atTitle};
-    // What the title's start button does (LoginWindow::ClickStartBtn).
-    if (Main::m_LobbyManager && Main::m_LoginWindow) Main::m_LobbyManager->SetState(GAMEROOMSTATE::LOBBY);
+    if (Main::m_LobbyManager && Main::m_LoginWindow) Main::m_LoginWindow->ClickStartBtn();
 }
 
 void ShowLobbyScene(LobbyWindow* lobby) {

@@ -97,9 +97,9 @@ class PHPServerLayer : public RegisteredComponent {
     // state shows a connection message unless the server's own refusal was shown.
     engine::Routine REQ_Login();
     // Fills the profile from the record, sets the server clock, loads the numbered texts, credits the
-    // reward points, moves the room state to TITLE and checks the app version. A record the profile
-    // refuses (or a reply without a record) changes nothing and leaves the room state as it is. Returns
-    // the result code, or "0" when nothing was applied.
+    // reward points, announces m_LoginApplied (the room state moves to TITLE) and checks the app
+    // version. A record the profile refuses (or a reply without a record) changes nothing and leaves
+    // the room state as it is. Returns the result code, or "0" when nothing was applied.
     std::string RES_Login(const std::string& result, const std::string& body);
     // Sends the whole profile (UserData::CreateSaveState, encoded when the request is sent).
     engine::Routine REQ_saveuserdata();
@@ -116,6 +116,9 @@ class PHPServerLayer : public RegisteredComponent {
     static std::optional<std::vector<MailBoxData>> ReadMailList(const std::string& body);
     // The mails of the last successful mail-list reply (the mail box window shows them).
     std::vector<MailBoxData> m_LastMailList;
+    // A login reply filled the profile; the room-state machine follows it to the title. One per
+    // process, like the registry.
+    static inline engine::Signal<> m_LoginApplied;
     // A mail-list reply replaced m_LastMailList; the lobby's mail badge follows it. One per process,
     // like the registry.
     static inline engine::Signal<> m_MailListChanged;

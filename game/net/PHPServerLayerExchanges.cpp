@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "game/core/ErrorList.h"
 #include "game/core/LanguageSelectWindow.h"
-#include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
 #include "game/net/LoginRecord.h"
 #include "game/net/PHPServerLayer.h"
@@ -86,7 +85,7 @@ std::string PHPServerLayer::RES_Login(const std::string& result, const std::stri
     ErrorList::Load_ErrorListFile("GameTable/ErrorList");
     ErrorList::InitVoidDefaultText();
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();
-    if (Main::m_LobbyManager) Main::m_LobbyManager->SetState(GAMEROOMSTATE::TITLE);
+    m_LoginApplied.emit();
     if (LoginRecord::NeedsUpdate(user->LimitEnterBundleVersion)) {
         QueueMessage(GameMessageType::UpdateApp, ErrorList::GetErrorText(kUpdateAppText));
         Main::m_MustUpdate = true;

@@ -16,11 +16,12 @@ TEST(Signal, CallsEverySubscriberInOrderUntilItsConnectionEnds) {
     engine::Signal<int> changed;
     std::vector<std::string> calls;
     engine::Connection a = changed.subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    std::optional<engine::Connection> b = changed.subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    std::optional<engine::Connection> b =
+        changed.subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
     engine::Connection c = changed.subscribe([&](int v) { calls.push_back("c" + std::to_string(v)); });
     changed.emit(1);
-    b.reset();        // destroyed
-    c.disconnect();   // by its handle
+    b.reset();       // destroyed
+    c.disconnect();  // by its handle
     changed.emit(2);
     a = changed.subscribe([&](int v) { calls.push_back("d" + std::to_string(v)); });  // overwritten
     changed.emit(3);

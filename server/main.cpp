@@ -61,8 +61,9 @@ int main(int argc, char** argv) {
     OpenedStorage opened;
     try {
         // One database connection per HTTP worker (the server's default worker count when unset).
-        size_t workers = options->threads ? options->threads
-                                          : std::max<size_t>(8, 2 * std::thread::hardware_concurrency());
+        HttpEndpointSettings http;
+        http.threads = options->threads;
+        size_t workers = HttpEndpoint::threadCount(http);
         opened = StorageFactory::open(options->databaseUrl, workers);
     } catch (const StorageError& failure) {
         ServerLog::error(failure.what());
@@ -73,14 +74,11 @@ int main(int argc, char** argv) {
     service.context().shop = *shop;
     service.context().badWords = *badWords;
     RequestHandler handler(service, *key);
-    HttpSettings http;
+    HttpEndpointSettings http;
     http.threads = options->threads;
     GameHttpServer server(handler, http);
     int port = server.bind(options->host, options->port);
-    if (port < 0) {
-        ServerLog::error("cannot listen on " + options->host + ":" + std::to_string(options->port));
-        return 1;
-    }
+    if (port < 0) return 1;
     std::thread stopper([&server, stopSignals] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
@@ -98,8 +96,10 @@ int main(int argc, char** argv) {
                                        options->settings.rankingRewardIntervalSeconds, wallClock);
     rankingRewards.start();
     bool served = server.run();
+    // Every request in flight has had its reply; nothing can reach the database any more.
     rankingRewards.stop();
-    ServerLog::info("gameserver stopped");
+    opened.storage.reset();
+    ServerLog::info("gameserver stopped, database closed");
     // A stop that did not come from a signal still has the waiter blocked: wake it.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

@@ -27,6 +27,7 @@
 #include "game/economy/CounterPreview.h"
 #include "game/economy/JewelWindow.h"
 #include "game/economy/PointWindow.h"
+#include "game/growth/EnchantUpValueTextManager.h"
 #include "game/lobby/BossStageInfoWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
@@ -40,6 +41,7 @@
 #include "game/profile/UserData.h"
 #include "game/story/TalkWindowManager.h"
 #include "game/story/TalkWindowPreview.h"
+#include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
 
 namespace {
@@ -57,6 +59,7 @@ void previewMessageBox(engine::GameObject& root) {
 void buildManagers(engine::Engine& engine, int language) {
     engine::GameObject& managers = engine.scene().root().createChild("Managers");
     GameTableManager::Build(managers);
+    TutorialManager::Build(managers);  // the table manager's load reads its show-state file
     Main::Register(Main::m_UserData, managers.createChild("UserData").addComponent<UserData>());
     if (language >= 0 && language <= 5) Main::m_UserData->m_SelectedLanguageIndex = language;
     CoreManagers::Build(managers);
@@ -113,7 +116,8 @@ engine::GameObject& SceneBuilder::BuildScene(engine::Engine& engine, const Scene
     engine::GameObject& uiRoot = BuildUiRoot(engine);
     StartupSplash::Build(uiRoot);
     for (const WindowEntry& entry : WindowRegistry::all()) entry.build(uiRoot);
-    BattleField::Build(uiRoot);  // inside the battle screen, so after the windows
+    BattleField::Build(uiRoot);                // inside the battle screen, so after the windows
+    EnchantUpValueTextManager::Build(uiRoot);  // floats over the growth windows
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();
     // Its loading panel covers every window while a request is in flight.
     if (!options.server.server.empty()) PHPServerLayer::Build(uiRoot, options.server);

@@ -101,7 +101,7 @@ bool EmbeddedServer::openDatabase(std::string& error) {
 }
 
 bool EmbeddedServer::serve(size_t threads, std::string& error) {
-    HttpSettings http;
+    HttpEndpointSettings http;
     http.threads = threads;
     parts_->http = std::make_unique<GameHttpServer>(*parts_->handler, http);
     port_ = parts_->http->bind("127.0.0.1", 0);

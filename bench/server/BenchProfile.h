@@ -3,7 +3,7 @@
 // shipped tables, and the "saveuserdata" request that carries it.
 #include <string>
 
-#include "server/api/Request.h"
+#include "server/core/Request.h"
 #include "server/core/TableSizes.h"
 #include "server/storage/ProfileStrings.h"
 

@@ -1,9 +1,8 @@
 #include "bench/server/SaveBench.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -24,10 +23,11 @@ double wallClock() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-// Enough workers for every keep-alive client to hold one, as the server needs in production too.
-HttpSettings httpSettingsFor(int clients) {
-    HttpSettings settings;
-    settings.threads = std::max(GameHttpServer::workerCount(settings), static_cast<size_t>(clients) + 8);
+// The server's own defaults: an idle or slow connection holds no thread, so the thread count
+// does not depend on the number of clients.
+HttpEndpointSettings httpSettings() {
+    HttpEndpointSettings settings;
+    if (const char* threads = std::getenv("PB_BENCH_THREADS")) settings.threads = std::stoul(threads);
     return settings;
 }
 
@@ -77,27 +77,21 @@ SaveBench::SaveBench(SaveBenchSettings settings)
 }
 
 LoadResult SaveBench::ceiling(int clients) const {
-    httplib::Server server;
-    GameHttpServer::applySettings(server, httpSettingsFor(clients));
+    // The same endpoint and settings with a handler that only sends a canned reply of the real
+    // reply's size: the HTTP layer's own cost.
     const std::string reply = expectedReply_;
-    server.Post(R"(/.*)", [&reply](const httplib::Request&, httplib::Response& response,
-                                   const httplib::ContentReader& reader) {
-        std::string body;
-        reader([&body](const char* data, size_t length) {
-            body.append(data, length);
-            return true;
-        });
-        response.set_content(reply, "text/plain");
-    });
-    const int port = GameHttpServer::bindServer(server, "127.0.0.1", 0);
-    std::thread listener([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    HttpRouter router;
+    router.add("POST", "/*", [&reply](const HttpRequest&) { return HttpResponse::text(200, reply); });
+    HttpEndpoint server(std::move(router), httpSettings());
+    std::string error;
+    const int port = server.bind("127.0.0.1", 0, error);
+    if (port < 0) throw std::runtime_error(error);
+    server.start();
     const std::string body =
         BenchProfile::formBody(envelope(BenchProfile::saveRequest("1", "1", profile_), key_));
     std::vector<ClientScript> scripts(static_cast<size_t>(clients), ClientScript{body, reply});
     LoadResult result = LoadGenerator(port, settings_.warmupSeconds, settings_.seconds).run(scripts);
     server.stop();
-    listener.join();
     return result;
 }
 
@@ -122,7 +116,7 @@ LoadResult SaveBench::serveSaves(Storage& storage, int clients, const std::strin
             envelope(BenchProfile::saveRequest(session.userId, session.loginKey, profile_), key_);
         scripts.push_back(ClientScript{BenchProfile::formBody(data), expectedReply_});
     }
-    GameHttpServer server(handler, httpSettingsFor(clients));
+    GameHttpServer server(handler, httpSettings());
     const int port = server.bind("127.0.0.1", 0);
     if (port < 0) throw std::runtime_error("cannot listen on 127.0.0.1");
     server.runInBackground();

@@ -32,8 +32,9 @@ std::string_view trimmed(std::string_view text) {
 }  // namespace
 
 std::string Base64::encode(std::string_view bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    // Written by index into a buffer of the final size: a request's envelope is tens of kilobytes.
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* write = out.data();
     for (size_t i = 0; i < bytes.size(); i += 3) {
         size_t count = std::min<size_t>(3, bytes.size() - i);
         uint32_t group = 0;
@@ -41,9 +42,8 @@ std::string Base64::encode(std::string_view bytes) {
             group <<= 8;
             if (k < count) group |= static_cast<unsigned char>(bytes[i + k]);
         }
-        for (size_t k = 0; k < 4; ++k) {
-            out += k <= count ? kAlphabet[(group >> (18 - 6 * k)) & 0x3f] : '=';
-        }
+        for (size_t k = 0; k <= count; ++k) write[k] = kAlphabet[(group >> (18 - 6 * k)) & 0x3f];
+        write += 4;
     }
     return out;
 }
@@ -51,8 +51,8 @@ std::string Base64::encode(std::string_view bytes) {
 std::optional<std::string> Base64::decode(std::string_view text) {
     text = trimmed(text);
     if (text.size() % 4 != 0) return std::nullopt;
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
+    std::string out(text.size() / 4 * 3, '\0');
+    size_t written = 0;
     for (size_t i = 0; i < text.size(); i += 4) {
         bool lastGroup = i + 4 == text.size();
         size_t padding = 0;
@@ -67,10 +67,11 @@ std::optional<std::string> Base64::decode(std::string_view text) {
         }
         // The bits that padding discards must be zero, so every text has one decoding.
         if ((padding == 1 && (group & 0xff)) || (padding == 2 && (group & 0xffff))) return std::nullopt;
-        out += static_cast<char>((group >> 16) & 0xff);
-        if (padding < 2) out += static_cast<char>((group >> 8) & 0xff);
-        if (padding < 1) out += static_cast<char>(group & 0xff);
+        out[written++] = static_cast<char>((group >> 16) & 0xff);
+        if (padding < 2) out[written++] = static_cast<char>((group >> 8) & 0xff);
+        if (padding < 1) out[written++] = static_cast<char>(group & 0xff);
     }
+    out.resize(written);
     return out;
 }
 

@@ -21,8 +21,9 @@ class JsonWriter {
     std::string dump() const;
     bool empty() const { return members_.empty(); }
 
-    // Reads a flat object whose members are all strings, in document order. Anything else (not
-    // JSON, not an object, a non-string member) gives nullopt and a reason in *error if given.
+    // Reads a flat object whose members are all strings, in document order (FlatJsonReader without
+    // a member limit). Anything else (not JSON, not an object, a non-string member) gives nullopt
+    // and a reason in *error if given.
     static std::optional<std::vector<std::pair<std::string, std::string>>> parseFlatObject(
         std::string_view text, std::string* error = nullptr);
 

@@ -22,3 +22,18 @@ Vec2 Screen::canvasToScreen(Vec2 canvas) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+Rect Screen::visibleRect() const {
+    float w = static_cast<float>(width_) / scale_, h = static_cast<float>(height_) / scale_;
+    return {-w / 2, -h / 2, w, h};
+}
+
+Rect Screen::safeRect() const {
+    Rect visible = visibleRect();
+    float w = std::min(visible.w, kCanvasWidth);
+    return {-w / 2, visible.y, w, visible.h};
+}
+
+}  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 // The output surface and the portrait virtual canvas. The canvas is 640 units wide and 1136 high,
-// origin at its centre, y up; it is scaled uniformly to fit the output and letterboxed.
+// origin at its centre, y up; it is scaled uniformly so that it fits the output and centred. An
+// output of another shape sees more than the canvas: a taller phone (up to 9:21) more above and
+// below, a desktop window (up to 16:9) more at both sides. The visible rectangle is that whole
+// output in canvas units; the safe rectangle is its part within the phone's width, where the
+// interface is anchored: the top strip to its top edge, the menu bar to its bottom edge.
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -21,6 +25,10 @@ class Screen {
     Vec2 canvasToScreen(Vec2 canvas) const;
     // The whole canvas as a rectangle in canvas units.
     static Rect canvasRect() { return {-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight}; }
+    // The whole output in canvas units; it always contains the canvas.
+    Rect visibleRect() const;
+    // The visible rectangle narrowed to the canvas width.
+    Rect safeRect() const;
 
   private:
     int width_ = 720;

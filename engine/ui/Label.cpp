@@ -22,6 +22,12 @@ void Label::setFontSize(float size) {
     invalidate();
 }
 
+void Label::setMinFontSize(float size) {
+    if (size == minFontSize_) return;
+    minFontSize_ = size > 0 ? size : 0;
+    invalidate();
+}
+
 void Label::setAlignment(HAlign h, VAlign v) {
     if (h == hAlign_ && v == vAlign_) return;
     hAlign_ = h;
@@ -81,11 +87,15 @@ int Label::lineCount(TextMeasurer& measurer) {
     return layoutFor(measurer).lineCount;
 }
 
+const Label::Fit& Label::fit(TextMeasurer& measurer) {
+    return layoutFor(measurer).fit;
+}
+
 void Label::drawPieces(DrawContext& context, const Layout& layout, Vec2 offset, Color tint,
                        bool useRunColors) {
     DrawBatch batch;
     batch.source = DrawSource::Text;
-    batch.fontSize = fontSize_;
+    batch.fontSize = layout.fit.fontSize;
     batch.face = face_;
     batch.bold = bold_;
     for (const Layout::Piece& piece : layout.pieces) {

@@ -1,7 +1,9 @@
 #pragma once
 // Text. Supports the colour markup "[RRGGBB]text[-]" (nested, "[-]" returns to the previous
 // colour), alignment, a font size in canvas units, wrapping to the widget's width when
-// multi-line, and an optional shadow for readability on busy backgrounds.
+// multi-line, and an optional shadow for readability on busy backgrounds. Text that does not fit
+// the label's box is shrunk (not below the label's minimum size), wrapped when multi-line, and
+// cut with an ellipsis as a last resort (LabelLayout); a label without a width never fits.
 #include <memory>
 #include <string>
 
@@ -16,10 +18,25 @@ enum class VAlign { Top, Middle, Bottom };
 
 class Label : public Widget {
   public:
+    // The smallest font size, in canvas units, that still reads on the smallest supported screen
+    // (about 11 pixels on a 450-pixel-wide phone): labels shrink no further unless told to.
+    static constexpr float kReadableFontSize = 16;
+
+    // How the current text was fitted into the box.
+    struct Fit {
+        float fontSize = 0;      // the size drawn
+        bool truncated = false;  // cut with an ellipsis: even the smallest size did not fit
+        Rect textBounds;         // the laid-out text in the label's local space (lines times their height)
+    };
+
     const std::string& text() const { return text_; }
     void setText(std::string text);
     float fontSize() const { return fontSize_; }
     void setFontSize(float size);
+    // The floor of shrinking; 0 (the default) means kReadableFontSize, or the font size when that
+    // is smaller.
+    float minFontSize() const { return minFontSize_; }
+    void setMinFontSize(float size);
     HAlign hAlign() const { return hAlign_; }
     VAlign vAlign() const { return vAlign_; }
     void setAlignment(HAlign h, VAlign v = VAlign::Middle);
@@ -38,6 +55,10 @@ class Label : public Widget {
 
     // Lines of the current layout (laid out with the given measurer when needed).
     int lineCount(TextMeasurer& measurer);
+    // The laid-out lines (LabelLayout.h).
+    struct Layout;
+    // The fitting of the current layout (laid out with the given measurer when needed).
+    const Fit& fit(TextMeasurer& measurer);
 
     // Text with the markup removed.
     std::string plainText() const;
@@ -47,12 +68,12 @@ class Label : public Widget {
   private:
     friend class LabelLayout;
     void invalidate() { layoutDirty_ = true; }
-    struct Layout;
     const Layout& layoutFor(TextMeasurer& measurer);
     void drawPieces(DrawContext& context, const Layout& layout, Vec2 offset, Color tint, bool useRunColors);
 
     std::string text_;
     float fontSize_ = 28;
+    float minFontSize_ = 0;
     HAlign hAlign_ = HAlign::Center;
     VAlign vAlign_ = VAlign::Middle;
     bool multiLine_ = false;

@@ -6,13 +6,7 @@
 #include "game/battle/MyStat.h"
 #include "game/core/Main.h"
 #include "game/tables/GameTableManager.h"
-
-// Quests come with the quest window; until it exists its slot stays empty and the pet totals are
-// not recorded as quest progress.
-#if __has_include("game/lobby/QuestWindow.h")
-#include "game/lobby/QuestWindow.h"
-#define PB_HAS_QUEST_WINDOW 1
-#endif
+#include "game/tables/QuestCounter.h"
 
 namespace {
 constexpr int kIntervalRuneSkill = 3;
@@ -72,16 +66,12 @@ void PetStat::UpdateTotalATK() {
     float total = 0.f;
     ForEachOwnedPet([&](const PetTable& pet) { total += pet.GetATK(); });
     m_TotalAttackStr = total;
-#ifdef PB_HAS_QUEST_WINDOW
-    if (Main::m_QuestWindow) Main::m_QuestWindow->UpdateQuest(kPetAttackQuest, static_cast<int>(total));
-#endif
+    QuestCounter::UpdateQuest(QuestCounter::kPetAttack, static_cast<int>(total));
 }
 
 void PetStat::UpdateTotalCnt() {
     int count = 0;
     ForEachOwnedPet([&](const PetTable&) { ++count; });
     m_iPetTotalCnt = count;
-#ifdef PB_HAS_QUEST_WINDOW
-    if (Main::m_QuestWindow) Main::m_QuestWindow->UpdateQuest(kOwnedPetQuest, count);
-#endif
+    QuestCounter::UpdateQuest(QuestCounter::kOwnedPets, count);
 }

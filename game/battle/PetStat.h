@@ -13,8 +13,6 @@ class PetStat : public RegisteredComponent {
   public:
     static constexpr int kPassiveSlots = 5;
     static constexpr int kIntervalPassive = 3;
-    static constexpr int kOwnedPetQuest = 4;
-    static constexpr int kPetAttackQuest = 5;
 
     int m_iCurPetIndex = -1;  // pet table index of the active pet; -1 none
     std::array<int, kPassiveSlots> m_CurPetPassiveIndex{-1, -1, -1, -1, -1};  // -1 empty slot

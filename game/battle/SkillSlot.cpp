@@ -18,17 +18,10 @@
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
 #include "game/profile/UserData.h"
+#include "game/tables/QuestCounter.h"
 #include "game/tables/SkillTable.h"
 
-// The quest counters come with the quest window; until it exists its slot stays empty and skill
-// uses are not counted.
-#if __has_include("game/lobby/QuestWindow.h")
-#include "game/lobby/QuestWindow.h"
-#define PB_HAS_QUEST_WINDOW 1
-#endif
-
 namespace {
-constexpr int kSkillUseQuest = 2;
 constexpr float kIconSize = 104.f;
 constexpr float kFrameSize = 128.f;
 const char* const kOpenLevelFallback = "Lv. {0}";
@@ -107,11 +100,7 @@ void SkillSlot::ClickBtn() {
     stat->m_UseSkillIndex = m_pSKT->m_Index;
     // AddMP refreshes the MP gauge; a paid cost never drives MP below 0.
     stat->AddMP(-cost);
-#ifdef PB_HAS_QUEST_WINDOW
-    if (Main::m_QuestWindow) Main::m_QuestWindow->AddQuestCnt(kSkillUseQuest, 1);
-#else
-    (void)kSkillUseQuest;
-#endif
+    QuestCounter::AddQuestCnt(QuestCounter::kSkillUse, 1);
 }
 
 float SkillSlot::CoolTime() const {

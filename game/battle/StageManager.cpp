@@ -21,6 +21,7 @@
 #include "game/profile/UserData.h"
 #include "game/story/TalkWindowManager.h"
 #include "game/tables/GameTableManager.h"
+#include "game/tables/QuestCounter.h"
 #include "game/tables/StageTable.h"
 
 namespace {
@@ -421,8 +422,8 @@ void StageManager::LeaveSuccess() {
             SetState(STAGESTATE::KILLBOSS);
             if (user && user->m_CurBossStageIndex >= user->m_MaxClearBossStageIndex)
                 user->m_MaxClearBossStageIndex = user->m_CurBossStageIndex + 1;
-            // Quest 10 is raised to m_MaxClearBossStageIndex here (QuestWindow::UpdateQuest) once the
-            // quest window exists.
+            if (user)
+                QuestCounter::UpdateQuest(QuestCounter::kMaxClearBossStage, user->m_MaxClearBossStageIndex);
             OpenResultWindowLater(false);
             break;
         case StageType::RankingBoss:

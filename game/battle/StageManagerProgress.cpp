@@ -7,6 +7,7 @@
 #include "game/core/Main.h"
 #include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
+#include "game/tables/QuestCounter.h"
 #include "game/tables/StageTable.h"
 
 namespace {
@@ -58,8 +59,7 @@ void StageManager::AddIndexNormalBoss() {
     user.m_CurSubStageIndex = 0;
     if (user.m_CurStageIndex > lastStage) user.m_CurStageIndex = lastStage;
     if (user.m_MaxClearStageIndex < user.m_CurStageIndex) user.m_MaxClearStageIndex = user.m_CurStageIndex;
-    // Quest 9 is raised to m_MaxClearStageIndex here (QuestWindow::UpdateQuest(9, ...)) once the quest
-    // window exists.
+    QuestCounter::UpdateQuest(QuestCounter::kMaxClearStage, user.m_MaxClearStageIndex);
 }
 
 void StageManager::AddIndexRankingBoss2() {

@@ -18,6 +18,7 @@
 #include "game/tables/ItemTable.h"
 #include "game/tables/LevelTable.h"
 #include "game/tables/PetTable.h"
+#include "game/tables/QuestCounter.h"
 #include "game/tables/StageTable.h"
 #include "game/tables/WeaponTable.h"
 
@@ -133,13 +134,13 @@ void StageManager::PayKillRewards() {
         case StageType::Normal:
             PayPoints(normalPoint);
             DropNormalCard(false);
-            // Quest 0 counts the kill here (QuestWindow::AddQuestCnt(0, 1)) once the quest window exists.
+            QuestCounter::AddQuestCnt(QuestCounter::kNormalMonsterKill, 1);
             break;
         case StageType::Normal_Boss:
             PayPoints(bossPoint);
             DropNormalCard(true);
             ShowHPTalk();
-            // Quest 1 counts the kill here (QuestWindow::AddQuestCnt(1, 1)) once the quest window exists.
+            QuestCounter::AddQuestCnt(QuestCounter::kNormalBossKill, 1);
             break;
         case StageType::SpecialBoss: {
             BossStageTable* row =

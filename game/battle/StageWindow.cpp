@@ -1,5 +1,6 @@
 #include "game/battle/StageWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -127,7 +128,22 @@ void StageWindow::BackGroundScroll() {
     const float tile = info.found ? info.size.x : 0.f;
     if (tile > 0 && m_fBackgroundWidth > kScrollSpeed + 2 * tile)
         m_fBackgroundWidth -= std::floor((m_fBackgroundWidth - kScrollSpeed) / tile - 1) * tile;
-    m_BackGroundSprite->setSize({m_fBackgroundWidth, kBackgroundHeight});
+    FitBackground();
+}
+
+// The field's scenery reaches every edge of the window: its right end follows the window's right
+// edge, it is scaled up to a taller window's height and widened by what a wide window shows beyond
+// the canvas (the width grows as it scrolls, so the extra is added on top).
+void StageWindow::FitBackground() {
+    if (!m_BackGroundSprite || !engine::Engine::hasCurrent()) return;
+    const engine::Rect visible = engine::Engine::current().screen().visibleRect();
+    const float scale = std::max(1.f, visible.h / kBackgroundHeight);
+    engine::GameObject& art = m_BackGroundSprite->gameObject();
+    art.setLocalPosition({visible.x + visible.w, 0, 0});
+    art.setLocalScale({scale, scale, 1});
+    const float extra = std::max(0.f, visible.w / scale - engine::Screen::kCanvasWidth);
+    m_BackGroundSprite->setSize({m_fBackgroundWidth + extra, kBackgroundHeight});
+    if (m_TopShade) m_TopShade->setSize({visible.w, m_TopShade->size().y});
 }
 
 void StageWindow::ShowWarningEffect() {
@@ -160,6 +176,7 @@ void StageWindow::ClickLobbyBtn() {
 }
 
 void StageWindow::Update() {
+    FitBackground();
     const StageManager* stage = Main::m_StageManager;
     if (!stage) return;
     if (m_isTimeBarShow && m_LeftTimeBar) m_LeftTimeBar->setValue(1.f - stage->m_PlayTime / kTimeLimit);

@@ -30,6 +30,8 @@ class StageWindow : public RegisteredComponent {
     engine::GameObject* m_MainPanel = nullptr;
     StageBar* m_StageBar = nullptr;
     engine::Sprite* m_BackGroundSprite = nullptr;
+    // The shade behind the top bars; as wide as the window.
+    engine::Sprite* m_TopShade = nullptr;
     engine::Label* m_TotalDamageLabel = nullptr;
     engine::Label* m_PlayTimeLabel = nullptr;
     engine::Slider* m_LeftTimeBar = nullptr;
@@ -60,6 +62,7 @@ class StageWindow : public RegisteredComponent {
     void ChangeRankingBoss2StageBG();
     // Widens the tiled background by frame time x 640 so the tiles move past; height stays 1316.
     void BackGroundScroll();
+    void FitBackground();
     // Shows the warning and brings in its panels; 3 s later CloseBossWarning dismisses them.
     void ShowWarningEffect();
     void CloseBossWarning();

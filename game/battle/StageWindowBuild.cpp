@@ -29,6 +29,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
+constexpr auto Top = engine::ScreenAnchor::Edge::Top;
+constexpr auto Bottom = engine::ScreenAnchor::Edge::Bottom;
 
 constexpr int kBackgroundPanelDepth = -50;
 constexpr int kHudPanelDepth = 50;
@@ -108,6 +110,7 @@ GameObject& AddPopUp(GameObject& parent, const std::string& name, Vec3 position,
 void BuildMyHPBar(GameObject& hud) {
     GameObject& root = hud.createChild("MyHPBar");
     root.setLocalPosition({-200, 456, 0});
+    WindowParts::AnchorTo(root, Top);
     auto& bar = root.addComponent<MyHPBar>();
     Main::Register(Main::m_MyHPBar, bar);
     WindowParts::AddSprite(root, {.name = "LevelBadge",
@@ -139,6 +142,7 @@ void BuildMyHPBar(GameObject& hud) {
 void BuildMonsterHPBar(GameObject& hud) {
     GameObject& root = hud.createChild("MonsterHPBar");
     root.setLocalPosition({140, 450, 0});
+    WindowParts::AnchorTo(root, Top);
     auto& bar = root.addComponent<MonsterHPBar>();
     Main::Register(Main::m_MonsterHPBar, bar);
     WindowParts::AddSprite(root, {.name = "NamePlate",
@@ -168,6 +172,7 @@ void BuildMonsterHPBar(GameObject& hud) {
 StageBar& BuildStageBar(GameObject& hud) {
     GameObject& root = hud.createChild("StageBar");
     root.setLocalPosition({0, 368, 0});
+    WindowParts::AnchorTo(root, Top);
     auto& bar = root.addComponent<StageBar>();
     GameObject& frame = root.createChild("Frame");
     bar.m_Frame = &frame;
@@ -192,6 +197,7 @@ StageBar& BuildStageBar(GameObject& hud) {
 void BuildBPBar(GameObject& windowRoot, GameObject& hud) {
     GameObject& root = hud.createChild("BPBar");
     root.setLocalPosition({-262, 370, 0});
+    WindowParts::AnchorTo(root, Top);
     root.setLocalScale({1.6f, 1.6f, 1});
     auto& bar = windowRoot.addComponent<BPBar>();
     Main::Register(Main::m_BPBar, bar);
@@ -211,18 +217,22 @@ void BuildBPBar(GameObject& windowRoot, GameObject& hud) {
                              Color::rgb255(40, 80, 110), false);
     gauge.trail->gameObject().setActive(false);
     bar.m_BPGauge = gauge.front;
-    WindowParts::AddLabel(root, {.name = "BPCaption",
-                                 .text = "BP",
-                                 .fontSize = 13,
-                                 .position = {-14, 0, 0},
-                                 .depth = 8,
-                                 .size = {30, 0}})
-        .setColor(Color::rgb255(255, 230, 150));
+    // Bold, warm and shadowed: it sits on the pale sky of most battle fields.
+    engine::Label& caption = WindowParts::AddLabel(root, {.name = "BPCaption",
+                                                          .text = "BP",
+                                                          .fontSize = 18,
+                                                          .position = {-20, 0, 0},
+                                                          .depth = 8,
+                                                          .size = {34, 0}});
+    caption.setBold(true);
+    caption.setColor(Color::rgb255(255, 214, 90));
+    caption.setShadow(true, Color{0.12f, 0.05f, 0.2f, 0.9f});
 }
 
 void BuildTimeAndScore(GameObject& hud, StageWindow& window) {
     GameObject& timeBar = hud.createChild("LeftTimeBar");
     timeBar.setLocalPosition({0, 294, 0});
+    WindowParts::AnchorTo(timeBar, Top);
     WindowParts::AddSprite(timeBar, {.name = "Clock",
                                      .sprite = "hud_timer_icon",
                                      .size = {52, 52},
@@ -300,15 +310,18 @@ void BuildButtons(GameObject& hud, StageWindow& window) {
     caption.setText(WindowParts::Text(kBossButtonText));
     boss.getComponent<engine::Button>()->addOnClick([&window] { window.ClickBossSpawnBtn(); });
     boss.setActive(false);
+    WindowParts::AnchorTo(boss, Bottom);
     window.m_NormalBossBtnObj = &boss;
     GameObject& lobby = AddIconButton(hud, "LobbyBtn", "hud_lobby_btn", {64, 64}, {284, 368, 0});
     lobby.getComponent<engine::Button>()->addOnClick([&window] { window.ClickLobbyBtn(); });
+    WindowParts::AnchorTo(lobby, Top);
 }
 
 void BuildSkillFrames(GameObject& hud) {
     // The slots of the four skill buttons; the skill manager fills them (its own round).
     GameObject& skills = hud.createChild("SkillButtons");
     skills.setLocalPosition({0, -392, 0});
+    WindowParts::AnchorTo(skills, Bottom);
     for (int i = 0; i < 4; ++i) {
         GameObject& slot = skills.createChild("SkillSlot" + std::to_string(i));
         slot.setLocalPosition({-222.f + 148.f * static_cast<float>(i), 0, 0});
@@ -327,6 +340,7 @@ void BuildFloatingTexts(GameObject& hud) {
     Main::Register(Main::m_MyDamageTextManager, DamageTextManager::Build(mine, Color::rgb255(255, 78, 70)));
     GameObject& rewards = hud.createChild("RewardRoot");
     rewards.setLocalPosition({110, 236, 0});
+    WindowParts::AnchorTo(rewards, Top);
     Main::Register(Main::m_RewardTextManager, RewardTextManager::Build(rewards));
     Main::Register(Main::m_DropItemManager, DropItemManager::Build(hud));
 }
@@ -350,8 +364,10 @@ engine::GameObject& StageWindow::Build(engine::GameObject& uiRoot) {
     window.m_BackGroundSprite = &bg;
     GameObject& hud = mainPanel.createChild("Hud");
     hud.addComponent<engine::Panel>().setDepth(kHudPanelDepth);
-    WindowParts::AddSprite(
-        hud, {.name = "TopShade", .sprite = "hud_top_shade", .size = {760, 300}, .position = {0, 520, 0}});
+    engine::Sprite& shade = WindowParts::AddSprite(
+        hud, {.name = "TopShade", .sprite = "hud_top_shade", .size = {640, 300}, .position = {0, 418, 0}});
+    WindowParts::AnchorTo(shade.gameObject(), Top);
+    window.m_TopShade = &shade;
     BuildMyHPBar(hud);
     BuildMonsterHPBar(hud);
     window.m_StageBar = &BuildStageBar(hud);

@@ -11,13 +11,7 @@
 #include "game/profile/UserData.h"
 #include "game/profile/WeaponData.h"
 #include "game/tables/GameTableManager.h"
-
-// Quests come with the quest window; until it exists its slot stays empty and the deck total is not
-// recorded as quest progress.
-#if __has_include("game/lobby/QuestWindow.h")
-#include "game/lobby/QuestWindow.h"
-#define PB_HAS_QUEST_WINDOW 1
-#endif
+#include "game/tables/QuestCounter.h"
 
 namespace {
 constexpr int kElementCount = 5;
@@ -99,9 +93,7 @@ void WeaponStat::ForEachDeckWeapon(Fn&& fn) const {
 int WeaponStat::GetCurDeckWeaponTotalATK() const {
     int total = 0;
     ForEachDeckWeapon([&](const WeaponData& weapon) { total += GetATK(weapon, 0); });
-#ifdef PB_HAS_QUEST_WINDOW
-    if (Main::m_QuestWindow) Main::m_QuestWindow->UpdateQuest(kDeckAttackQuest, total);
-#endif
+    QuestCounter::UpdateQuest(QuestCounter::kDeckAttack, total);
     return total;
 }
 

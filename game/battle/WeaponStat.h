@@ -18,7 +18,6 @@ class WeaponStat : public RegisteredComponent {
     static constexpr int kDeckSize = 5;
     static constexpr int kElementPassiveBase = 18;  // passive 18 + e: deck weapons of element e +10 %
     static constexpr int kElementPassivePercent = 10;
-    static constexpr int kDeckAttackQuest = 6;
 
     // Creates the object "WeaponStat" under parent with this component and fills Main::m_WeaponStat.
     static WeaponStat& Build(engine::GameObject& parent);

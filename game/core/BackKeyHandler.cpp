@@ -1,5 +1,10 @@
 #include "game/core/BackKeyHandler.h"
 
+#include "game/battle/BossStageRewardWindow.h"
+#include "game/battle/GameOverWindow.h"
+#include "game/battle/NormalStageClearWindow.h"
+#include "game/battle/SpecialBossGameOverWindow.h"
+#include "game/battle/StageWindow.h"
 #include "game/core/ErrorList.h"
 #include "game/core/IntroWindow.h"
 #include "game/core/LanguageSelectWindow.h"
@@ -51,11 +56,11 @@ std::vector<Rule> buildRules() {
         later("m_MailBoxWindow"),
         later("m_QuestWindow"),
         closes("m_StoryListWindow", Main::m_StoryListWindow),
-        later("m_BossStageRewardWindow"),
-        later("m_NormalStageClearWindow"),
-        later("m_GameOverWindow"),
+        blocks("m_BossStageRewardWindow", Main::m_BossStageRewardWindow),
+        blocks("m_NormalStageClearWindow", Main::m_NormalStageClearWindow),
+        blocks("m_GameOverWindow", Main::m_GameOverWindow),
         blocks("m_LoadingWindow", Main::m_LoadingWindow),
-        later("m_SpecialBossGameOverWindow"),
+        blocks("m_SpecialBossGameOverWindow", Main::m_SpecialBossGameOverWindow),
         closes("m_LanguageSelectWindow", Main::m_LanguageSelectWindow),
         later("m_CreateNickNameWindow"),
         later("m_SendMessageWindow"),
@@ -83,8 +88,8 @@ std::vector<Rule> buildRules() {
         later("m_DestoryWeaponResultWindow"),
         later("m_DestroyInvenWindow"),
         closes("m_LobbyCharListWindow", Main::m_LobbyCharListWindow),
-        // The stage window's lobby button (ClickLobbyBtn) once the stage window exists.
-        later("m_StageWindow"),
+        {"m_StageWindow", [] { return Main::m_StageWindow && Main::m_StageWindow->m_isVisible; },
+         [] { Main::m_StageWindow->ClickLobbyBtn(); }},
         {"m_LobbyWindow", [] { return Main::m_LobbyWindow && Main::m_LobbyWindow->m_isVisible; },
          &BackKeyHandler::QueueExitPrompt},
     };

@@ -5,7 +5,8 @@
 // the key; on the lobby it asks whether to quit. While Main::m_MustUpdate is set nothing happens.
 //
 // Rules of windows whose components do not exist yet are kept in the table as placeholders and are
-// skipped, as are rules whose slot is empty.
+// skipped, as are rules whose slot is empty. A test fails once a placeholder's window is in the built
+// scene, so a placeholder is replaced by its real rule when the window comes.
 #include <functional>
 #include <string>
 #include <vector>

@@ -84,7 +84,8 @@ engine::GameObject& IntroWindow::Build(engine::GameObject& uiRoot) {
     window.m_MainPanel = &panel;
     engine::GameObject& tapArea = WindowParts::AddBlockingBackdrop(panel, 1, 699);
     tapArea.find("Shade")->getComponent<engine::Button>()->addOnClick([&window] { window.ClickBtn(); });
-    WindowParts::AddSprite(panel, {.name = "Background", .sprite = "intro_bg", .size = {640, 1316}});
+    WindowParts::CoverScreen(
+        WindowParts::AddSprite(panel, {.name = "Background", .sprite = "intro_bg", .size = {640, 1316}}));
 
     for (int i = 0; i < kPageCount; ++i) {
         engine::GameObject& page = panel.createChild("Intro" + std::to_string(i));

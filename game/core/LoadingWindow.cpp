@@ -51,11 +51,13 @@ engine::GameObject& LoadingWindow::Build(engine::GameObject& uiRoot) {
     panel.addComponent<engine::Panel>().setDepth(800);
     window.m_MainPanel = &panel;
     WindowParts::AddBlockingBackdrop(panel, 1, 799);
-    for (int i = 0; i < 2; ++i)
-        window.m_LoadingImage[i] = &WindowParts::AddSprite(panel, {.name = "LoadingImage" + std::to_string(i),
-                                                                   .sprite = "loading_" + std::to_string(i),
-                                                                   .size = {640, 1316}})
-                                        .gameObject();
+    for (int i = 0; i < 2; ++i) {
+        engine::Sprite& image = WindowParts::AddSprite(panel, {.name = "LoadingImage" + std::to_string(i),
+                                                               .sprite = "loading_" + std::to_string(i),
+                                                               .size = {640, 1316}});
+        WindowParts::CoverScreen(image);
+        window.m_LoadingImage[i] = &image.gameObject();
+    }
     engine::Sprite& ring = WindowParts::AddSprite(panel, {.name = "Spinner",
                                                           .sprite = "loading_ring",
                                                           .size = {96, 96},

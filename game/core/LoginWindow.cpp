@@ -75,7 +75,8 @@ engine::GameObject& LoginWindow::Build(engine::GameObject& uiRoot) {
     window.m_MainPanel = &panel;
     // Taps anywhere on the title do nothing but must not reach the windows behind it.
     WindowParts::AddBlockingBackdrop(panel, 0, 9);
-    WindowParts::AddSprite(panel, {.name = "Background", .sprite = "title_bg", .size = {640, 1316}});
+    WindowParts::CoverScreen(
+        WindowParts::AddSprite(panel, {.name = "Background", .sprite = "title_bg", .size = {640, 1316}}));
 
     engine::Sprite& logo = WindowParts::AddSprite(
         panel,

@@ -17,6 +17,7 @@
 #include "game/economy/AdCooldown.h"
 #include "game/economy/JewelWindow.h"
 #include "game/profile/UserData.h"
+#include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/PanelShowManager.h"
 #include "game/ui/SwitchOnOff.h"
@@ -66,7 +67,7 @@ OptionWindow::OptionWindow() {
 
 void OptionWindow::OpenWindow() {
     if (m_isVisible) return;
-    // The tutorial step of this window (Main::m_TutorialManager) joins here once the tutorial exists.
+    TutorialManager::WindowOpens(TutorialManager::Hint::OptionWindow);
     if (Main::m_JewelWindow) Main::m_JewelWindow->OpenWindow();
     setSwitch(m_BGMToggle, GetOptionOnOffState(static_cast<int>(OptionTypeIndex::BGM)));
     setSwitch(m_SoundToggle, GetOptionOnOffState(static_cast<int>(OptionTypeIndex::SoundFx)));

@@ -4,13 +4,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScreenCover.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/ErrorList.h"
 #include "game/ui/ButtonScale.h"
 
 namespace {
-constexpr engine::Vec2 kBackdropSize{2400, 2400};
-}
+// The canvas; the cover grows it to the window.
+constexpr engine::Vec2 kBackdropSize{640, 1136};
+}  // namespace
 
 engine::Sprite& WindowParts::AddSprite(engine::GameObject& parent, SpriteOptions options) {
     engine::GameObject& o = parent.createChild(std::move(options.name));
@@ -82,9 +84,23 @@ engine::GameObject& WindowParts::AddBlockingBackdrop(engine::GameObject& parent,
     auto& dim = shade.addComponent<engine::SolidRect>();
     dim.setSize(kBackdropSize);
     dim.setColor(engine::Color{0.03f, 0.02f, 0.08f, opacity});
+    CoverScreen(dim);
     // A button without listeners: the topmost target under the pointer, so nothing below gets the tap.
     shade.addComponent<engine::Button>().pressedColor = engine::Color::white();
     return backdrop;
+}
+
+void WindowParts::AnchorTo(engine::GameObject& object, engine::ScreenAnchor::Edge edge) {
+    auto* anchor = object.getComponent<engine::ScreenAnchor>();
+    if (!anchor) anchor = &object.addComponent<engine::ScreenAnchor>();
+    anchor->setEdge(edge);
+}
+
+void WindowParts::CoverScreen(engine::Widget& background) {
+    engine::GameObject& object = background.gameObject();
+    auto* cover = object.getComponent<engine::ScreenCover>();
+    if (!cover) cover = &object.addComponent<engine::ScreenCover>();
+    cover->attach();
 }
 
 std::string WindowParts::Text(const Caption& caption, int languageIndex) {

@@ -8,9 +8,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/ui/ScreenAnchor.h"
 
 namespace engine {
 class GameObject;
+class Widget;
 class Label;
 class Sprite;
 class SolidRect;
@@ -62,6 +64,12 @@ class WindowParts {
     // A dimming layer larger than any letterboxed screen that swallows every tap below it: an object
     // "Backdrop" with a panel of the given depth (whose alpha fades the layer) holding the shade.
     static engine::GameObject& AddBlockingBackdrop(engine::GameObject& parent, float opacity, int panelDepth);
+
+    // Keeps the object at its distance from an edge of the screen's safe area (the top strip at the
+    // top of a tall phone, the menu bar at its bottom); see engine::ScreenAnchor.
+    static void AnchorTo(engine::GameObject& object, engine::ScreenAnchor::Edge edge);
+    // Grows a background so it covers the whole window at every shape; see engine::ScreenCover.
+    static void CoverScreen(engine::Widget& background);
 
     // The caption in the given language (English for an index out of range).
     static std::string Text(const Caption& caption, int languageIndex);

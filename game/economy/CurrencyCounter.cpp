@@ -102,6 +102,7 @@ void CurrencyCounter::BuildPill(CurrencyCounter& counter, const char* icon, floa
     engine::GameObject& panel = counter.gameObject().createChild("Panel");
     panel.setLocalPosition({x, kStripY, 0});
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);
+    WindowParts::AnchorTo(panel, engine::ScreenAnchor::Edge::Top);
     counter.m_MainPanel = &panel;
     auto& side = panel.addComponent<PanelShowManager_Side>();
     side.m_isLeftShow = enterFromLeft;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/Main.h"
 #include "game/lobby/StageListCaptions.h"
+#include "game/story/TutorialManager.h"
 #include "game/tables/BossStageTable.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/PanelShowManager.h"
@@ -30,7 +31,7 @@ engine::GameObject& BossStageListWindow::Build(engine::GameObject& uiRoot) {
 
 void BossStageListWindow::OpenWindow() {
     if (m_isVisible) return;
-    // Main::m_TutorialManager->BossStageListWindow() (first-visit talk) once the tutorial manager exists.
+    TutorialManager::WindowOpens(TutorialManager::Hint::BossStageListWindow);
     UpdateStageList();
     if (m_PanelShowManager) m_PanelShowManager->Show();
     m_isVisible = true;

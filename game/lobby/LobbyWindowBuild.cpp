@@ -20,11 +20,12 @@ constexpr int kContentPanelDepth = 30;
 // The background art is 720 x 1280: wider and taller than the canvas, so letterboxed screens of
 // other shapes still see scenery to their edges.
 constexpr engine::Vec2 kBackgroundSize{720, 1280};
-constexpr float kColumnX = 258;
+constexpr float kColumnX = 250;
 constexpr float kCharacterFeetY = -192;
 constexpr float kCharacterScale = 1.45f;
 constexpr float kEntryY = -280;
 constexpr float kBattleY = -412;
+constexpr float kTopColumnsFromY = 150;
 
 using Handler = void (LobbyWindow::*)();
 
@@ -54,14 +55,19 @@ engine::GameObject& iconButton(engine::GameObject& parent, LobbyWindow& window, 
         parent, {.name = name, .sprite = icon, .size = {size, size}, .position = position, .depth = 2});
     engine::GameObject& button = art.gameObject();
     onClick(button, window, handler);
-    const engine::Vec2 plate{size + 32, 40};
-    const float plateY = -size * 0.5f - 8;
+    // The columns under the counters keep to the top edge, the stage entries to the bottom.
+    if (position.y > kTopColumnsFromY) WindowParts::AnchorTo(button, engine::ScreenAnchor::Edge::Top);
+    if (position.y < 0) WindowParts::AnchorTo(button, engine::ScreenAnchor::Edge::Bottom);
+    // Tall enough for two lines of the readable size: longer captions (Spanish, the exchange
+    // buttons) wrap inside the plate instead of shrinking past it.
+    const engine::Vec2 plate{size + 32, 48};
+    const float plateY = -size * 0.5f - 10;
     WindowParts::AddSprite(button, {.name = "Plate",
                                     .sprite = "lobby_caption_plate",
                                     .size = plate,
                                     .position = {0, plateY, 0},
                                     .depth = 5});
-    captionUnder(button, captionId, plateY + 1, {plate.x - 6, plate.y - 2}, size < 90 ? 16 : 17);
+    captionUnder(button, captionId, plateY + 1, {plate.x - 10, plate.y - 4}, 16);
     return button;
 }
 
@@ -177,6 +183,7 @@ void buildEntries(engine::GameObject& content, LobbyWindow& window) {
     engine::GameObject& battle = WindowParts::AddButton(
         content, {.name = "EnterStageBtn", .size = {400, 80}, .position = {0, kBattleY, 0}, .depth = 2});
     battle.getComponent<engine::Button>()->addOnClick([&window] { window.ClickEnterStage(); });
+    WindowParts::AnchorTo(battle, engine::ScreenAnchor::Edge::Bottom);
     WindowParts::AddSprite(battle, {.name = "Icon",
                                     .sprite = "lobby_icon_battle",
                                     .size = {60, 60},
@@ -202,6 +209,7 @@ engine::GameObject& LobbyWindow::Build(engine::GameObject& uiRoot) {
     background.addComponent<engine::Panel>().setDepth(kBackgroundPanelDepth);
     window.m_BGSprite = &WindowParts::AddSprite(
         background, {.name = "BG", .sprite = "lobbybg/lantern_harbor", .size = kBackgroundSize});
+    WindowParts::CoverScreen(*window.m_BGSprite);
 
     engine::GameObject& content = panel.createChild("Content");
     content.addComponent<engine::Panel>().setDepth(kContentPanelDepth);

@@ -20,7 +20,6 @@ constexpr int kPanelDepth = 560;
 constexpr float kBarY = -514.f;
 constexpr engine::Vec2 kBarSize{640, 108};
 constexpr float kCellWidth = kBarSize.x / 6;
-constexpr float kExtensionHeight = 400.f;
 
 // Kept equal to the numbered texts of the same ids.
 const CaptionSet::Entry kCaptions[] = {
@@ -92,19 +91,14 @@ engine::GameObject& MainMenuWindow::Build(engine::GameObject& uiRoot) {
 
     engine::GameObject& panel = root.createChild("Panel");
     panel.setLocalPosition({0, kBarY, 0});
+    // On taller screens the bar sits on the bottom edge rather than above it.
+    WindowParts::AnchorTo(panel, engine::ScreenAnchor::Edge::Bottom);
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);
     window.m_MainPanel = &panel;
     // The bar swallows taps between its buttons, so they never reach the battle field below.
     engine::Sprite& bar =
         WindowParts::AddSprite(panel, {.name = "Bar", .sprite = "menu_bar_bg", .size = kBarSize});
     bar.gameObject().addComponent<engine::Button>().pressedColor = engine::Color::white();
-    // On screens taller than the canvas the bar's colour runs on to the bottom edge.
-    engine::GameObject& extension = panel.createChild("BarExtension");
-    extension.setLocalPosition({0, -kBarSize.y / 2 - kExtensionHeight / 2 + 1, 0});
-    auto& fill = extension.addComponent<engine::SolidRect>();
-    fill.setSize({kBarSize.x, kExtensionHeight});
-    fill.setColor(engine::Color::rgb255(26, 20, 51));
-
     float x = -kBarSize.x / 2 + kCellWidth / 2;
     for (const MenuButton& spec : kButtons) {
         engine::GameObject& button = AddMenuButton(window, panel, spec, x);

@@ -13,6 +13,7 @@
 #include "game/core/WindowParts.h"
 #include "game/lobby/StageListCaptions.h"
 #include "game/profile/UserData.h"
+#include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/PanelShowManager.h"
 #include "game/ui/PanelShowManager_Scale.h"
@@ -74,7 +75,7 @@ engine::GameObject& NormalStageListWindow::Build(engine::GameObject& uiRoot) {
 
 void NormalStageListWindow::OpenWindow() {
     if (m_isVisible) return;
-    // Main::m_TutorialManager->NormalStageListWindow() (first-visit talk) once the tutorial manager exists.
+    TutorialManager::WindowOpens(TutorialManager::Hint::NormalStageListWindow);
     UpdateStageList();
     if (m_PanelShowManager) m_PanelShowManager->Show();
     m_isVisible = true;

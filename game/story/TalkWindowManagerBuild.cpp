@@ -70,11 +70,12 @@ engine::GameObject& TalkWindowManager::Build(engine::GameObject& uiRoot) {
 
     window.m_BgSprite =
         &WindowParts::AddSprite(panel, {.name = "Background", .sprite = "bg1", .size = {720, 1316}});
+    WindowParts::CoverScreen(*window.m_BgSprite);
     window.m_BgSprite->gameObject().setActive(false);
     // Darkens the lower part of the picture behind the speech so the text stays readable.
     WindowParts::AddSprite(
         panel,
-        {.name = "Shade", .sprite = "talk_shade", .size = {720, 620}, .position = {0, -258, 0}, .depth = 1});
+        {.name = "Shade", .sprite = "talk_shade", .size = {640, 620}, .position = {0, -258, 0}, .depth = 1});
 
     engine::GameObject& frame = panel.createChild("SpeechFrame");
     WindowParts::AddSlicedSprite(

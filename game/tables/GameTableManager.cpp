@@ -13,6 +13,7 @@
 #include "game/tables/CellParse.h"
 #include "game/tables/TableRow.h"
 #include "game/tables/TableText.h"
+#include "game/tables/TutorialShowState.h"
 
 namespace {
 
@@ -89,8 +90,10 @@ GameTableManager& GameTableManager::Build(engine::GameObject& parent) {
     return tables;
 }
 
+// The tutorial's seen-flags live on the story rows: read them once the rows are there.
 void GameTableManager::Start() {
     LoadGameTable();
+    TutorialShowState::Load(m_STT);
 }
 
 void GameTableManager::LoadGameTable() {
@@ -116,7 +119,6 @@ void GameTableManager::LoadGameTable(TextSource source) {
     LoadInto(m_STT, "STT", &GameTableManager::Load_STT_CSVFile);
     LoadInto(m_QST, "QST", &GameTableManager::Load_QST_CSVFile);
     LoadInto(m_CTT, "CTT", &GameTableManager::Load_CTT_CSVFile);
-    m_TablesLoaded.emit();
 }
 
 template <typename Record>

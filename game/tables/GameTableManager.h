@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Signal.h"
 #include "game/core/RegisteredComponent.h"
 #include "game/tables/BossStageTable.h"
 #include "game/tables/CharTalkTable.h"
@@ -48,14 +47,10 @@ class GameTableManager : public RegisteredComponent {
     // table manager in Main::m_GameTableManager.
     GameTableManager();
 
-    // Every LoadGameTable ends here, once all tables are in. The tutorial (game/story) loads its
-    // show-state file when it hears it, after the tables as the start-up order wants. One per process,
-    // like the registry.
-    static inline engine::Signal<> m_TablesLoaded;
-
     // Creates the object "GameTableManager" under parent with this component and fills its registry
-    // slot (Main::m_GameTableManager). The tables load in its Start, so build it before components
-    // that read tables in their own Start.
+    // slot (Main::m_GameTableManager). The tables load in its Start (followed by the tutorial's
+    // seen-flags of the local file, TutorialShowState), so build it before components that read
+    // tables in their own Start.
     static GameTableManager& Build(engine::GameObject& parent);
 
     // The table codes in load order.
@@ -67,8 +62,8 @@ class GameTableManager : public RegisteredComponent {
     static TextSource FolderSource(std::string folder);
 
     // Loads every table in the order ITM, SHT, SDT, PET, SST, BST, SKT, RNT, PSV, WPT, LVT, WPL, TKT,
-    // STT, QST, CTT, then announces m_TablesLoaded. Without a
-    // source it reads the engine's resources. A failed table is logged and left empty.
+    // STT, QST, CTT. Without a source it reads the engine's resources. A failed table is logged and
+    // left empty.
     void LoadGameTable();
     void LoadGameTable(TextSource source);
     // Errors of the last LoadGameTable, one per failed table.

@@ -2,6 +2,7 @@
 
 #include "engine/net/Aes256Cbc.h"
 #include "engine/net/Base64.h"
+#include "engine/net/FlatJsonReader.h"
 #include "engine/net/JsonWriter.h"
 
 using engine::Aes256Cbc;
@@ -32,7 +33,7 @@ NetResult<Request> Envelope::decodeRequest(std::string_view data, std::string_vi
     NetResult<std::string> plain = unwrap(data, key);
     if (!plain) return NetResult<Request>::failure(plain.error());
     std::string error;
-    auto members = engine::JsonWriter::parseFlatObject(*plain, &error);
+    auto members = engine::FlatJsonReader::parse(*plain, &error, kMaxMembers);
     if (!members) return NetResult<Request>::failure("not a flat JSON object of strings: " + error);
     return NetResult<Request>::success(Request(std::move(*members)));
 }

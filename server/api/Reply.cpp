@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "server/core/FieldSeparators.h"
+
 namespace {
 
 void requireClean(std::string_view text, const char* what) {
@@ -20,7 +22,7 @@ std::string head(std::string_view command, std::string_view result) {
 }  // namespace
 
 bool Reply::hasSeparator(std::string_view text) {
-    return text.find_first_of("&`") != std::string_view::npos;
+    return FieldSeparators::within(text);
 }
 
 Reply Reply::of(std::string_view command, std::string_view result, const std::vector<Record>& records) {

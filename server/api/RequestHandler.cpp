@@ -2,19 +2,34 @@
 
 #include <exception>
 
+#include "server/api/CommandReplies.h"
 #include "server/api/Envelope.h"
 #include "server/core/CommandError.h"
+#include "server/core/LogThrottle.h"
 #include "server/core/ServerLog.h"
 #include "server/storage/StorageError.h"
 
 namespace {
 
-// The reason a refusal carries must itself be fit for a reply field.
+// Every request that cannot be read gets this same answer, whatever failed (Base64, padding, JSON,
+// limits): a reply that told them apart would let a client decrypt captured traffic a block at a
+// time by watching which failure each altered ciphertext gives.
+const char kUndecodable[] = "refused: undecodable request\n";
+
+// Any client can cause these lines at will; a flood of them is counted, not written line by line.
+LogThrottle g_refusalLines(20);
+LogThrottle g_undecodableLines(20);
+
+void logRefusal(const std::string& line) {
+    if (std::optional<std::string> note = g_refusalLines.admit()) ServerLog::info(line + *note);
+}
+
+// The reason a refusal carries must itself be fit for a reply field, and short.
 std::string cleanReason(std::string reason) {
     for (char& c : reason) {
         if (c == '&' || c == '`' || c == '?') c = ' ';
     }
-    return reason;
+    return ServerLog::printable(reason, 200);
 }
 
 Reply mapFailure(std::string_view command, const CommandError& error) {
@@ -36,15 +51,15 @@ Reply mapFailure(std::string_view command, const CommandError& error) {
 Reply RequestHandler::answer(const Request& request) {
     const std::string command(request.command());
     if (!GameService::knows(command)) {
-        ServerLog::warning("unknown command \"" + cleanReason(command.substr(0, 40)) + "\"");
+        logRefusal("unknown command \"" + ServerLog::cut(command, 40) + "\"");
         // The game shows an "error" body as it stands, so it carries no record end.
         return Reply::withBody("error", "0", "unknown command");
     }
     try {
-        return service_.handle(request);
+        return CommandReplies::of(command, service_.handle(request));
     } catch (const CommandError& error) {
         if (error.failure() != CommandFailure::BannedUser)
-            ServerLog::info(command + " refused: " + cleanReason(error.what()));
+            logRefusal(command + " refused: " + cleanReason(error.what()));
         return mapFailure(command, error);
     } catch (const StorageError& error) {
         ServerLog::error(command + " storage failure: " + error.what());
@@ -57,8 +72,9 @@ Reply RequestHandler::answer(const Request& request) {
 WireResponse RequestHandler::handle(std::string_view data, std::string_view clientAddress) {
     engine::NetResult<Request> decoded = Envelope::decodeRequest(data, key_);
     if (!decoded) {
-        ServerLog::info("request refused: " + decoded.error());
-        return WireResponse{400, "refused: " + decoded.error() + "\n", "text/plain"};
+        if (std::optional<std::string> note = g_undecodableLines.admit())
+            ServerLog::info("request refused: " + decoded.error() + *note);
+        return WireResponse{400, kUndecodable, "text/plain"};
     }
     Request request = std::move(decoded).value();
     request.setClientAddress(std::string(clientAddress));

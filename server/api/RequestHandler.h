@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "server/api/Reply.h"
 #include "server/core/GameService.h"
+#include "server/core/Request.h"
 
 struct WireResponse {
     int status = 200;         // 400 when the envelope cannot be read

@@ -96,13 +96,11 @@ int32_t creditedJewels(const ShopRow& row, int32_t boughtBefore) {
     return *base + (boughtBefore == 0 ? row.getValue : row.getValue / 10);
 }
 
-enum class PurchaseOutcome { Credited, OrderSeenBefore, PackageOwned };
-
+// What the transaction did: the result, and whether an owned event package was bought again.
 struct PurchaseDone {
-    PurchaseOutcome outcome = PurchaseOutcome::Credited;
-    std::string userId, productId;
-    int32_t jewels = 0;
-    int32_t shopIndex = 0;
+    PurchaseResult result;
+    bool packageOwned = false;
+    std::string userId;
 };
 
 PurchaseDone recordPurchase(StorageTransaction& tx, const ServiceContext& context, const Request& request,
@@ -115,32 +113,29 @@ PurchaseDone recordPurchase(StorageTransaction& tx, const ServiceContext& contex
     ShopBuyCounts counts = ShopBuyCounts::parse(account.shopBuyState, slots);
     const bool packageOwned = row.category == ShopCatalog::kEventPackage && counts.at(row.slot) > 0;
     const int32_t jewels = packageOwned ? 0 : creditedJewels(row, counts.at(row.slot));
-    PurchaseDone done{PurchaseOutcome::Credited, account.userId, claim.productId, jewels, row.index};
+    PurchaseDone done{
+        {PurchaseResult::Outcome::AlreadyCredited, claim.productId, 0, row.index}, false, account.userId};
     Purchase purchase{claim.orderId, claim.productId, row.index, jewels, claim.purchaseTime, now};
-    if (!tx.recordPurchase(account.rowId, purchase)) {
-        done.outcome = PurchaseOutcome::OrderSeenBefore;
-    } else if (packageOwned) {
-        done.outcome = PurchaseOutcome::PackageOwned;
-    } else {
-        counts.raise(row.slot);
-        tx.setShopBuyState(account.rowId, counts.text());
-    }
+    if (!tx.recordPurchase(account.rowId, purchase)) return done;
+    done.packageOwned = packageOwned;
+    if (packageOwned) return done;
+    counts.raise(row.slot);
+    tx.setShopBuyState(account.rowId, counts.text());
+    done.result.outcome = PurchaseResult::Outcome::Credited;
+    done.result.jewels = jewels;
     return done;
 }
 
 }  // namespace
 
-Reply BuyMoneyItemCommand::run(ServiceContext& context, const Request& request) {
+PurchaseResult BuyMoneyItemCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
     PurchaseDone done = context.storage.transact(
         [&](StorageTransaction& tx) { return recordPurchase(tx, context, request, now); });
-    if (done.outcome == PurchaseOutcome::PackageOwned) {
+    if (done.packageOwned) {
         // Kept with no jewels so operators can refund it; the game consumes it on "3".
-        ServerLog::warning("account " + done.userId + " bought event package " + done.productId +
+        ServerLog::warning("account " + done.userId + " bought event package " + done.result.productId +
                            " again; the order is recorded and not credited");
     }
-    if (done.outcome != PurchaseOutcome::Credited) return Reply::of("buymoneyitem", "3", {{done.productId}});
-    return Reply::of(
-        "buymoneyitem", "1",
-        {{done.productId, std::to_string(done.jewels), done.productId, std::to_string(done.shopIndex)}});
+    return done.result;
 }

@@ -1,13 +1,19 @@
 #pragma once
 // "changenickname": gives the player the nickname "NickName" when it passes NicknameRules and no
-// other account holds a nickname with the same key. Reply "1": one record whose field 1 is the
-// nickname as accepted. A nickname that breaks a rule or is taken gets the "error" reply, whose text
-// the game shows in a message box.
-#include "server/api/Reply.h"
-#include "server/api/Request.h"
+// other account holds a nickname with the same key. A nickname that breaks a rule or is taken is
+// not stored; the result names why, in a sentence the player is shown.
+#include <optional>
+#include <string>
+
+#include "server/core/Request.h"
 #include "server/core/ServiceContext.h"
+
+struct NicknameResult {
+    std::string nickname;                // as typed, and as stored when accepted
+    std::optional<std::string> refusal;  // why it was not accepted
+};
 
 class ChangeNicknameCommand {
   public:
-    static Reply run(ServiceContext& context, const Request& request);
+    static NicknameResult run(ServiceContext& context, const Request& request);
 };

@@ -2,24 +2,19 @@
 
 #include <stdexcept>
 
-#include "server/core/BuyMoneyItemCommand.h"
-#include "server/core/ChangeNicknameCommand.h"
 #include "server/core/CommandError.h"
 #include "server/core/KeyFailureLimit.h"
-#include "server/core/LoginCommand.h"
-#include "server/core/MailBoxRewardCommand.h"
-#include "server/core/MailListCommand.h"
-#include "server/core/RankingListCommand.h"
-#include "server/core/RankingSubmitCommand.h"
-#include "server/core/RecomFriendCommand.h"
-#include "server/core/ReportHackCommand.h"
-#include "server/core/SaveUserDataCommand.h"
-#include "server/core/SendMessageCommand.h"
 #include "server/core/SessionCheck.h"
 
 namespace {
 
-using Runner = Reply (*)(ServiceContext&, const Request&);
+using Runner = CommandResult (*)(ServiceContext&, const Request&);
+
+// A command's own run, its result held as a CommandResult.
+template <auto run>
+CommandResult resultOf(ServiceContext& context, const Request& request) {
+    return run(context, request);
+}
 
 struct CommandEntry {
     std::string_view name;
@@ -28,21 +23,21 @@ struct CommandEntry {
 };
 
 constexpr CommandEntry kCommands[] = {
-    {"login", &LoginCommand::run, false},
-    {"saveuserdata", &SaveUserDataCommand::run},
-    {"getmaillist", &MailListCommand::run},
-    {"reporthack", &ReportHackCommand::run},
-    {"buymoneyitem", &BuyMoneyItemCommand::run},
-    {"getmailboxreward", &MailBoxRewardCommand::run},
-    {"recomfriend", &RecomFriendCommand::run},
-    {"changenickname", &ChangeNicknameCommand::run},
-    {"sendmessage", &SendMessageCommand::run},
-    {"endinfinitydungeon", &RankingSubmitCommand::runTimeAttack},
-    {"endinfinitydungeon2", &RankingSubmitCommand::runInfinity},
-    {"infinitydungeonranking", &RankingListCommand::runTimeAttackToday},
-    {"infinitydungeonranking_yesterday", &RankingListCommand::runTimeAttackYesterday},
-    {"infinitydungeon2ranking", &RankingListCommand::runInfinityToday},
-    {"infinitydungeon2ranking_yesterday", &RankingListCommand::runInfinityYesterday},
+    {"login", &resultOf<&LoginCommand::run>, false},
+    {"saveuserdata", &resultOf<&SaveUserDataCommand::run>},
+    {"getmaillist", &resultOf<&MailListCommand::run>},
+    {"reporthack", &resultOf<&ReportHackCommand::run>},
+    {"buymoneyitem", &resultOf<&BuyMoneyItemCommand::run>},
+    {"getmailboxreward", &resultOf<&MailBoxRewardCommand::run>},
+    {"recomfriend", &resultOf<&RecomFriendCommand::run>},
+    {"changenickname", &resultOf<&ChangeNicknameCommand::run>},
+    {"sendmessage", &resultOf<&SendMessageCommand::run>},
+    {"endinfinitydungeon", &resultOf<&RankingSubmitCommand::runTimeAttack>},
+    {"endinfinitydungeon2", &resultOf<&RankingSubmitCommand::runInfinity>},
+    {"infinitydungeonranking", &resultOf<&RankingListCommand::runTimeAttackToday>},
+    {"infinitydungeonranking_yesterday", &resultOf<&RankingListCommand::runTimeAttackYesterday>},
+    {"infinitydungeon2ranking", &resultOf<&RankingListCommand::runInfinityToday>},
+    {"infinitydungeon2ranking_yesterday", &resultOf<&RankingListCommand::runInfinityYesterday>},
 };
 
 const CommandEntry* find(std::string_view command) {
@@ -58,7 +53,7 @@ bool GameService::knows(std::string_view command) {
     return find(command) != nullptr;
 }
 
-Reply GameService::handle(const Request& request) {
+CommandResult GameService::handle(const Request& request) {
     const CommandEntry* entry = find(request.command());
     if (!entry) throw std::invalid_argument("unknown command");
     if (!entry->checksKey) return entry->run(context_, request);

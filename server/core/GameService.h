@@ -1,10 +1,11 @@
 #pragma once
-// The rules of every command, chosen by the request's "select". Commands report their named
-// failures as CommandError; anything else that goes wrong (storage) propagates as an exception.
+// The rules of every command, chosen by the request's "select". A command returns its result (see
+// CommandResult) or reports a named failure as CommandError; anything else that goes wrong (storage)
+// propagates as an exception.
 #include <string_view>
 
-#include "server/api/Reply.h"
-#include "server/api/Request.h"
+#include "server/core/CommandResult.h"
+#include "server/core/Request.h"
 #include "server/core/ServiceContext.h"
 
 class GameService {
@@ -14,7 +15,7 @@ class GameService {
     // True when `command` is one this server answers.
     static bool knows(std::string_view command);
     // Runs the request's command; the command must be known.
-    Reply handle(const Request& request);
+    CommandResult handle(const Request& request);
 
     ServiceContext& context() { return context_; }
 

@@ -7,12 +7,6 @@ namespace {
 // Claimed ids are outside input: only this much of one is kept.
 constexpr size_t kMaxClaimedIdBytes = 64;
 
-std::string printable(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return text;
-}
-
 }  // namespace
 
 std::string KeyFailureLimit::claimedUser(const Request& request) {
@@ -33,7 +27,6 @@ void KeyFailureLimit::recordFailure(ServiceContext& context, const Request& requ
         return tx.countKeyFailures(user, request.clientAddress(), since);
     });
     if (failures == context.settings.keyFailureLimit)
-        ServerLog::warning("key checks of user id \"" + printable(user) + "\" from " +
-                           request.clientAddress() + " paused after " + std::to_string(failures) +
-                           " failures");
+        ServerLog::warning("key checks of user id \"" + user + "\" from " + request.clientAddress() +
+                           " paused after " + std::to_string(failures) + " failures");
 }

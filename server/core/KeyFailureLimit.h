@@ -6,7 +6,7 @@
 // window. Those refusals are not failures of their own.
 #include <string>
 
-#include "server/api/Request.h"
+#include "server/core/Request.h"
 #include "server/core/ServiceContext.h"
 
 class KeyFailureLimit {

@@ -1,11 +1,11 @@
 #include "server/core/LoginCommand.h"
 
-#include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 #include "server/core/CommandError.h"
+#include "server/core/FieldSeparators.h"
 #include "server/core/RandomSource.h"
-#include "server/core/WeekSeason.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string requireText(const Request& request, const char* key, size_t maxLengt
     if (!value) refuse(std::string("no ") + key);
     if (!allowEmpty && value->empty()) refuse(std::string(key) + " is empty");
     if (value->size() > maxLength) refuse(std::string(key) + " is too long");
-    if (Reply::hasSeparator(*value)) refuse(std::string(key) + " holds a reply separator");
+    if (FieldSeparators::within(*value)) refuse(std::string(key) + " holds a reply separator");
     return std::string(*value);
 }
 
@@ -30,9 +30,7 @@ std::string requireText(const Request& request, const char* key, size_t maxLengt
 std::string creationNickname(const Request& request) {
     std::optional<std::string_view> sent = request.get("UserNickName");
     if (!sent) refuse("no UserNickName");
-    std::string nickname;
-    for (char c : *sent)
-        if (c != '&' && c != '`') nickname += c;
+    std::string nickname = FieldSeparators::removed(*sent);
     if (nickname.size() > LoginCommand::kMaxNicknameLength) {
         size_t cut = LoginCommand::kMaxNicknameLength;
         while (cut > 0 && (static_cast<unsigned char>(nickname[cut]) & 0xC0) == 0x80) --cut;
@@ -89,55 +87,36 @@ Account createAccount(StorageTransaction& tx, const ServiceContext& context, con
     return account;
 }
 
-std::string formatTime(double seconds) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.3f", seconds);
-    return text;
-}
-
-Reply loginReply(const ServiceContext& context, const Account& account, const ProfileStrings& p, double now) {
-    WeekSeason season = WeekSeason::at(now, context.settings.dayOffsetHours);
-    Reply::Record record = {account.nickname,
-                            account.userId,
-                            account.securityCode,
-                            std::to_string(account.loginKey),
-                            p.charInfo,
-                            p.petRank,
-                            p.petCard,
-                            p.itemCount,
-                            account.shopBuyState,
-                            p.weaponDeck,
-                            p.weaponInven,
-                            formatTime(now),
-                            std::to_string(season.week),
-                            std::to_string(season.endTime),
-                            p.questValue,
-                            p.questGetValue,
-                            std::to_string(account.friendCode),
-                            context.settings.minVersion};
-    return Reply::of("login", "1", {record});
+// A text stored by other means than the game's requests (an operator's edit) may hold a reply
+// separator; such a login fails before the new session key is stored, as a login that cannot be
+// answered changes nothing.
+void requireSendable(const Account& account, const ProfileStrings& profile) {
+    const std::string* texts[] = {&account.nickname,     &account.userId,     &account.securityCode,
+                                  &account.shopBuyState, &profile.charInfo,   &profile.petRank,
+                                  &profile.petCard,      &profile.itemCount,  &profile.weaponDeck,
+                                  &profile.weaponInven,  &profile.questValue, &profile.questGetValue};
+    for (const std::string* text : texts)
+        if (FieldSeparators::within(*text))
+            throw std::runtime_error("account " + account.userId + " holds a text that cannot be sent");
 }
 
 }  // namespace
 
-Reply LoginCommand::run(ServiceContext& context, const Request& request) {
+LoginResult LoginCommand::run(ServiceContext& context, const Request& request) {
     const std::string identity = requireText(request, "GoogleID", kMaxIdentityLength, false);
     const std::string nickname = creationNickname(request);
     const double now = context.now();
-    struct Session {
-        Account account;
-        ProfileStrings profile;
-    };
-    Session session = context.storage.transact([&](StorageTransaction& tx) {
+    return context.storage.transact([&](StorageTransaction& tx) {
         std::optional<Account> found = tx.findAccountByIdentity(identity);
         Account account = found ? *found : createAccount(tx, context, identity, nickname);
         if (account.banned) throw CommandError(CommandFailure::BannedUser, account.banReason);
         if (account.hackBanUntil > now) throw CommandError(CommandFailure::HackBanned, "hack reported");
-        account.loginKey = freshLoginKey(account.loginKey);
-        tx.setLoginKey(account.rowId, account.loginKey);
         account.shopBuyState = fitShopState(account.shopBuyState, context.tables.shopSlots);
         ProfileStrings profile = tx.latestProfile(account.rowId).value_or(ProfileStrings{});
-        return Session{account, profile};
+        requireSendable(account, profile);
+        account.loginKey = freshLoginKey(account.loginKey);
+        tx.setLoginKey(account.rowId, account.loginKey);
+        return LoginResult{account, profile, now, WeekSeason::at(now, context.settings.dayOffsetHours),
+                           context.settings.minVersion};
     });
-    return loginReply(context, session.account, session.profile, now);
 }

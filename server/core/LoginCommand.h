@@ -1,9 +1,22 @@
 #pragma once
-// "login": finds the account by its platform identity ("GoogleID") or creates it, starts a new
-// session with a fresh login key, and replies the 18 fields of the whole profile.
-#include "server/api/Reply.h"
-#include "server/api/Request.h"
+// "login": finds the account by its platform identity ("GoogleID") or creates it and starts a new
+// session with a fresh login key. The result is the whole profile the reply's 18 fields carry. A
+// banned account fails with BannedUser, one kept out after a reported cheat with HackBanned.
+#include <string>
+
+#include "server/core/Request.h"
 #include "server/core/ServiceContext.h"
+#include "server/core/WeekSeason.h"
+#include "server/storage/Account.h"
+#include "server/storage/ProfileStrings.h"
+
+struct LoginResult {
+    Account account;         // with the new session's key and the shop counts fitted to the table
+    ProfileStrings profile;  // the newest saved profile; empty strings before the first save
+    double serverTime = 0;   // seconds since 1970 UTC
+    WeekSeason season;
+    std::string minVersion;  // the lowest app version the server accepts
+};
 
 class LoginCommand {
   public:
@@ -11,5 +24,5 @@ class LoginCommand {
     // A longer "UserNickName" is cut to this many bytes when the account is created.
     static constexpr size_t kMaxNicknameLength = 64;
 
-    static Reply run(ServiceContext& context, const Request& request);
+    static LoginResult run(ServiceContext& context, const Request& request);
 };

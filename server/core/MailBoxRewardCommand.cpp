@@ -26,19 +26,15 @@ std::vector<int32_t> readIndexes(std::string_view list) {
 
 }  // namespace
 
-Reply MailBoxRewardCommand::run(ServiceContext& context, const Request& request) {
+MailClaimResult MailBoxRewardCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
-    std::vector<int32_t> granted = context.storage.transact([&](StorageTransaction& tx) {
+    return context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
         std::optional<std::string_view> list = request.get("MailUniqueIndexArray");
         if (!list) throw CommandError(CommandFailure::Refused, "no MailUniqueIndexArray");
-        std::vector<int32_t> claimed;
+        MailClaimResult claimed;
         for (int32_t index : readIndexes(*list))
-            if (tx.claimRewardMail(account.rowId, index, now)) claimed.push_back(index);
+            if (tx.claimRewardMail(account.rowId, index, now)) claimed.granted.push_back(index);
         return claimed;
     });
-    if (granted.empty()) return Reply::of("getmailboxreward", "1");
-    std::string joined;
-    for (int32_t index : granted) joined += (joined.empty() ? "" : ",") + std::to_string(index);
-    return Reply::of("getmailboxreward", "1", {{std::to_string(granted.size()), joined}});
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "server/api/Request.h"
+#include "server/core/Request.h"
 #include "server/storage/ProfileStrings.h"
 
 class ProfileKeys {

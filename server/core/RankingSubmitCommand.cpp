@@ -16,35 +16,29 @@ std::string_view required(const Request& request, std::string_view key) {
 }
 
 // The key check comes first: a stranger learns nothing about which values pass.
-Reply submit(ServiceContext& context, const Request& request, RankingBoard board, std::string_view command,
-             const std::function<int64_t()>& parseScore) {
+RankingSubmitResult submit(ServiceContext& context, const Request& request, RankingBoard board,
+                           const std::function<int64_t()>& parseScore) {
     const double now = context.now();
     const int32_t day = RankingDay::at(now, context.settings.dayOffsetHours);
-    struct Standing {
-        int64_t kept = 0;
-        int32_t rank = 0;
-    };
-    Standing standing = context.storage.transact([&](StorageTransaction& tx) {
+    return context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
         const int64_t score = parseScore();
         const int64_t kept = tx.submitRankingScore(board, day, account.rowId, score, now);
         std::optional<RankingEntry> own = tx.rankingOf(board, day, account.rowId);
-        return Standing{kept, own ? own->rank : 0};
+        return RankingSubmitResult{board, own ? own->rank : 0, kept};
     });
-    return Reply::of(command, "1",
-                     {{"", std::to_string(standing.rank), RankingScore::format(board, standing.kept)}});
 }
 
 }  // namespace
 
-Reply RankingSubmitCommand::runTimeAttack(ServiceContext& context, const Request& request) {
-    return submit(context, request, RankingBoard::TimeAttack, "endinfinitydungeon", [&] {
+RankingSubmitResult RankingSubmitCommand::runTimeAttack(ServiceContext& context, const Request& request) {
+    return submit(context, request, RankingBoard::TimeAttack, [&] {
         return RankingScore::parseClearTime(required(request, "ClearTime"),
                                             context.settings.minClearTimeSeconds);
     });
 }
 
-Reply RankingSubmitCommand::runInfinity(ServiceContext& context, const Request& request) {
-    return submit(context, request, RankingBoard::Infinity, "endinfinitydungeon2",
+RankingSubmitResult RankingSubmitCommand::runInfinity(ServiceContext& context, const Request& request) {
+    return submit(context, request, RankingBoard::Infinity,
                   [&] { return RankingScore::parsePoints(required(request, "Point")); });
 }

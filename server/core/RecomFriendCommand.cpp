@@ -27,22 +27,23 @@ Mail rewardMail(const Account& to, const Account& other, int32_t jewels, double 
 
 }  // namespace
 
-Reply RecomFriendCommand::run(ServiceContext& context, const Request& request) {
+RecommendResult RecomFriendCommand::run(ServiceContext& context, const Request& request) {
+    using Outcome = RecommendResult::Outcome;
     const double now = context.now();
     const int32_t jewels = context.settings.recommendJewels;
-    std::string result = context.storage.transact([&](StorageTransaction& tx) {
+    const Outcome outcome = context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
         std::optional<std::string_view> typed = request.get("RecomCode");
         if (!typed) throw CommandError(CommandFailure::Refused, "no RecomCode");
         std::optional<int32_t> code = parseCode(*typed);
         std::optional<Account> friendAccount = code ? tx.findAccountByFriendCode(*code) : std::nullopt;
-        if (code && *code == account.friendCode) return std::string("3");
-        if (!friendAccount) return std::string("6");
-        if (!tx.addRecommendation(account.rowId, friendAccount->rowId, now)) return std::string("5");
+        if (code && *code == account.friendCode) return Outcome::OwnCode;
+        if (!friendAccount) return Outcome::UnknownCode;
+        if (!tx.addRecommendation(account.rowId, friendAccount->rowId, now))
+            return Outcome::RecommendedBefore;
         tx.addMail(account.rowId, rewardMail(account, *friendAccount, jewels, now));
         tx.addMail(friendAccount->rowId, rewardMail(*friendAccount, account, jewels, now));
-        return std::string("1");
+        return Outcome::Accepted;
     });
-    if (result != "1") return Reply::of("recomfriend", result);
-    return Reply::of("recomfriend", "1", {{std::to_string(jewels)}});
+    return RecommendResult{outcome, jewels};
 }

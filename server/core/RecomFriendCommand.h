@@ -1,13 +1,23 @@
 #pragma once
-// "recomfriend": the player names another player's friend code ("RecomCode"). Results: "1" accepted
-// (both get a "RecomFriend" mail worth the recommendation jewels; one record), "3" the player's own
-// code, "5" the player has recommended someone before, "6" no account has the code (or it is not a
-// number).
-#include "server/api/Reply.h"
-#include "server/api/Request.h"
+// "recomfriend": the player names another player's friend code ("RecomCode"). When it is accepted
+// both get a "RecomFriend" mail worth the recommendation jewels. Each account recommends once.
+#include <cstdint>
+
+#include "server/core/Request.h"
 #include "server/core/ServiceContext.h"
+
+struct RecommendResult {
+    enum class Outcome {
+        Accepted,
+        OwnCode,            // the player's own friend code
+        RecommendedBefore,  // the player has recommended someone before
+        UnknownCode,        // no account has the code, or it is not a number
+    };
+    Outcome outcome = Outcome::Accepted;
+    int32_t jewels = 0;  // what each side's mail is worth
+};
 
 class RecomFriendCommand {
   public:
-    static Reply run(ServiceContext& context, const Request& request);
+    static RecommendResult run(ServiceContext& context, const Request& request);
 };

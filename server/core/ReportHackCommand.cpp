@@ -3,7 +3,7 @@
 #include "server/core/ServerLog.h"
 #include "server/core/SessionCheck.h"
 
-Reply ReportHackCommand::run(ServiceContext& context, const Request& request) {
+HackReported ReportHackCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
     std::string kind(request.get("HackKind").value_or("").substr(0, kMaxKindLength));
     std::string userId = context.storage.transact([&](StorageTransaction& tx) {
@@ -13,5 +13,5 @@ Reply ReportHackCommand::run(ServiceContext& context, const Request& request) {
         return account.userId;
     });
     ServerLog::warning("hack reported for user " + userId);
-    return Reply::of("reporthack", "1");
+    return HackReported{};
 }

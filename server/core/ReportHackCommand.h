@@ -1,13 +1,14 @@
 #pragma once
 // "reporthack": after the key check, records the reported cheat ("HackKind") and keeps the account
-// out for the hack-ban time: its logins until then get "hackbantime".
-#include "server/api/Reply.h"
-#include "server/api/Request.h"
+// out for the hack-ban time: its logins until then fail with HackBanned.
+#include "server/core/Request.h"
 #include "server/core/ServiceContext.h"
+
+struct HackReported {};
 
 class ReportHackCommand {
   public:
     static constexpr size_t kMaxKindLength = 64;
 
-    static Reply run(ServiceContext& context, const Request& request);
+    static HackReported run(ServiceContext& context, const Request& request);
 };

@@ -18,7 +18,7 @@ ProfileStrings readStrings(const Request& request) {
 
 }  // namespace
 
-Reply SaveUserDataCommand::run(ServiceContext& context, const Request& request) {
+ProfileSaved SaveUserDataCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
     // The profile is read and checked before the transaction (the check is the costly part and needs
     // no data), but its refusal is only given once the session is known to be valid, as before.
@@ -35,5 +35,5 @@ Reply SaveUserDataCommand::run(ServiceContext& context, const Request& request) 
         if (refusal) throw CommandError(CommandFailure::Refused, *refusal);
         tx.saveProfile(account.rowId, *profile, now, context.settings.keepProfileVersions);
     });
-    return Reply::of("saveuserdata", "1");
+    return ProfileSaved{};
 }

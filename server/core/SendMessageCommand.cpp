@@ -1,6 +1,7 @@
 #include "server/core/SendMessageCommand.h"
 
 #include "server/core/CommandError.h"
+#include "server/core/FieldSeparators.h"
 #include "server/core/SessionCheck.h"
 #include "server/core/Utf8Text.h"
 
@@ -11,7 +12,7 @@ std::optional<std::string> checkMessage(std::string_view text, size_t maxChars) 
     if (!chars) return "The message is not valid text.";
     if (chars->empty()) return "The message is empty.";
     if (chars->size() > maxChars) return "A message has at most " + std::to_string(maxChars) + " characters.";
-    if (Reply::hasSeparator(text)) return "A message may not hold a reply separator.";
+    if (FieldSeparators::within(text)) return "A message may not hold a reply separator.";
     for (char32_t c : *chars) {
         if (Utf8Text::isControl(c) && c != '\n' && c != '\r') return "The message holds a control character.";
         if (Utf8Text::isReplacement(c)) return "The message is not valid text.";
@@ -21,16 +22,14 @@ std::optional<std::string> checkMessage(std::string_view text, size_t maxChars) 
 
 }  // namespace
 
-Reply SendMessageCommand::run(ServiceContext& context, const Request& request) {
+MessageResult SendMessageCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
-    std::optional<std::string> refusal = context.storage.transact([&](StorageTransaction& tx) {
+    return context.storage.transact([&](StorageTransaction& tx) {
         Account account = SessionCheck::require(tx, request);
         std::optional<std::string_view> message = request.get("Message");
         if (!message) throw CommandError(CommandFailure::Refused, "no Message");
-        std::optional<std::string> why = checkMessage(*message, context.settings.messageMaxChars);
-        if (!why) tx.addPlayerMessage(account.rowId, std::string(*message), now);
-        return why;
+        MessageResult result{checkMessage(*message, context.settings.messageMaxChars)};
+        if (!result.refusal) tx.addPlayerMessage(account.rowId, std::string(*message), now);
+        return result;
     });
-    if (refusal) return Reply::withBody("error", "0", *refusal);
-    return Reply::of("sendmessage", "1", {{"1"}});
 }

@@ -3,8 +3,8 @@
 // is its current session's key and "UserID" is that same account. Any mismatch is a KeyError; a
 // banned account is BannedUser. A request whose pair is over its key-failure window's limit (see
 // KeyFailureLimit) gets KeyChecksPaused, a KeyError, before its key is looked at.
-#include "server/api/Request.h"
 #include "server/core/CommandError.h"
+#include "server/core/Request.h"
 #include "server/storage/Account.h"
 #include "server/storage/StorageTransaction.h"
 

@@ -37,14 +37,15 @@ constexpr int64_t kMin32 = INT32_MIN;
 constexpr int64_t kMax32 = INT32_MAX;
 
 Reason checkField(std::string_view piece, const FieldRule& rule, int index) {
-    const std::string name = "field " + std::to_string(index);
+    // The field's name is only made for a refusal: a save checks hundreds of fields.
+    auto refusal = [index](const char* what) { return Reason{"field " + std::to_string(index) + what}; };
     if (rule.kind == Kind::Double)
-        return StateText::ParseDouble(piece) ? Reason{} : Reason{name + " is not a finite number"};
+        return StateText::ParseDouble(piece) ? Reason{} : refusal(" is not a finite number");
     std::optional<int64_t> value = StateText::ParseInt64(piece);
     if (rule.kind == Kind::Int32 && value && (*value < kMin32 || *value > kMax32)) value.reset();
     if (!value)
-        return name + (rule.kind == Kind::Int64 ? " is not a 64-bit number" : " is not a 32-bit number");
-    if (*value < rule.low || *value > rule.high) return name + " is out of range";
+        return refusal(rule.kind == Kind::Int64 ? " is not a 64-bit number" : " is not a 32-bit number");
+    if (*value < rule.low || *value > rule.high) return refusal(" is out of range");
     return std::nullopt;
 }
 

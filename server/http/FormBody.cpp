@@ -12,21 +12,26 @@ int hexValue(char c) {
 }  // namespace
 
 std::optional<std::string> FormBody::decode(std::string_view text) {
+    // Plain runs are copied whole: the "data" field is tens of kilobytes of Base64.
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size();) {
+        size_t special = i;
+        while (special < text.size() && text[special] != '+' && text[special] != '%') ++special;
+        out.append(text.data() + i, special - i);
+        i = special;
+        if (i == text.size()) break;
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%') {
-            if (i + 2 >= text.size()) return std::nullopt;
-            int high = hexValue(text[i + 1]);
-            int low = hexValue(text[i + 2]);
-            if (high < 0 || low < 0) return std::nullopt;
-            out += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            out += text[i];
+            ++i;
+            continue;
         }
+        if (i + 2 >= text.size()) return std::nullopt;
+        int high = hexValue(text[i + 1]);
+        int low = hexValue(text[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+        i += 3;
     }
     return out;
 }

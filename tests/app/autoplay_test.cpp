@@ -1,7 +1,9 @@
 // The headless soak run: its command line, and a short run that plays for real against the embedded
-// server, gives the same summary twice for one seed and logs nothing.
+// server, gives the same summary twice for one seed, the summary recorded in the tests, and logs
+// nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -70,6 +72,15 @@ std::string withoutSimSpeed(const std::string& line) {
     return line.substr(0, line.find(" sim_speed="));
 }
 
+// The recorded summary of the same run: the file's one line that is not a "#" comment.
+std::string recordedSummary() {
+    std::ifstream file(PB_AUTOPLAY_RECORD);
+    std::string line;
+    while (std::getline(file, line))
+        if (!line.empty() && line[0] != '#') return line;
+    return {};
+}
+
 std::optional<AutoplaySummary> playTwoMinutes(uint64_t seed) {
     AppOptions options;
     options.headless = options.autoplay = true;
@@ -87,7 +98,12 @@ TEST(AutoplayRun, TwoMinutesPlayTheSameWayTwiceForOneSeedWithoutALoggedProblem) 
     std::optional<AutoplaySummary> first = playTwoMinutes(7);
     std::optional<AutoplaySummary> second = playTwoMinutes(7);
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(withoutSimSpeed(first->SummaryLine()), withoutSimSpeed(second->SummaryLine()));
+    EXPECT_EQ(withoutSimSpeed(first->SummaryLine()), withoutSimSpeed(second->SummaryLine()))
+        << "one build, one seed, two different runs";
+    EXPECT_EQ(withoutSimSpeed(first->SummaryLine()), recordedSummary())
+        << "the seeded run no longer plays as recorded in " << PB_AUTOPLAY_RECORD
+        << "; if the change of behaviour is intended, rewrite it with tools/record-autoplay.sh and say why "
+           "in the commit";
     EXPECT_EQ(first->errors, 0);
     // It really fought: taps at a human rate over the fight, kills paid points, the stage moved on.
     EXPECT_GT(first->tally.taps, 300);

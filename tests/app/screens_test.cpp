@@ -1,10 +1,14 @@
-// Builds every registered window headless at several portrait sizes, renders it and fails on any
-// logged error or warning (a missing sprite, a bad layout) or on a blank frame. The frames are
+// Builds every registered window headless at the three window shapes the game supports (a 9:16
+// phone, a tall 19.5:9 phone and a 16:9 desktop window) in all six languages, renders it, and fails
+// on any logged error or warning (a missing sprite), on a blank frame, and on every layout fault
+// LayoutCheck finds in the laid-out tree: text outside its box, cut or shrunk below the readable
+// size, text over text or across a button's edge, an element outside the window. The frames are
 // written to the build folder so they can be looked at.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +16,7 @@
 #include <tuple>
 
 #include "AppTestSupport.h"
+#include "LayoutCheck.h"
 #include "app/DataFolderPlatform.h"
 #include "app/scene/SceneBuilder.h"
 #include "app/server/GameServerLink.h"
@@ -19,6 +24,7 @@
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlSystem.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiRoot.h"
 #include "game/battle/EnemyStat.h"
 #include "game/battle/StageManager.h"
 #include "game/core/LobbyManager.h"
@@ -37,6 +43,9 @@ void PrintTo(const OutputSize& s, std::ostream* os) {
     *os << s.width << "x" << s.height;
 }
 
+constexpr std::array<const char*, 6> kLanguages = {
+    "Korean", "English", "Japanese", "Chinese (simplified)", "Chinese (traditional)", "Spanish"};
+
 std::vector<std::string> windowNames() {
     SceneBuilder::RegisterWindows();
     std::vector<std::string> names;
@@ -44,78 +53,95 @@ std::vector<std::string> windowNames() {
     return names;
 }
 
-// Counts distinct colours on a coarse grid: a frame of one or two colours is blank or broken.
+// Counts distinct colours on a grid (stopping at a few dozen): a frame of one or two colours is blank or
+// broken.
 int distinctColours(SDL_Surface* s) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     std::vector<Uint32> seen;
-    for (int y = 0; y < rgba->h; y += rgba->h / 64 + 1)
-        for (int x = 0; x < rgba->w; x += rgba->w / 64 + 1) {
+    // Fine enough to meet a small counter pill on a large window.
+    const int step = std::max(1, std::min(rgba->w, rgba->h) / 180);
+    for (int y = 0; y < rgba->h; y += step)
+        for (int x = 0; x < rgba->w; x += step) {
             Uint32 p = static_cast<Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x];
             if (std::find(seen.begin(), seen.end(), p) == seen.end()) seen.push_back(p);
+            if (seen.size() > 32) break;
         }
     SDL_FreeSurface(rgba);
     return static_cast<int>(seen.size());
 }
 
 // Windows fill the registry slots of Main as they are built; no slot may outlive its test's scene.
-class ScreensTest : public ::testing::TestWithParam<std::tuple<std::string, OutputSize, int>> {
+class ScreensTest : public ::testing::TestWithParam<std::tuple<std::string, OutputSize>> {
   protected:
     void SetUp() override { Main::ClearSlots(); }
     void TearDown() override { Main::ClearSlots(); }
+    // Builds the window in one language, runs it two seconds and checks its last frame.
+    void BuildAndCheck(const WindowEntry& entry, OutputSize size, int language);
 };
 
-TEST_P(ScreensTest, BuildsAndRendersWithoutErrors) {
-    const auto& [name, size, language] = GetParam();
-    const WindowEntry* entry = WindowRegistry::find(name);
-    ASSERT_NE(entry, nullptr);
-
-    engine::sdl::SdlSystem sdl;
-    ASSERT_TRUE(sdl.ok()) << sdl.error();
+void ScreensTest::BuildAndCheck(const WindowEntry& entry, OutputSize size, int language) {
+    const std::string where = entry.name + ", " + kLanguages[language] + " (" + std::to_string(language) +
+                              "), " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    Main::ClearSlots();
     engine::Log::resetCounts();
     engine::EngineConfig config;
     config.clock = std::make_shared<engine::ManualClock>();
     engine::Engine eng(config);
     apptest::TempFolder data;
     eng.setPlatform(std::make_unique<DataFolderPlatform>(data.path()));
-    eng.setRenderer(engine::sdl::createOffscreenRenderer(size.width, size.height));
-    ASSERT_NE(eng.renderer(), nullptr);
+    eng.screen().setSize(size.width, size.height);
 
     // The profile carries the language the windows show.
     auto& profile = eng.scene().root().createChild("UserData").addComponent<UserData>();
     profile.m_SelectedLanguageIndex = language;
     Main::m_UserData = &profile;
     engine::GameObject& uiRoot = SceneBuilder::BuildUiRoot(eng);
-    engine::GameObject& window = entry->build(uiRoot);
-    if (entry->showForPreview) entry->showForPreview(window);
+    engine::GameObject& window = entry.build(uiRoot);
+    if (entry.showForPreview) entry.showForPreview(window);
+    // Animations settle without drawing; only the last frame is rendered, with the real fonts.
     eng.runUntil(2.0);
+    eng.setRenderer(engine::sdl::createOffscreenRenderer(size.width, size.height));
+    ASSERT_NE(eng.renderer(), nullptr);
+    eng.step();
 
-    EXPECT_EQ(engine::Log::errorCount(), 0) << engine::Log::lastMessage();
-    EXPECT_EQ(engine::Log::warningCount(), 0) << engine::Log::lastMessage();
-    EXPECT_GT(eng.drawList().batches().size(), 0u);
+    EXPECT_EQ(engine::Log::errorCount(), 0) << where << ": " << engine::Log::lastMessage();
+    EXPECT_EQ(engine::Log::warningCount(), 0) << where << ": " << engine::Log::lastMessage();
+    EXPECT_GT(eng.drawList().batches().size(), 0u) << where;
+    auto problems = LayoutCheck::Inspect(*uiRoot.getComponent<engine::UiRoot>(), *eng.renderer(),
+                                         eng.screen().visibleRect());
+    EXPECT_TRUE(problems.empty()) << where << ":\n" << LayoutCheck::Report(problems);
 
     std::filesystem::create_directories("screens");
-    std::string path = "screens/" + name + "_" + std::to_string(size.width) + "x" +
+    std::string path = "screens/" + entry.name + "_" + std::to_string(size.width) + "x" +
                        std::to_string(size.height) + "_lang" + std::to_string(language) + ".png";
     ASSERT_TRUE(eng.renderer()->saveScreenshot(path));
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_NE(shot, nullptr) << IMG_GetError();
     EXPECT_EQ(shot->w, size.width);
     EXPECT_EQ(shot->h, size.height);
-    EXPECT_GT(distinctColours(shot), 8) << "the frame looks blank";
+    EXPECT_GT(distinctColours(shot), 8) << where << ": the frame looks blank";
     SDL_FreeSurface(shot);
 }
 
-std::string caseName(const ::testing::TestParamInfo<ScreensTest::ParamType>& info) {
-    const auto& [name, size, language] = info.param;
-    return name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) + "_lang" +
-           std::to_string(language);
+TEST_P(ScreensTest, FitsEveryLanguage) {
+    const auto& [name, size] = GetParam();
+    const WindowEntry* entry = WindowRegistry::find(name);
+    ASSERT_NE(entry, nullptr);
+    engine::sdl::SdlSystem sdl;
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    for (int language = 0; language < static_cast<int>(kLanguages.size()); ++language)
+        BuildAndCheck(*entry, size, language);
 }
 
-// A classic 9:16 phone and a tall 19.5:9 one; Korean (0) and English (1).
+std::string caseName(const ::testing::TestParamInfo<ScreensTest::ParamType>& info) {
+    const auto& [name, size] = info.param;
+    return name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ScreensTest,
                          ::testing::Combine(::testing::ValuesIn(windowNames()),
-                                            ::testing::Values(OutputSize{360, 640}, OutputSize{720, 1560}),
-                                            ::testing::Values(0, 1)),
+                                            ::testing::Values(OutputSize{450, 800}, OutputSize{720, 1560},
+                                                              OutputSize{1280, 720})),
                          caseName);
 
 }  // namespace

@@ -101,7 +101,7 @@ class RemoteServerTest : public ::testing::Test {
         storage = std::make_unique<SqliteStorage>(serverFolder.path() + "/remote.db");
         service = std::make_unique<GameService>(ServiceContext{*storage, *sizes, {}, [] { return 1.7e9; }});
         handler = std::make_unique<RequestHandler>(*service, key);
-        http = std::make_unique<GameHttpServer>(*handler, HttpSettings{.threads = 2});
+        http = std::make_unique<GameHttpServer>(*handler, HttpEndpointSettings{.threads = 2});
         int port = http->bind("127.0.0.1", 0);
         if (port <= 0) throw std::runtime_error("the test server could not bind");
         url = "http://127.0.0.1:" + std::to_string(port) + "/game";

@@ -160,7 +160,7 @@ class ServerLinkTest : public ::testing::Test {
         service = std::make_unique<GameService>(
             ServiceContext{*storage, *sizes, {}, [this] { return now.load(); }});
         handler = std::make_unique<RequestHandler>(*service, key);
-        HttpSettings settings;
+        HttpEndpointSettings settings;
         settings.threads = 4;
         http = std::make_unique<GameHttpServer>(*handler, settings);
         int port = http->bind("127.0.0.1", 0);

@@ -170,17 +170,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WrapCase{"fits", "one two", 100, {"one two"}},
                       WrapCase{"atSpaces", "one two three", 75, {"one two", "three"}},
                       WrapCase{"trailingSpacesDoNotWrap", "abc   ", 30, {"abc"}},
-                      WrapCase{"longWordCut", "abcdefgh", 30, {"abc", "def", "gh"}},
+                      // A word wider than the line stays whole: fitting shrinks or cuts it instead.
+                      WrapCase{"longWordStaysWhole", "abcdefgh ij", 30, {"abcdefgh", "ij"}},
                       WrapCase{"explicitNewline", "ab\n\ncd", 100, {"ab", "", "cd"}},
                       WrapCase{"noWrapWidth", "one two three", 0, {"one two three"}},
                       // CJK characters are 20 wide here and may break anywhere.
                       WrapCase{"cjkAnyCharacter", "冒険を始めよう", 60, {"冒険を", "始めよ", "う"}},
                       WrapCase{"mixedScripts", "HP回復します", 50, {"HP回", "復し", "ます"}},
-                      WrapCase{"hangulWithSpaces", "모험을 시작", 45, {"모험", "을", "시작"}},
+                      WrapCase{"hangulWithSpaces", "모험을 시작", 45, {"모험을", "시작"}},
+                      WrapCase{"koreanLockedSkill", "Lv.12 개방", 60, {"Lv.12", "개방"}},
                       // Korean wraps at spaces: a word moves to the next line whole.
                       WrapCase{"koreanWordsStayWhole", "모험을 시작하세요", 100, {"모험을", "시작하세요"}},
                       // Closing punctuation never begins a line; it takes the character before it along.
-                      WrapCase{"periodStaysWithItsCharacter", "始めよう。", 80, {"始めよ", "う。"}}),
+                      WrapCase{"periodStaysWithItsCharacter", "始めよう。", 80, {"始めよ", "う。"}},
+                      // Small kana and the long-vowel mark never begin a line either.
+                      WrapCase{"smallKanaAndLongVowelStay", "メッセージ", 60, {"メッ", "セージ"}},
+                      WrapCase{"chineseClosingPunctuation", "你好，世界", 40, {"你", "好，", "世界"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UiUtf8, IteratesAndEditsByCodePoint) {
@@ -209,5 +214,141 @@ TEST(UiUtf8, MalformedBytesAdvanceOneAtATime) {
               "a\xE2\x82"
               "b");
 }
+
+}  // namespace
+
+namespace {
+
+// Every code point is half the font size wide (CJK a whole one), lines are 1.25 sizes high.
+class ScaledMeasurer : public TextMeasurer {
+  public:
+    Vec2 measure(std::string_view text, float fontSize, FontFace, bool) override {
+        float w = 0;
+        for (size_t pos = 0; pos < text.size();) {
+            char32_t cp = 0;
+            pos = utf8::next(text, pos, &cp);
+            w += utf8::isCjk(cp) ? fontSize : fontSize / 2;
+        }
+        return {w, fontSize * 1.25f};
+    }
+};
+
+struct FitCase {
+    const char* name;
+    const char* text;
+    Vec2 box;
+    float fontSize;
+    bool multiLine;
+    float minFontSize;
+    float fittedSize;
+    bool truncated;
+    std::vector<std::string> lines;
+};
+
+class LabelFitTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(LabelFitTest, FitsTheBox) {
+    const FitCase& c = GetParam();
+    Engine eng{uitest::configWith(std::make_shared<ManualClock>())};
+    ScaledMeasurer measurer;
+    auto& l = eng.scene().root().createChild("L").addComponent<Label>();
+    l.setText(c.text);
+    l.setSize(c.box);
+    l.setFontSize(c.fontSize);
+    l.setMultiLine(c.multiLine);
+    l.setMinFontSize(c.minFontSize);
+    Label::Layout layout = LabelLayout(l, measurer).build();
+
+    EXPECT_FLOAT_EQ(layout.fit.fontSize, c.fittedSize);
+    EXPECT_EQ(layout.fit.truncated, c.truncated);
+    std::vector<std::string> lines;
+    float lastY = 1e9f;
+    for (const auto& piece : layout.pieces) {
+        if (piece.origin.y != lastY) lines.emplace_back();
+        lines.back() += piece.text;
+        lastY = piece.origin.y;
+    }
+    EXPECT_EQ(lines, c.lines);
+    if (c.box.x > 0) {
+        const Rect& b = layout.fit.textBounds;
+        EXPECT_LE(b.w, c.box.x + 0.5f) << "text wider than its box";
+        if (c.box.y > 0) {
+            EXPECT_LE(b.h, c.box.y + 0.5f) << "text taller than its box";
+        }
+    }
+}
+
+// Widths with this measurer: a Latin character is half the size, a CJK one the whole size.
+INSTANTIATE_TEST_SUITE_P(
+    Ui, LabelFitTest,
+    ::testing::Values(
+        FitCase{"fitsAsIs", "Play", {200, 40}, 28, false, 0, 28, false, {"Play"}},
+        FitCase{"shortLabelShrinksOnOneLine",
+                "Weapon Exchange",
+                {150, 40},
+                28,
+                false,
+                0,
+                20,
+                false,
+                {"Weapon Exchange"}},
+        FitCase{"oneWordShrinksBeforeWrapping", "ジュエル", {80, 80}, 28, true, 0, 20, false, {"ジュエル"}},
+        FitCase{"multiLineWrapsAtItsSize",
+                "one two three four",
+                {100, 100},
+                20,
+                true,
+                0,
+                20,
+                false,
+                {"one two", "three four"}},
+        FitCase{"wrappedLinesShrinkIntoTheHeight",
+                "one two three four",
+                {100, 40},
+                20,
+                true,
+                0,
+                18,
+                false,
+                {"one two", "three four"}},
+        FitCase{"ellipsisAtTheReadableSize",
+                "Infinity Dungeon",
+                {100, 30},
+                28,
+                false,
+                0,
+                16,
+                true,
+                {"Infinity Du\xE2\x80\xA6"}},
+        FitCase{"lastKeptLineGetsTheEllipsis",
+                "aa bb cc dd ee",
+                {50, 36},
+                16,
+                true,
+                0,
+                16,
+                true,
+                {"aa bb", "cc dd\xE2\x80\xA6"}},
+        FitCase{"ownMinimumSize",
+                "Weapon Exchange",
+                {150, 40},
+                28,
+                false,
+                24,
+                24,
+                true,
+                {"Weapon Exch\xE2\x80\xA6"}},
+        FitCase{"smallDesignedSizeIsItsOwnFloor",
+                "Weapon Exchange",
+                {60, 20},
+                12,
+                false,
+                0,
+                12,
+                true,
+                {"Weapon Ex\xE2\x80\xA6"}},
+        FitCase{
+            "noWidthIsNotFitted", "Weapon Exchange", {0, 0}, 28, false, 0, 28, false, {"Weapon Exchange"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,6 @@
 // CommonFuctions: time conversions, picture and colour names, analytics buckets and the word filter.
+#include <set>
+
 #include "CoreTestFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -120,19 +122,78 @@ TEST(CommonFuctionsText, FormatFillsNumberedPlaceholdersAndKeepsUnknownBraces) {
         EXPECT_EQ(CommonFuctions::FormatText(c.pattern, {"1", "5", "9"}), c.expected) << c.pattern;
 }
 
+// The shipped word list in all six languages: the words players try in nicknames, with the spaced
+// and digit spellings the plain substring match does not fold, and none of the ordinary words and
+// names that merely contain a short swear word.
 TEST_F(CoreTest, WordFilterFindsListedWordsAnywhereInTheText) {
     struct Case {
         const char* text;
         bool bad;
     };
-    const Case cases[] = {{"용사123", false},  {"", false},         {"나는씨발놈", true},
-                          {"xXtlqkfXx", true}, {"TLQKF", true},     {"ssibal77", true},
-                          {"개구리", false},   {"검은 병신", true}, {"Hello Hero", false}};
+    const Case cases[] = {// Korean, with digits, blanks and Latin-keyboard spellings.
+                          {"나는씨발놈", true},
+                          {"씨 발", true},
+                          {"씨1발", true},
+                          {"xXtlqkfXx", true},
+                          {"ssibal77", true},
+                          {"검은 병신", true},
+                          {"병1신", true},
+                          {"개 새끼", true},
+                          {"미친놈", true},
+                          {"ㅄ", true},
+                          {"짱깨", true},
+                          {"용사123", false},
+                          {"개구리", false},
+                          {"조카", false},
+                          {"씨앗", false},
+                          {"세끼밥", false},
+                          // English, with leet and spaced spellings.
+                          {"TLQKF", true},
+                          {"FuckYou", true},
+                          {"f u c k", true},
+                          {"fvck", true},
+                          {"sh1tlord", true},
+                          {"b1tch", true},
+                          {"n1gger", true},
+                          {"Hello Hero", false},
+                          {"Peacock", false},
+                          {"Therapist", false},
+                          {"Grape", false},
+                          {"Classic", false},
+                          {"Analyst", false},
+                          // Japanese.
+                          {"死ね", true},
+                          {"タヒね", true},
+                          {"キチガイ", true},
+                          {"シネマ", false},
+                          {"バカンス", false},
+                          {"カスタム", false},
+                          {"ころすけ", false},
+                          // Chinese, simplified and traditional.
+                          {"操你", true},
+                          {"傻逼王", true},
+                          {"幹你娘", true},
+                          {"靠北", true},
+                          {"三小时", false},
+                          {"龍騎士", false},
+                          // Spanish.
+                          {"HijoDePuta", true},
+                          {"mierda", true},
+                          {"Cabrón", true},
+                          {"gilipollas", true},
+                          {"Computadora", false},
+                          {"Vergara", false},
+                          {"Cálculo", false},
+                          {"pijama", false},
+                          {"", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(CommonFuctions::isContainBadMent(c.text), c.bad);
     }
-    EXPECT_GT(CommonFuctions::m_BadmentList.size(), 50u);
+    // At least the 377 words of the full list, each once.
+    EXPECT_GE(CommonFuctions::m_BadmentList.size(), 377u);
+    std::set<std::string> words(CommonFuctions::m_BadmentList.begin(), CommonFuctions::m_BadmentList.end());
+    EXPECT_EQ(words.size(), CommonFuctions::m_BadmentList.size()) << "a word is listed twice";
 }
 
 TEST_F(CoreTest, SubButtonLabelsFollowTheButtonState) {

@@ -50,6 +50,33 @@ TEST_F(StartUp, WithoutLocalFilesOptionsStayOnAndTheIntroIsDue) {
     EXPECT_FALSE(Main::m_IntroWindow->m_isIntroShowed);
 }
 
+// The tutorial's seen-flags live on the story table's rows; the table manager reads them from the local
+// file right after loading the tables.
+TEST_F(StartUp, TheTableManagerLoadsTheTutorialFlagsRightAfterTheTables) {
+    struct Case {
+        const char* name;
+        const char* file;  // null: no file
+        std::vector<int> seen;
+    };
+    const Case cases[] = {
+        {"no file: nothing seen", nullptr, {0, 0, 0, 0}},
+        {"the flags in row order", "1,0,1\n", {1, 0, 1, 0}},
+        {"an entry that is not a number is skipped", "1,x,1", {1, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder.path() + "/tutorial01");
+        if (c.file) writeFile("tutorial01", c.file);
+        engine::GameObject& holder = eng.scene().root().createChild("Tables");
+        GameTableManager& tables = holder.addComponent<GameTableManager>();
+        stepFrame();
+        ASSERT_GE(tables.m_STT.size(), c.seen.size()) << "the shipped story table";
+        for (size_t row = 0; row < c.seen.size(); ++row)
+            EXPECT_EQ(tables.m_STT[row]->m_isSaw, c.seen[row]) << c.name << ", row " << row;
+        holder.destroy();
+        stepFrame();
+    }
+}
+
 TEST_F(StartUp, TitleOpensTheTitleScreenAgainOnEverySetStateAndTheLobbyClosesIt) {
     addUserData();
     buildUi();

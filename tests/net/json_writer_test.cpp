@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/net/FlatJsonReader.h"
 #include "engine/net/JsonWriter.h"
 
+using engine::FlatJsonReader;
 using engine::JsonWriter;
 
 TEST(JsonWriter, KeepsInsertionOrderAndReplacesInPlace) {
@@ -37,10 +39,30 @@ TEST(JsonWriter, ParsesWhatItWritesInOrder) {
 }
 
 TEST(JsonWriter, ParserRefusesAnythingButAFlatObjectOfStrings) {
-    for (const char* text : {"", "not json", "[\"a\"]", "\"text\"", "42", R"({"a":1})", R"({"a":{"b":"c"}})",
-                             R"({"a":"b")", R"({"a":null})"}) {
+    for (const char* text :
+         {"", "not json", "[\"a\"]", "\"text\"", "42", R"({"a":1})", R"({"a":{"b":"c"}})", R"({"a":"b")",
+          R"({"a":null})", R"({"a":"b"} {"c":"d"})", R"({"a":"b"}x)", "{\"a\":\"\xff\"}", R"({"a":"b",})"}) {
         std::string error;
         EXPECT_EQ(JsonWriter::parseFlatObject(text, &error), std::nullopt) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+}
+
+TEST(FlatJsonReader, RefusesAnObjectWithMoreMembersThanTheLimit) {
+    std::string error;
+    EXPECT_EQ(FlatJsonReader::parse(R"({"a":"1","b":"2","c":"3","d":"4"})", &error, 3), std::nullopt);
+    EXPECT_EQ(error, "more than 3 members");
+    auto three = FlatJsonReader::parse(R"({"a":"1","b":"2","c":"3"})", &error, 3);
+    ASSERT_TRUE(three);
+    EXPECT_EQ(three->size(), 3u);
+}
+
+TEST(FlatJsonReader, ANameGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
+    auto members = FlatJsonReader::parse(R"({"a":"1","b":"2","a":"3"})");
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->size(), 2u);
+    EXPECT_EQ((*members)[0], std::make_pair(std::string("a"), std::string("3")));
+    EXPECT_EQ((*members)[1], std::make_pair(std::string("b"), std::string("2")));
+    // Repeats do not count against the limit: only distinct members are kept.
+    EXPECT_TRUE(FlatJsonReader::parse(R"({"a":"1","a":"2","a":"3"})", nullptr, 1));
 }

@@ -62,6 +62,19 @@ TEST_F(ServerLogin, ANewAccountsNicknameLosesTheSeparatorsAndIsCutAtACharacter) 
     }
 }
 
+TEST_F(ServerLogin, AStoredTextThatCannotBeSentFailsTheLoginAndKeepsTheSession) {
+    // Only an operator's hand puts a separator into a stored nickname; the login cannot be answered,
+    // so it changes nothing: the running session's key still holds.
+    Session session = loginSession("device-edited");
+    onAccount(session.userId,
+              [](StorageTransaction& tx, const Account& a) { tx.setNickname(a.rowId, "a&b", "ab"); });
+    ParsedReply refused = login("device-edited");
+    EXPECT_EQ(refused.command, "login");
+    EXPECT_EQ(refused.result, "0");
+    EXPECT_TRUE(refused.records.empty());
+    EXPECT_EQ(save(session, sampleProfile()).result, "1");
+}
+
 TEST_F(ServerLogin, WeekNumberAndEndFollowTheDayZone) {
     // 2023-11-14 22:13:20 UTC is Wednesday 07:13 in UTC+9; that week ends Monday 2023-11-20 00:00 UTC+9.
     Session session = loginSession("device-week");

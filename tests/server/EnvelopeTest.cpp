@@ -46,7 +46,15 @@ TEST(ServerEnvelope, ReplyRoundTripAndSeparatorRefusal) {
     EXPECT_THROW(Reply::withBody("banuser", "0", "a&b"), std::invalid_argument);
 }
 
-class ServerEnvelopeRefusal : public ServerFixture {};
+class ServerEnvelopeRefusal : public ServerFixture {
+  protected:
+    // A login with `count` members in all.
+    static std::string manyMembers(size_t count) {
+        std::string json = R"({"select":"login","GoogleID":"x")";
+        for (size_t i = 2; i < count; ++i) json += ",\"m" + std::to_string(i) + "\":\"v\"";
+        return json + "}";
+    }
+};
 
 TEST_F(ServerEnvelopeRefusal, UnreadableEnvelopesGetA400AndNoCommandRuns) {
     const std::string good = *Envelope::encodeRequest({{"select", "login"}, {"GoogleID", "x"}}, kKey);
@@ -65,11 +73,16 @@ TEST_F(ServerEnvelopeRefusal, UnreadableEnvelopesGetA400AndNoCommandRuns) {
         {"not JSON", encrypt("hello")},
         {"JSON array", encrypt("[\"login\"]")},
         {"non-string member", encrypt("{\"select\":\"login\",\"GoogleID\":5}")},
+        {"more members than any command has", encrypt(manyMembers(Envelope::kMaxMembers + 1))},
+        {"a 200 KB member name", encrypt("{\"" + std::string(200000, 'n') + "\":5}")},
     };
+    // One answer for every failure: telling bad padding from bad JSON would be a decryption oracle.
+    const std::string uniform = handler->handle(cases[0].data).body;
+    EXPECT_EQ(uniform.rfind("refused: ", 0), 0u) << uniform;
     for (const Case& c : cases) {
         WireResponse response = handler->handle(c.data);
         EXPECT_EQ(response.status, 400) << c.name;
-        EXPECT_EQ(response.body.rfind("refused: ", 0), 0u) << c.name << ": " << response.body;
+        EXPECT_EQ(response.body, uniform) << c.name;
     }
     // None of them created an account.
     storage->transact([](StorageTransaction& tx) { EXPECT_FALSE(tx.findAccountByIdentity("x")); });

@@ -16,7 +16,7 @@ using namespace servertest;
 class HttpConnectionBurst : public ServerFixture {};
 
 TEST_F(HttpConnectionBurst, EveryConnectionOfABurstIsAnswered) {
-    HttpSettings settings;
+    HttpEndpointSettings settings;
     settings.threads = 2;  // few workers: most connections wait in the listen queue
     GameHttpServer http(*handler, settings);
     const int port = http.bind("127.0.0.1", 0);

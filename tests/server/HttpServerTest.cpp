@@ -24,7 +24,7 @@ std::shared_ptr<engine::HttpRequest> waitFor(std::shared_ptr<engine::HttpRequest
 class ServerOverHttp : public ServerFixture {
   protected:
     void SetUp() override {
-        HttpSettings settings;
+        HttpEndpointSettings settings;
         settings.threads = 4;
         settings.maxBodyBytes = 256 * 1024;
         http = std::make_unique<GameHttpServer>(*handler, settings);

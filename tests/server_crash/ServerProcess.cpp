@@ -95,6 +95,14 @@ int ServerProcess::stop() {
     return reap();
 }
 
+void ServerProcess::signalStop() {
+    if (running()) ::kill(pid_, SIGTERM);
+}
+
+int ServerProcess::waitForExit() {
+    return running() ? reap() : -1;
+}
+
 int ServerProcess::reap() {
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {

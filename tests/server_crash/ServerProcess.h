@@ -23,6 +23,9 @@ class ServerProcess {
     void kill();
     // SIGTERM and reap; the exit status (-1 when it ended by a signal).
     int stop();
+    // SIGTERM only; waitForExit() reaps.
+    void signalStop();
+    int waitForExit();
 
     bool running() const { return pid_ > 0; }
     int port() const { return port_; }

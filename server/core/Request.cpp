@@ -1,4 +1,4 @@
-#include "server/api/Request.h"
+#include "server/core/Request.h"
 
 std::optional<std::string_view> Request::get(std::string_view key) const {
     for (const auto& [name, value] : members_) {

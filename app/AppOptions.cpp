@@ -84,6 +84,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             const std::string* v = value("--size");
             if (!v || !parseSize(*v, o.width, o.height))
                 return {std::nullopt, "--size needs WIDTHxHEIGHT, each between 64 and 8192"};
+            o.sizeGiven = true;
         } else if (a == "--fps") {
             o.showFps = true;
         } else if (a == "--window") {

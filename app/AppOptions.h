@@ -11,6 +11,7 @@ struct AppOptions {
     double atSeconds = 3.0;
     int width = 450;  // window size (windowed) or output size (headless)
     int height = 800;
+    bool sizeGiven = false;  // --size was given: it wins over the remembered window size
     bool help = false;
     bool showFps = false;       // the frame-rate overlay
     std::string previewWindow;  // headless: open this registered window for the screenshot

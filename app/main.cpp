@@ -17,6 +17,7 @@
 #include "engine/backends/sdl/SdlWindowRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/CrashReport.h"
 #include "game/core/WindowRegistry.h"
 
 namespace {
@@ -30,11 +31,24 @@ SceneOptions sceneOptions(const AppOptions& options, const GameServerLink& link)
     return scene;
 }
 
+// From here a crash leaves a report in the data folder; one an earlier run left is kept aside and
+// named, so the player can find it (and send it).
+void watchForCrashes(const std::string& dataFolder) {
+    const std::string previous = engine::CrashReport::TakePrevious(dataFolder);
+    if (!previous.empty()) {
+        std::fprintf(stderr, "The last run of the game crashed; its report is %s\n", previous.c_str());
+        engine::Log::info("the last run crashed; its report is " + previous);
+    }
+    engine::CrashReport::Install(dataFolder, PB_VERSION);
+}
+
 // Moves the data folder where --data-dir says, then reads the server setting and opens the link
 // (starting the embedded server unless a remote one is set). Null after printing the reason.
 std::unique_ptr<GameServerLink> openServerLink(engine::Engine& engine, const AppOptions& options) {
     if (!options.dataDir.empty()) engine.setPlatform(std::make_unique<DataFolderPlatform>(options.dataDir));
     const std::string dataFolder = engine.platform().persistentDataPath();
+    watchForCrashes(dataFolder);
+    engine::Log::info("data: " + engine.resources().dataDir() + ", assets: " + engine.resources().assetDir());
     std::string error;
     std::optional<ServerSetting> setting = ServerSetting::resolve(options, dataFolder, error);
     std::unique_ptr<GameServerLink> link =
@@ -131,6 +145,8 @@ int runWindowed(const AppOptions& options) {
     window.title = "Pocket Blade";
     window.width = options.width;
     window.height = options.height;
+    window.sizeGiven = options.sizeGiven;
+    window.placementFile = engine.platform().persistentDataPath() + "/window.json";
     int status = engine::sdl::runWindowed(engine, window);
     ExchangePacing::PauseAndFinish(engine);
     return status;

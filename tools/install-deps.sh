@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev libpqxx-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   libunibreak-dev
-  xvfb xdotool
+  xvfb xdotool openbox x11-apps imagemagick desktop-file-utils appstream
   fonts-noto-cjk
   python3
 )

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -15,6 +17,22 @@
 #endif
 
 namespace engine {
+
+namespace {
+// The read-only folders: those of an installed program (<prefix>/share/pocketblade/, beside its
+// <prefix>/bin), else the ones the build was configured with (a checkout).
+std::string defaultFolder(const std::string& configured, const char* built, const char* name) {
+    if (!configured.empty()) return configured;
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        std::filesystem::path installed =
+            program.parent_path().parent_path() / "share" / "pocketblade" / name;
+        if (std::filesystem::is_directory(installed, error)) return installed.string();
+    }
+    return built;
+}
+}  // namespace
 
 namespace {
 // Live engines, newest last; the newest is current. A list rather than a chain of "previous"
@@ -39,9 +57,8 @@ Engine::Engine(EngineConfig config)
     scheduler_ =
         std::make_unique<Scheduler>([this] { return time_.time; }, [this] { return time_.frameCount; });
     tweens_ = std::make_unique<TweenManager>(time_);
-    resources_ =
-        std::make_unique<Resources>(config.dataDir.empty() ? PB_DEFAULT_DATA_DIR : config.dataDir,
-                                    config.assetDir.empty() ? PB_DEFAULT_ASSET_DIR : config.assetDir);
+    resources_ = std::make_unique<Resources>(defaultFolder(config.dataDir, PB_DEFAULT_DATA_DIR, "data"),
+                                             defaultFolder(config.assetDir, PB_DEFAULT_ASSET_DIR, "assets"));
     audio_ = std::make_unique<SilentAudio>();
     platform_ = std::make_unique<DesktopPlatform>();
     scene_->onObjectDestroyed([this](GameObject& o) { tweens_->cancelAll(o); });

@@ -1,6 +1,11 @@
 #include "engine/core/Log.h"
 
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <unordered_set>
 
@@ -16,6 +21,17 @@ struct LogState {
     std::string last;
     std::unordered_set<std::string> onceKeys;
 };
+// The last lines in fixed storage, so a signal handler can read them without allocating or
+// locking; a line being overwritten at the moment of a crash may come out mixed.
+struct RecentLines {
+    std::array<std::array<char, Log::kRecentLineLength + 1>, Log::kRecentLines> lines{};
+    std::atomic<unsigned> next{0};
+};
+RecentLines& recent() {
+    static RecentLines r;
+    return r;
+}
+void remember(LogLevel level, std::string_view message);
 LogState& state() {
     static LogState s;
     return s;
@@ -33,7 +49,31 @@ const char* levelName(LogLevel level) {
     }
     return "?";
 }
+void remember(LogLevel level, std::string_view message) {
+    static constexpr const char* kTags[] = {"[debug] ", "[info] ", "[warning] ", "[error] "};
+    RecentLines& r = recent();
+    auto& line = r.lines[r.next.load() % Log::kRecentLines];
+    std::string_view tag = kTags[static_cast<int>(level)];
+    size_t n = std::min(tag.size(), line.size() - 1);
+    std::memcpy(line.data(), tag.data(), n);
+    size_t m = std::min(message.size(), line.size() - 1 - n);
+    std::memcpy(line.data() + n, message.data(), m);
+    line[n + m] = '\0';
+    r.next.fetch_add(1);
+}
 }  // namespace
+
+void Log::writeRecent(int fd) {
+    RecentLines& r = recent();
+    const unsigned end = r.next.load();
+    const unsigned count = std::min<unsigned>(end, kRecentLines);
+    for (unsigned i = end - count; i != end; ++i) {
+        const char* line = r.lines[i % kRecentLines].data();
+        ssize_t ignored = ::write(fd, line, std::strlen(line));
+        ignored = ::write(fd, "\n", 1);
+        (void)ignored;
+    }
+}
 
 void Log::write(LogLevel level, std::string_view message) {
     Sink sink;
@@ -42,6 +82,7 @@ void Log::write(LogLevel level, std::string_view message) {
         if (level == LogLevel::Error) ++state().errors;
         if (level == LogLevel::Warning) ++state().warnings;
         state().last.assign(message);
+        if (level >= LogLevel::Info) remember(level, message);
         if (level < state().minimum && !state().sink) return;
         sink = state().sink;
     }

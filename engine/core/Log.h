@@ -28,6 +28,11 @@ class Log {
     static int warningCount();
     static void resetCounts();
     static std::string lastMessage();
+    // Writes the last log lines (at most kRecentLines, each cut at kRecentLineLength bytes) to a
+    // file descriptor with write() alone: safe in a signal handler (the crash report).
+    static constexpr int kRecentLines = 20;
+    static constexpr int kRecentLineLength = 240;
+    static void writeRecent(int fd);
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ bool Input::keyDown(Key key) const {
 void Input::beginFrame() {
     pointers_.swap(queuedPointers_);
     queuedPointers_.clear();
+    wheels_.swap(queuedWheels_);
+    queuedWheels_.clear();
     keys_.swap(queuedKeys_);
     queuedKeys_.clear();
     text_.swap(queuedText_);

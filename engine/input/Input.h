@@ -17,7 +17,15 @@ struct PointerEvent {
     int pointerId = 0;
 };
 
-enum class Key { Back, Enter, Backspace, Left, Right, Up, Down, Delete, Home, End };
+// Tab moves the keyboard focus forward, TabBack (Shift+Tab) backward.
+enum class Key { Back, Enter, Backspace, Left, Right, Up, Down, Delete, Home, End, Tab, TabBack };
+
+// A turn of the mouse wheel (or a two-finger swipe on a touchpad) at a window pixel; positive
+// notches turn away from the user, which shows what lies above.
+struct WheelEvent {
+    Vec2 position;
+    float notches = 0;
+};
 
 class Input {
   public:
@@ -26,11 +34,13 @@ class Input {
     void queueBackKey() { queuedKeys_.push_back(Key::Back); }
     void queueKey(Key key) { queuedKeys_.push_back(key); }
     void queueText(std::string utf8) { queuedText_ += utf8; }
+    void queueWheel(WheelEvent event) { queuedWheels_.push_back(event); }
     // Convenience for tests: a complete tap (down then up) at a window pixel.
     void queueTap(Vec2 position, int pointerId = 0);
 
     // Reading the current frame.
     const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
+    const std::vector<WheelEvent>& wheelEvents() const { return wheels_; }
     bool backKeyDown() const { return keyDown(Key::Back); }
     bool keyDown(Key key) const;
     const std::string& text() const { return text_; }
@@ -47,6 +57,7 @@ class Input {
 
   private:
     std::vector<PointerEvent> queuedPointers_, pointers_;
+    std::vector<WheelEvent> queuedWheels_, wheels_;
     std::vector<Key> queuedKeys_, keys_;
     std::string queuedText_, text_;
     Vec2 lastPosition_{};

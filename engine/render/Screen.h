@@ -30,11 +30,20 @@ class Screen {
     // The visible rectangle narrowed to the canvas width.
     Rect safeRect() const;
 
+    // Desktop windows: the fullscreen the game asks for (F11, the option window). The windowed
+    // runner applies a request and reports the window's state back with setFullscreen.
+    void requestFullscreen(bool on) { fullscreenWanted_ = on; }
+    bool fullscreenWanted() const { return fullscreenWanted_; }
+    bool fullscreen() const { return fullscreen_; }
+    void setFullscreen(bool on) { fullscreen_ = fullscreenWanted_ = on; }
+
   private:
     int width_ = 720;
     int height_ = 1280;
     float scale_ = 720.f / kCanvasWidth;
     Vec2 offset_{0, (1280.f - kCanvasHeight * (720.f / kCanvasWidth)) / 2};
+    bool fullscreenWanted_ = false;
+    bool fullscreen_ = false;
 };
 
 }  // namespace engine

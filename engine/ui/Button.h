@@ -21,6 +21,8 @@ class Button : public Component {
     void addOnPress(Callback cb) { onPress_.push_back(std::move(cb)); }
     void addOnRelease(Callback cb) { onRelease_.push_back(std::move(cb)); }
     void clearListeners();
+    // Whether anything listens: a button without listeners only blocks the pointer.
+    bool hasListeners() const { return !onClick_.empty() || !onPress_.empty() || !onRelease_.empty(); }
 
     bool isEnabled() const { return enabled_; }
     void setIsEnabled(bool enabled);

@@ -24,7 +24,7 @@ float distance(Vec2 a, Vec2 b) {
 
 void PointerRouter::dispatch(Input& input, const Screen& screen, const std::vector<UiRoot*>& roots) {
     const auto& events = input.pointerEvents();
-    if (!events.empty() || !presses_.empty()) {
+    if (!events.empty() || !presses_.empty() || !input.wheelEvents().empty()) {
         collect(roots);
         dropStalePresses();
         for (const PointerEvent& e : events) {
@@ -45,6 +45,7 @@ void PointerRouter::dispatch(Input& input, const Screen& screen, const std::vect
                     break;
             }
         }
+        for (const WheelEvent& w : input.wheelEvents()) onWheel(screen.screenToCanvas(w.position), w.notches);
     }
     typeIntoFocusedField(input);
 }
@@ -132,6 +133,12 @@ void PointerRouter::onUp(int pointerId, Vec2 point, bool cancelled) {
         const UiTarget* t = topmostAt(point);
         if (t && t->component == press.target) static_cast<InputField*>(press.target)->select();
     }
+}
+
+void PointerRouter::onWheel(Vec2 point, float notches) {
+    const UiTarget* t = topmostAt(point);
+    // Turning the wheel away from the user shows what lies above: the content moves down.
+    if (t && t->scrollView) t->scrollView->fling(-notches * kWheelNotchSpeed);
 }
 
 void PointerRouter::typeIntoFocusedField(Input& input) {

@@ -5,7 +5,8 @@
 // a disabled button, or a transparent full-screen blocker, stops the press reaching what lies below.
 // Plain widgets without a target component let the pointer through.
 // A press that travels more than kDragThreshold canvas units inside a scroll view becomes a drag of
-// that view and its button press is cancelled (no click). The focused input field gets typed text.
+// that view and its button press is cancelled (no click). A wheel turn flings the scroll view under
+// the pointer. The focused input field gets typed text.
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct UiTarget;
 class PointerRouter {
   public:
     static constexpr float kDragThreshold = 12.f;
+    // The speed one wheel notch gives a scroll view (canvas units per second): with the view's
+    // damping it glides about a row and a half.
+    static constexpr float kWheelNotchSpeed = 700.f;
 
     // `roots` is topmost first.
     void dispatch(Input& input, const Screen& screen, const std::vector<UiRoot*>& roots);
@@ -51,6 +55,7 @@ class PointerRouter {
     void onMove(int pointerId, Vec2 point);
     void onUp(int pointerId, Vec2 point, bool cancelled);
     void typeIntoFocusedField(Input& input);
+    void onWheel(Vec2 point, float notches);
 
     std::vector<Press> presses_;
     std::vector<const UiTarget*> targets_;  // topmost last, all roots

@@ -143,6 +143,14 @@ void ScrollView::drag(Vec2 canvasPoint) {
     apply();
 }
 
+void ScrollView::fling(float velocity) {
+    if (dragging_) return;
+    measure();
+    // A turn against the current glide stops it first, as a finger would.
+    if (velocity * velocity_ < 0) velocity_ = 0;
+    velocity_ += velocity;
+}
+
 void ScrollView::endDrag() {
     dragging_ = false;
 }

@@ -5,7 +5,7 @@
 // content moves (world transforms of the rows stay true, for hit tests and effects). Widgets
 // placed on the scroll view's own object scroll with the content: put backdrops on its parent.
 // Dragging follows the pointer (with resistance past the ends); on release the content keeps
-// its momentum and springs back inside the ends.
+// its momentum and springs back inside the ends. A wheel turn flings the content the same way.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -40,6 +40,10 @@ class ScrollView : public Component {
     float maxScroll() const { return maxScroll_; }
     // Bounds of the content in the scroll view object's local space.
     Rect contentBounds() const;
+
+    // A push of the content (a wheel turn): adds to its speed, in the parent's units per second
+    // (positive moves the content up, towards its end); it glides and springs back like a drag.
+    void fling(float velocity);
 
     // Called by the UI root.
     void beginDrag(Vec2 canvasPoint);

@@ -53,6 +53,7 @@ void UiSystem::runInput(UiRoot& caller) {
     std::reverse(roots.begin(), roots.end());
     busy_ = true;
     router_.dispatch(engine_->input(), engine_->screen(), roots);
+    focus_.handle(engine_->input(), roots, engine_->screen().visibleRect());
     busy_ = false;
 }
 
@@ -61,7 +62,9 @@ void UiSystem::runDraw(UiRoot& caller) {
     TextMeasurer* measurer = engine_->renderer();
     if (!measurer) measurer = &ApproxTextMeasurer::shared();
     busy_ = true;
-    for (UiRoot* root : rootsInDrawOrder()) root->buildDrawList(engine_->drawList(), *measurer);
+    auto roots = rootsInDrawOrder();
+    for (UiRoot* root : roots) root->buildDrawList(engine_->drawList(), *measurer);
+    focus_.draw(engine_->drawList(), roots);
     busy_ = false;
 }
 

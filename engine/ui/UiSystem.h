@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ class UiSystem {
     // Active roots in draw order (lowest order first).
     std::vector<UiRoot*> rootsInDrawOrder() const;
     PointerRouter& router() { return router_; }
+    KeyboardFocus& focus() { return focus_; }
 
   private:
     explicit UiSystem(Engine& engine) : engine_(&engine) {}
@@ -31,6 +33,7 @@ class UiSystem {
     Engine* engine_;
     std::vector<UiRoot*> roots_;
     PointerRouter router_;
+    KeyboardFocus focus_;
     bool busy_ = false;  // inside a hook: the system must outlive the call
 };
 

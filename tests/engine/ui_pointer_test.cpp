@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
@@ -169,6 +170,107 @@ TEST_F(UiPointer, HigherRootGetsThePointerFirst) {
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_FLOAT_EQ(eng.drawList().vertices()[batches[0].firstVertex].position.x, -50);
     EXPECT_FLOAT_EQ(eng.drawList().vertices()[batches[1].firstVertex].position.x, -25);
+}
+
+}  // namespace
+
+namespace {
+
+// A wheel turn over the list glides it and it comes to rest inside its ends; a turn away from the
+// user (positive) goes back up. Outside the list the wheel does nothing.
+TEST_F(UiScrollDrag, WheelFlingsTheListUnderThePointerAndItSettles) {
+    eng.input().queueWheel({pixel({0, 0}), -1});
+    for (int i = 0; i < 10; ++i) {
+        clock->advance(1.0 / 30);
+        eng.step();
+    }
+    const float afterOneNotch = scroll->scroll() - scroll->minScroll();
+    EXPECT_GT(afterOneNotch, 40);
+
+    for (int i = 0; i < 20; ++i) eng.input().queueWheel({pixel({0, 0}), -1});
+    eng.step();
+    clock->advance(3);
+    for (int i = 0; i < 90; ++i) {
+        clock->advance(1.0 / 30);
+        eng.step();
+    }
+    EXPECT_NEAR(scroll->scroll(), scroll->maxScroll(), 0.5f) << "springs back inside its end";
+    EXPECT_EQ(scroll->velocity(), 0);
+
+    eng.input().queueWheel({pixel({0, 0}), 3});
+    for (int i = 0; i < 30; ++i) {
+        clock->advance(1.0 / 30);
+        eng.step();
+    }
+    EXPECT_LT(scroll->scroll(), scroll->maxScroll() - 40);
+
+    const float before = scroll->scroll();
+    eng.input().queueWheel({pixel({250, 0}), -5});
+    clock->advance(1.0 / 30);
+    eng.step();
+    EXPECT_FLOAT_EQ(scroll->scroll(), before);
+    EXPECT_EQ(clicks, 0);
+}
+
+class UiKeyboardFocus : public UiPointer {
+  protected:
+    void key(Key k) {
+        eng.input().queueKey(k);
+        eng.step();
+    }
+    size_t ringQuads() {
+        size_t ring = 0;
+        for (const DrawBatch& b : eng.drawList().batches())
+            if (b.source == DrawSource::Solid &&
+                eng.drawList().vertices()[b.firstVertex].color == KeyboardFocus::kRingColor)
+                ++ring;
+        return ring;
+    }
+};
+
+// Tab goes through the buttons in reading order and wraps, Shift+Tab goes back, Enter clicks the
+// focused one; a button without listeners (a blocker) that covers the window keeps the focus off
+// what lies below it; a pointer press clears the focus.
+TEST_F(UiKeyboardFocus, TabMovesEnterClicksAndADialogKeepsTheFocus) {
+    installMeasurer();
+    int top = 0, left = 0, right = 0;
+    button<SolidRect>(child("Right", {100, 0, 0}), {80, 40}, right);
+    button<SolidRect>(child("Top", {0, 200, 0}), {80, 40}, top);
+    button<SolidRect>(child("Left", {-100, 0, 0}), {80, 40}, left);
+    eng.step();
+    EXPECT_EQ(ringQuads(), 0u);
+
+    key(Key::Tab);
+    key(Key::Enter);
+    EXPECT_EQ(top, 1);
+    key(Key::Tab);
+    key(Key::Tab);
+    key(Key::Enter);
+    EXPECT_EQ(right, 1) << "left to right within a row";
+    EXPECT_EQ(ringQuads(), 4u) << "the ring is drawn";
+    key(Key::Tab);
+    key(Key::Enter);
+    EXPECT_EQ(top, 2) << "wraps to the first";
+    key(Key::TabBack);
+    key(Key::Enter);
+    EXPECT_EQ(right, 2);
+
+    tap({500, 500});
+    EXPECT_EQ(ringQuads(), 0u) << "the pointer took over";
+
+    // A dialog over everything: its backdrop blocks, its own button is the only one reached.
+    auto& dialog = child("Dialog");
+    dialog.addComponent<Panel>().setDepth(10);
+    child("Backdrop", {}, &dialog).addComponent<SolidRect>().setSize({4000, 4000});
+    dialog.find("Backdrop")->addComponent<Button>();
+    int ok = 0;
+    button<SolidRect>(child("Ok", {0, -200, 0}, &dialog), {80, 40}, ok);
+    eng.step();
+    key(Key::Tab);
+    key(Key::Tab);
+    key(Key::Enter);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(top + left, 2);
 }
 
 }  // namespace

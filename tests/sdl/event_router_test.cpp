@@ -176,3 +176,51 @@ TEST_F(EventRouting, ResizeAndQuitAreReportedToTheLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+SDL_Event wheel(float y, int mouseX, int mouseY, bool flipped = false) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = y;
+    e.wheel.y = static_cast<Sint32>(y);
+    e.wheel.mouseX = mouseX;
+    e.wheel.mouseY = mouseY;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    return e;
+}
+
+// A window of 400x800 points drawn with 800x1600 pixels: every position doubles.
+TEST_F(EventRouting, HighDpiPositionsBecomeOutputPixels) {
+    router_.setPixelRatio(2, 2);
+    auto events =
+        pointersAfter({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f)});
+    ASSERT_EQ(events.size(), 2u);
+    expectPointer(events[0], PointerPhase::Down, 20, 40, 0);
+    expectPointer(events[1], PointerPhase::Down, 400, 800, 1);
+}
+
+TEST_F(EventRouting, WheelTurnsAtThePointerAndFlippedWheelsAreUndone) {
+    router_.setPixelRatio(2, 2);
+    for (const auto& e : {wheel(-1, 10, 30), wheel(0.5f, 4, 4, true), wheel(0, 1, 1)}) router_.handle(e);
+    engine_.input().beginFrame();
+    const auto& wheels = engine_.input().wheelEvents();
+    ASSERT_EQ(wheels.size(), 2u);
+    EXPECT_FLOAT_EQ(wheels[0].notches, -1);
+    EXPECT_FLOAT_EQ(wheels[0].position.x, 20);
+    EXPECT_FLOAT_EQ(wheels[0].position.y, 60);
+    EXPECT_FLOAT_EQ(wheels[1].notches, -0.5f);
+}
+
+TEST_F(EventRouting, TabShiftTabAndTheFullscreenKey) {
+    SDL_Event shiftTab = key(SDLK_TAB);
+    shiftTab.key.keysym.mod = KMOD_LSHIFT;
+    for (const auto& e : {key(SDLK_TAB), shiftTab, key(SDLK_F11), key(SDLK_F11, true)}) router_.handle(e);
+    engine_.input().beginFrame();
+    EXPECT_TRUE(engine_.input().keyDown(Key::Tab));
+    EXPECT_TRUE(engine_.input().keyDown(Key::TabBack));
+    EXPECT_TRUE(router_.takeFullscreenToggle());
+    EXPECT_FALSE(router_.takeFullscreenToggle()) << "a held key toggles once";
+}
+
+}  // namespace

@@ -15,6 +15,11 @@ void SdlEventRouter::setWindowSize(int width, int height) {
     windowHeight_ = std::max(1, height);
 }
 
+void SdlEventRouter::setPixelRatio(float x, float y) {
+    ratioX_ = x > 0 ? x : 1;
+    ratioY_ = y > 0 ? y : 1;
+}
+
 void SdlEventRouter::handle(const SDL_Event& event) {
     Input& input = engine_.input();
     switch (event.type) {
@@ -51,8 +56,11 @@ void SdlEventRouter::handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             // Touches arrive as finger events; SDL's mouse copies of them are dropped.
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                input.queuePointer(
-                    {PointerPhase::Move, {float(event.motion.x), float(event.motion.y)}, kMousePointer});
+                input.queuePointer({PointerPhase::Move,
+                                    toPixels(float(event.motion.x), float(event.motion.y)), kMousePointer});
+            break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel);
             break;
         case SDL_FINGERDOWN:
             handleFinger(event.tfinger, PointerPhase::Down);
@@ -135,6 +143,12 @@ void SdlEventRouter::handleKey(const SDL_KeyboardEvent& event) {
         case SDLK_END:
             input.queueKey(Key::End);
             break;
+        case SDLK_TAB:
+            input.queueKey((event.keysym.mod & KMOD_SHIFT) ? Key::TabBack : Key::Tab);
+            break;
+        case SDLK_F11:
+            if (!event.repeat) fullscreenToggle_ = true;
+            break;
         default:
             break;
     }
@@ -142,14 +156,22 @@ void SdlEventRouter::handleKey(const SDL_KeyboardEvent& event) {
 
 void SdlEventRouter::handleMouseButton(const SDL_MouseButtonEvent& event, PointerPhase phase) {
     if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
-    engine_.input().queuePointer({phase, {float(event.x), float(event.y)}, kMousePointer});
+    engine_.input().queuePointer({phase, toPixels(float(event.x), float(event.y)), kMousePointer});
+}
+
+void SdlEventRouter::handleWheel(const SDL_MouseWheelEvent& event) {
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    float notches = event.preciseY;
+    if (event.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+    if (notches == 0) return;
+    engine_.input().queueWheel({toPixels(float(event.mouseX), float(event.mouseY)), notches});
 }
 
 void SdlEventRouter::handleFinger(const SDL_TouchFingerEvent& event, PointerPhase phase) {
     if (event.touchId == SDL_MOUSE_TOUCHID) return;  // SDL's touch copies of mouse events
     if (phase != PointerPhase::Down && !fingers_.contains(event.fingerId)) return;
     int id = fingerPointer(event.fingerId, phase == PointerPhase::Up);
-    Vec2 position{event.x * windowWidth_, event.y * windowHeight_};
+    Vec2 position = toPixels(event.x * float(windowWidth_), event.y * float(windowHeight_));
     engine_.input().queuePointer({phase, position, id});
 }
 

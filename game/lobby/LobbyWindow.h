@@ -34,9 +34,6 @@ class LobbyWindow : public RegisteredComponent {
     engine::Label* m_LobbyNoticeCntLabel = nullptr;
     engine::GameObject* m_FaceBookBtnObj = nullptr;
 
-    // Follows the mail-list replies of the server layer (PHPServerLayer::m_MailListChanged).
-    LobbyWindow();
-
     // Builds the lobby under the interface root (hidden), fills Main::m_LobbyWindow and returns the
     // window's root object.
     static engine::GameObject& Build(engine::GameObject& uiRoot);
@@ -57,7 +54,7 @@ class LobbyWindow : public RegisteredComponent {
     void UpdateLobbyBG();
 
     // Quest rewards ready: the sum over the quest rows of (progress - rewarded) / goal, truncating;
-    // rows with a goal of 0 add nothing.
+    // rows with a goal of 0 or below add nothing (QuestWindow::CountReadySteps).
     static int CountReadyQuests();
 
     // Button handlers.

@@ -142,11 +142,11 @@ std::string PHPServerLayer::RES_GetMailList(const std::string& result, const std
     if (result != "1") return result;
     auto mails = ReadMailList(body);
     if (!mails) return "0";
-    m_LastMailList = std::move(*mails);
-    // The mail box window (Main::m_MailBoxWindow: its m_MailList and UpdateWindow) follows the signal
-    // too once it exists.
-    m_MailListChanged.emit();
-    engine::Log::info("mail list: " + std::to_string(m_LastMailList.size()) + " mails");
+    engine::Log::info("mail list: " + std::to_string(mails->size()) + " mails");
+    // The mail box owns the list; it refills its rows and the lobby's badge.
+    if (m_MailListReceived.subscriberCount() == 0)
+        engine::Log::warning("mail list: there is no mail box to hold it");
+    m_MailListReceived.emit(*mails);
     return result;
 }
 

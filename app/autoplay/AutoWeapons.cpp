@@ -5,13 +5,15 @@
 #include "game/battle/MyStat.h"
 #include "game/battle/WeaponStat.h"
 #include "game/core/Main.h"
-#include "game/core/OptionWindow.h"
 #include "game/growth/ChangeWeaponSlot.h"
 #include "game/growth/ChangeWeaponWindow.h"
 #include "game/growth/CharExpPurchase.h"
 #include "game/growth/DestoryWeaponResultWindow.h"
 #include "game/growth/DestroyInvenWindow.h"
 #include "game/growth/ItemInvenWindow.h"
+#include "game/growth/PetInfoWindow.h"
+#include "game/growth/PetListWindow.h"
+#include "game/growth/PetPassiveFirstShowWindow.h"
 #include "game/growth/WeaponEnchantWindow.h"
 #include "game/growth/WeaponInvenSlot.h"
 #include "game/growth/WeaponSettingInvenWindow.h"
@@ -73,9 +75,11 @@ std::vector<WeaponPtr> AutoWeapons::BestFive() {
     return known;
 }
 
-bool AutoWeapons::RewardDue() {
-    const UserData* user = Main::m_UserData;
-    return user && Main::m_OptionWindow && MyStat::GetPlayerLevel() >= int{user->m_NextGetLevelReward};
+// A pet screen is the pets' steps' to finish (a summon may be running): the weapons wait.
+bool AutoWeapons::PetScreenUp() {
+    return (Main::m_PetListWindow && Main::m_PetListWindow->m_isVisible) ||
+           (Main::m_PetInfoWindow && Main::m_PetInfoWindow->m_isVisible) ||
+           (Main::m_PetPassiveFirstShowWindow && Main::m_PetPassiveFirstShowWindow->m_isVisible);
 }
 
 int AutoWeapons::WantedExchangeKind() {
@@ -154,7 +158,7 @@ int64_t AutoWeapons::SparePoints() {
 
 bool AutoWeapons::WantsLobby(double now) const {
     if (now < blockedUntil_ || !Main::m_WeaponSettingWindow) return false;
-    if (RewardDue() || WantedExchangeKind() >= 0 || !DeckIsBest() || UpgradeReady() || Surplus()) return true;
+    if (WantedExchangeKind() >= 0 || !DeckIsBest() || UpgradeReady() || Surplus()) return true;
     const WeaponPtr weapon = Enchantable();
     if (!weapon || now - lastEnchantTrip_ < kEnchantEvery || !Main::m_WeaponStat) return false;
     // A trip only to enchant is worth it once the spare points buy a whole level.
@@ -162,7 +166,7 @@ bool AutoWeapons::WantsLobby(double now) const {
 }
 
 bool AutoWeapons::Act(double now) {
-    if (!Main::m_WeaponSettingWindow || !Main::m_MainMenuWindow) return false;
+    if (!Main::m_WeaponSettingWindow || !Main::m_MainMenuWindow || PetScreenUp()) return false;
     if (++actionsThisVisit_ > kMaxActionsPerVisit) {
         blockedUntil_ = now + kEnchantEvery;
         if (CloseEverything()) return true;
@@ -207,7 +211,6 @@ bool AutoWeapons::ContinueOpenScreen() {
     if (Main::m_WeaponSettingInvenWindow && Main::m_WeaponSettingInvenWindow->m_isVisible)
         return OnFillList();
     if (Main::m_ChangeWeaponWindow && Main::m_ChangeWeaponWindow->m_isVisible) return OnExchange();
-    if (Main::m_OptionWindow && Main::m_OptionWindow->m_isVisible) return OnOptions();
     if (Main::m_DestroyInvenWindow && Main::m_DestroyInvenWindow->m_isVisible) return OnDestroyList();
     if (ItemInvenWindow* bag = Main::m_ItemInvenWindow; bag && bag->m_isVisible) {
         if (Surplus())
@@ -277,14 +280,6 @@ bool AutoWeapons::OnExchange() {
     return true;
 }
 
-bool AutoWeapons::OnOptions() {
-    if (RewardDue())
-        Main::m_OptionWindow->ClickLevelRewardBtn();
-    else
-        Main::m_MainMenuWindow->ClickMenuBtn();  // the menu button closes its own window
-    return true;
-}
-
 bool AutoWeapons::OnDestroyList() {
     DestroyInvenWindow& list = *Main::m_DestroyInvenWindow;
     if (const WeaponPtr weakest = Surplus())
@@ -298,10 +293,6 @@ bool AutoWeapons::OnDestroyList() {
 }
 
 bool AutoWeapons::StartWork(double now) {
-    if (RewardDue()) {
-        Main::m_MainMenuWindow->ClickMenuBtn();
-        return true;
-    }
     if (WantedExchangeKind() >= 0 && Main::m_LobbyWindow) {
         Main::m_LobbyWindow->ClickChangeWeaponBtn();
         return true;

@@ -1,13 +1,13 @@
 #pragma once
 // The autoplay's weapon growth in the lobby, done as a player would with the screens' buttons: it
-// claims the level reward's exchange cards, exchanges cards for a weapon when it can afford one
+// exchanges cards (the level rewards the character steps take) for a weapon when it can afford one
 // that beats the weakest of its deck, keeps its five strongest weapons in the selected deck (the
 // strongest in the main slot), upgrades a deck weapon at its cap when the materials allow, enchants
 // deck weapons with its spare points (those above half of what the character's next level costs),
 // and dismantles its weakest weapons outside every deck beyond a few kept in reserve.
 //
 // One action per call: a screen opened by one action is up before the next. Hint dialogues are
-// tapped away like any other dialogue.
+// tapped away like any other dialogue. While a pet screen is up it waits for the pets' steps.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -38,13 +38,12 @@ class AutoWeapons {
     bool OnEnchantWindow();
     bool OnFillList();
     bool OnExchange();
-    bool OnOptions();
     bool OnDestroyList();
     bool FixDeck();
     bool OpenDeckSlot(int slot, Purpose purpose);
     bool CloseEverything();
 
-    static bool RewardDue();
+    static bool PetScreenUp();
     static int WantedExchangeKind();
     static bool DeckIsBest();
     static std::shared_ptr<WeaponData> UpgradeReady();

@@ -57,7 +57,9 @@ Grown FirstSession(const std::string& folder) {
     apptest::SceneRun run(folder, link->layerSettings());
     run.eng.setBuildDrawListWithoutRenderer(false);
     BattleRandom::Seed(3);
-    const AutoPlayer& player = AutoPlayer::Build(run.eng.scene().root());
+    AutoPlayer& player = AutoPlayer::Build(run.eng.scene().root());
+    // The pet and character screens only: the weapon steps' lobby trips have their own run.
+    player.SetWeaponGrowth(false);
     double t = 0;
     while (t < 4 * 3600 && !Done(player)) ExchangePacing::RunGameTime(run.eng, *run.clock, t += 30);
     const AutoPlayer::Tally tally = player.GetTally();

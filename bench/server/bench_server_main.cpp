@@ -1,8 +1,11 @@
 // bench_server: requests per second and latency of "saveuserdata" over loopback HTTP, side by side
 // for the HTTP ceiling, the request path without storage, SQLite and (with --postgres URL) PostgreSQL.
 //   bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST] [--clients 1,16]
+//                [--sqlite-dir DIR]
 // LIST names the cases to run, comma-separated: ceiling, nostorage, sqlite, idle (SQLite beside idle
-// connections), postgresql (default all). Under taskset -c 0,1 it reports the 2-core goal.
+// connections), postgresql (default all). Under taskset -c 0,1 it reports the 2-core goal. The SQLite
+// databases and the fdatasync reference live under --sqlite-dir (default /tmp); a tmpfs folder such
+// as /dev/shm shows what a save costs apart from the disk.
 #include <sched.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -32,6 +35,7 @@ struct Options {
     SaveBenchSettings bench;
     std::string postgresUrl;
     std::string dataDir = PB_TEST_DATA_DIR;
+    std::string sqliteDir = "/tmp";
     std::string cases = "ceiling,nostorage,sqlite,idle,postgresql";
     std::vector<int> clients = {1, 16};  // PostgreSQL adds 32
 
@@ -53,6 +57,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.postgresUrl = value;
         } else if (name == "--cases") {
             options.cases = value;
+        } else if (name == "--sqlite-dir") {
+            options.sqliteDir = value;
         } else if (name == "--data") {
             options.dataDir = value;
         } else if (name == "--clients") {
@@ -78,9 +84,9 @@ struct Row {
 // A fresh SQLite database in a private temporary folder, removed afterwards.
 class TemporarySqlite {
   public:
-    TemporarySqlite() {
-        char pattern[] = "/tmp/bench_server_XXXXXX";
-        if (!mkdtemp(pattern)) throw StorageError("cannot make a temporary folder");
+    explicit TemporarySqlite(const std::string& parent) {
+        std::string pattern = parent + "/bench_server_XXXXXX";
+        if (!mkdtemp(pattern.data())) throw StorageError("cannot make a temporary folder in " + parent);
         folder_ = pattern;
         storage = std::make_unique<SqliteStorage>(folder_ + "/bench.db");
     }
@@ -97,9 +103,9 @@ class TemporarySqlite {
 
 // The disk's own cost of a durable commit: the median of fdatasync after a 4 KiB append, in the
 // folder the SQLite cases use. Measured in the run itself, as the disk's speed varies with its load.
-double fdatasyncMedianMs() {
-    char pattern[] = "/tmp/bench_server_sync_XXXXXX";
-    const int fd = mkstemp(pattern);
+double fdatasyncMedianMs(const std::string& parent) {
+    std::string pattern = parent + "/bench_server_sync_XXXXXX";
+    const int fd = mkstemp(pattern.data());
     if (fd < 0) return 0;
     std::vector<double> times;
     const std::string page(4096, 'x');
@@ -111,7 +117,7 @@ double fdatasyncMedianMs() {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     ::close(fd);
-    ::unlink(pattern);
+    ::unlink(pattern.c_str());
     if (times.empty()) return 0;
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -216,7 +222,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST] "
-            "[--clients 1,16]\n");
+            "[--clients 1,16] [--sqlite-dir DIR]\n");
         return 2;
     }
     std::string error;
@@ -239,11 +245,11 @@ int main(int argc, char** argv) {
             if (options.runs("ceiling")) rows.push_back({"ceiling", clients, bench.ceiling(clients)});
             if (options.runs("nostorage")) rows.push_back({"no storage", clients, bench.noStorage(clients)});
             if (clients <= 16 && options.runs("sqlite")) {
-                TemporarySqlite sqlite;
+                TemporarySqlite sqlite(options.sqliteDir);
                 rows.push_back({"sqlite", clients, bench.withStorage(*sqlite.storage, clients, prefix)});
             }
             if (clients == 16 && options.runs("idle")) {
-                TemporarySqlite sqlite;
+                TemporarySqlite sqlite(options.sqliteDir);
                 rows.push_back({"sqlite+idle", clients,
                                 bench.withIdleConnections(*sqlite.storage, clients, prefix, kIdleConnections,
                                                           idleRssBytes)});
@@ -261,6 +267,6 @@ int main(int argc, char** argv) {
     }
     printTable(rows);
     if (!postgres) std::printf("  postgresql: not run (give --postgres URL)\n");
-    printGoals(rows, idleRssBytes, fdatasyncMedianMs());
+    printGoals(rows, idleRssBytes, fdatasyncMedianMs(options.sqliteDir));
     return 0;
 }

@@ -3,9 +3,10 @@
 //   bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST] [--clients 1,16]
 //                [--sqlite-dir DIR]
 // LIST names the cases to run, comma-separated: ceiling, nostorage, sqlite, idle (SQLite beside idle
-// connections), postgresql (default all). Under taskset -c 0,1 it reports the 2-core goal. The SQLite
-// databases and the fdatasync reference live under --sqlite-dir (default /tmp); a tmpfs folder such
-// as /dev/shm shows what a save costs apart from the disk.
+// connections), postgresql (with PostgreSQL's own one-row upsert beside it), reward (the daily
+// ranking reward job over 20,000 ranked players, on SQLite and PostgreSQL) (default all). Under taskset -c
+// 0,1 it reports the 2-core goal. The SQLite databases and the fdatasync reference live under --sqlite-dir
+// (default /tmp); a tmpfs folder such as /dev/shm shows what a save costs apart from the disk.
 #include <sched.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@
 #include <vector>
 
 #include "bench/server/IdleConnections.h"
+#include "bench/server/PgUpsertReference.h"
+#include "bench/server/RewardJobBench.h"
 #include "bench/server/SaveBench.h"
 #include "server/storage/PgStorage.h"
 #include "server/storage/SqliteStorage.h"
@@ -30,13 +33,14 @@
 namespace {
 
 constexpr int kIdleConnections = 10000;
+constexpr int kRankedPlayers = 20000;
 
 struct Options {
     SaveBenchSettings bench;
     std::string postgresUrl;
     std::string dataDir = PB_TEST_DATA_DIR;
     std::string sqliteDir = "/tmp";
-    std::string cases = "ceiling,nostorage,sqlite,idle,postgresql";
+    std::string cases = "ceiling,nostorage,sqlite,idle,postgresql,reward";
     std::vector<int> clients = {1, 16};  // PostgreSQL adds 32
 
     bool runs(const std::string& name) const {
@@ -199,8 +203,13 @@ void printGoals(const std::vector<Row>& rows, size_t idleRssBytes, double syncMs
             printGoal("sqlite, 16 clients: p99", many->load.p99Ms, "ms", "<", 3);
         }
     }
-    if (const Row* one = find(rows, "postgresql", 1))
+    if (const Row* one = find(rows, "postgresql", 1)) {
         printGoal("postgresql, 1 client: median", one->load.medianMs, "ms", "<", 1);
+        if (const Row* own = find(rows, "pg upsert", 1))
+            std::printf(
+                "    (PostgreSQL's own one-row upsert: %.3f ms median; the save takes %.2f times it)\n",
+                own->load.medianMs, one->load.medianMs / own->load.medianMs);
+    }
     const Row* busy = find(rows, "sqlite", 16);
     const Row* beside = find(rows, "sqlite+idle", 16);
     if (busy && beside && busy->load.perSecond() > 0) {
@@ -237,6 +246,7 @@ int main(int argc, char** argv) {
     if (postgres && options.clients == std::vector<int>{1, 16}) clientCounts.push_back(32);
     std::vector<Row> rows;
     size_t idleRssBytes = 0;
+    std::vector<std::pair<std::string, RewardJobResult>> rewards;
     try {
         SaveBench bench(options.bench);
         const std::string prefix = runPrefix();
@@ -254,10 +264,24 @@ int main(int argc, char** argv) {
                                 bench.withIdleConnections(*sqlite.storage, clients, prefix, kIdleConnections,
                                                           idleRssBytes)});
             }
+            if (postgres && clients == 1 && options.runs("postgresql"))
+                rows.push_back({"pg upsert", 1,
+                                pg_upsert_reference::run(options.postgresUrl, options.bench.warmupSeconds,
+                                                         options.bench.seconds, bench.profileBytes())});
             if (postgres && options.runs("postgresql")) {
                 PgStorage storage(options.postgresUrl, static_cast<size_t>(clients) + 8);
                 rows.push_back({"postgresql", clients,
                                 bench.withStorage(storage, clients, prefix + std::to_string(clients) + "-")});
+            }
+        }
+        if (options.runs("reward")) {
+            std::fprintf(stderr, "bench_server: ranking reward job\n");
+            const std::string prefix = runPrefix();
+            TemporarySqlite sqlite(options.sqliteDir);
+            rewards.emplace_back("sqlite", reward_job_bench::run(*sqlite.storage, kRankedPlayers, prefix));
+            if (postgres) {
+                PgStorage storage(options.postgresUrl, 4);
+                rewards.emplace_back("postgresql", reward_job_bench::run(storage, kRankedPlayers, prefix));
             }
         }
     } catch (const std::exception& failure) {
@@ -266,6 +290,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     printTable(rows);
+    for (const auto& [name, job] : rewards)
+        std::printf("reward job   %s: %d ranked players mailed in %.2f s, %.0f mails/s\n", name.c_str(),
+                    job.mailed, job.seconds, job.mailsPerSecond());
     if (!postgres) std::printf("  postgresql: not run (give --postgres URL)\n");
     printGoals(rows, idleRssBytes, fdatasyncMedianMs(options.sqliteDir));
     return 0;

@@ -33,8 +33,8 @@ LoadResult run(const std::string& url, double warmupSeconds, double seconds, siz
     std::vector<double> times;
     const Clock::time_point warm = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                       std::chrono::duration<double>(warmupSeconds));
-    const Clock::time_point end = warm + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(seconds));
+    const Clock::time_point end =
+        warm + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
         setup.exec_prepared("upsert", body);
         const Clock::time_point done = Clock::now();

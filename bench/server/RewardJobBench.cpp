@@ -20,7 +20,8 @@ int32_t boardDay(const std::string& prefix) {
 }
 
 void seed(Storage& storage, int players, const std::string& prefix, int32_t day, double now) {
-    const int32_t firstCode = 200000000 + static_cast<int32_t>(std::hash<std::string>{}(prefix) % 10000) * 100000;
+    const int32_t firstCode =
+        200000000 + static_cast<int32_t>(std::hash<std::string>{}(prefix) % 10000) * 100000;
     for (int begin = 0; begin < players; begin += kAccountsPerTransaction) {
         const int end = std::min(players, begin + kAccountsPerTransaction);
         storage.transact([&](StorageTransaction& tx) {

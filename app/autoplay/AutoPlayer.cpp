@@ -34,6 +34,9 @@ bool isNormalSpawn(STAGESTATE state) {
 AutoPlayer::Tally AutoPlayer::GetTally() const {
     Tally tally = tally_;
     tally.specialBosses = lobby_.SpecialBossesEntered();
+    tally.rankRuns = lobby_.Social().RankingRuns();
+    tally.mails = lobby_.Social().MailsTaken();
+    tally.quests = lobby_.Social().QuestSteps();
     return tally;
 }
 

@@ -15,6 +15,7 @@
 #include "app/scene/SceneBuilder.h"
 #include "app/server/GameServerLink.h"
 #include "app/server/ServerSetting.h"
+#include "app/server/SocialSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
@@ -101,6 +102,7 @@ std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engin
     SceneOptions scene;
     scene.server = link->layerSettings();
     scene.language = options.language;
+    scene.social = SocialSetting::read(dataFolder);
     SceneBuilder::BuildScene(engine, scene);
     const AutoPlayer& player = AutoPlayer::Build(engine.scene().root());
 

@@ -3,6 +3,7 @@
 // their components and references set, the way an editor scene would hold them.
 #include <string>
 
+#include "game/lobby/SocialSettings.h"
 #include "game/net/PHPServerLayer.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ struct SceneOptions {
     // The game server's address and payload key. Without an address the scene has no server layer
     // and the room state waits in LOGIN behind the start-up splash.
     PHPServerSettings server;
-    std::string stage;  // a StageShortcut type name: enter that stage once the title is reached
+    std::string stage;      // a StageShortcut type name: enter that stage once the title is reached
+    SocialSettings social;  // the promotion window's page and code
 };
 
 class SceneBuilder {

@@ -13,6 +13,10 @@ bool Input::keyDown(Key key) const {
     return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 
+int Input::keyPresses(Key key) const {
+    return static_cast<int>(std::count(keys_.begin(), keys_.end(), key));
+}
+
 void Input::beginFrame() {
     pointers_.swap(queuedPointers_);
     queuedPointers_.clear();
@@ -22,6 +26,8 @@ void Input::beginFrame() {
     queuedKeys_.clear();
     text_.swap(queuedText_);
     queuedText_.clear();
+    if (queuedComposition_) composition_ = std::move(*queuedComposition_);
+    queuedComposition_.reset();
     for (const auto& e : pointers_) {
         lastPosition_ = e.position;
         if (e.phase == PointerPhase::Down) held_ = true;

@@ -71,7 +71,8 @@ void buildManagers(engine::Engine& engine, int language) {
     GameTableManager::Build(managers);
     TutorialManager::Build(managers);  // the table manager's load reads its show-state file
     Main::Register(Main::m_UserData, managers.createChild("UserData").addComponent<UserData>());
-    if (language >= 0 && language <= 5) Main::m_UserData->m_SelectedLanguageIndex = language;
+    if (language >= 0 && language <= 5)
+        Main::m_UserData->m_SelectedLanguageIndex = Main::m_UserData->m_LanguageOverride = language;
     CoreManagers::Build(managers);
     BattleStats::Build(managers);
     Main::Register(Main::m_StageManager, managers.createChild("StageManager").addComponent<StageManager>());

@@ -72,10 +72,12 @@ bool AutoLobbyPlayer::WantsSpecialBoss() const {
 
 bool AutoLobbyPlayer::PlayFromLobby() {
     if (social_.ActInLobby()) return true;
+    if (shop_.Act()) return true;
     const BossStageTable* target = WantsSpecialBoss() ? TargetBossStage() : nullptr;
     if (target && ChooseSpecialBoss(*target)) return true;
     if (Main::m_BossStageListWindow) Main::m_BossStageListWindow->CloseWindow();
     if (Main::m_BossStageInfoWindow) Main::m_BossStageInfoWindow->CloseWindow();
+    shop_.LeftLobby();
     Main::m_LobbyWindow->ClickEnterStage();
     return true;
 }
@@ -88,6 +90,7 @@ bool AutoLobbyPlayer::ChooseSpecialBoss(const BossStageTable& target) {
     if (!detail || !list) return false;
     if (detail->m_isVisible) {
         ++specialEntered_;
+        shop_.LeftLobby();
         detail->ClickEnter();
         return true;
     }

@@ -1,11 +1,13 @@
 #pragma once
-// The autoplay's hands outside the fight: the title's start button, the lobby's enter button, the
-// social windows and ranking runs (AutoSocial), and the way to a special boss (the lobby's boss button, the
-// list's tab and row, the detail window's enter button) when the battle points pay for the highest boss stage
-// reached and the character has the boss's level. It answers message boxes with their OK button. One action
-// per call, so a window opened by one action is on screen before the next.
+// The autoplay's hands outside the fight: the title's start button, the lobby's enter button, and
+// the way to a special boss (the lobby's boss button, the list's tab and row, the detail window's
+// enter button) when the battle points pay for the highest boss stage reached and the character
+// has the boss's level. It answers message boxes with their OK button. In the lobby the social
+// windows and ranking runs come first (AutoSocial), then its shop habits (AutoShop). One action per
+// call, so a window opened by one action is on screen before the next.
 #include <cstdint>
 
+#include "app/autoplay/AutoShop.h"
 #include "app/autoplay/AutoSocial.h"
 
 class BossStageTable;
@@ -24,6 +26,7 @@ class AutoLobbyPlayer {
 
     int64_t SpecialBossesEntered() const { return specialEntered_; }
     const AutoSocial& Social() const { return social_; }
+    const AutoShop& Shop() const { return shop_; }
 
   private:
     static constexpr int kFramesPerAction = 30;
@@ -38,4 +41,5 @@ class AutoLobbyPlayer {
     int levelAtLastSpecialDefeat_ = 0;
     int64_t specialEntered_ = 0;
     AutoSocial social_;
+    AutoShop shop_;
 };

@@ -37,6 +37,7 @@ AutoPlayer::Tally AutoPlayer::GetTally() const {
     tally.rankRuns = lobby_.Social().RankingRuns();
     tally.mails = lobby_.Social().MailsTaken();
     tally.quests = lobby_.Social().QuestSteps();
+    tally.shop = lobby_.Shop().GetTally();
     return tally;
 }
 

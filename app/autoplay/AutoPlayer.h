@@ -40,6 +40,7 @@ class AutoPlayer : public engine::Component {
         int64_t rankRuns = 0;       // ranking dungeon runs started
         int64_t mails = 0;          // mails taken
         int64_t quests = 0;         // quest steps taken
+        AutoShop::Tally shop;       // reward points taken, advertisements watched, lottery draws
     };
 
     // Adds an "AutoPlayer" object under `parent` with the component.

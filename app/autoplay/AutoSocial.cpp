@@ -118,11 +118,14 @@ void AutoSocial::CloseWindows() {
 bool AutoSocial::RankingRunIsOver() const {
     const StageManager* stage = Main::m_StageManager;
     const StageWindow* battle = Main::m_StageWindow;
-    if (!stage || !battle || !battle->m_isVisible || stage->m_StageType != StageType::RankingBoss) return false;
+    if (!stage || !battle || !battle->m_isVisible || stage->m_StageType != StageType::RankingBoss)
+        return false;
     const InfinityDungeonRankingWindow* ranking = Main::m_InfinityDungeonRankingWindow;
     const bool shown = ranking && ranking->m_isVisible;
-    const bool unanswered = stage->GetState() == STAGESTATE::SUCCESS && stage->m_ActiveTime > kReportWaitSeconds;
-    const bool draggingOn = stage->GetState() == STAGESTATE::PLAYING && float{stage->m_PlayTime} > kGiveUpSeconds;
+    const bool unanswered =
+        stage->GetState() == STAGESTATE::SUCCESS && stage->m_ActiveTime > kReportWaitSeconds;
+    const bool draggingOn =
+        stage->GetState() == STAGESTATE::PLAYING && float{stage->m_PlayTime} > kGiveUpSeconds;
     return shown || unanswered || draggingOn;
 }
 

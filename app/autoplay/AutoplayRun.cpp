@@ -101,6 +101,7 @@ std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engin
     BattleRandom::Seed(options.seed);
     SceneOptions scene;
     scene.server = link->layerSettings();
+    scene.sandbox.storePrivatePem = link->storePrivatePem();
     scene.language = options.language;
     scene.social = SocialSetting::read(dataFolder);
     SceneBuilder::BuildScene(engine, scene);

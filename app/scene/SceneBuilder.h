@@ -3,6 +3,7 @@
 // their components and references set, the way an editor scene would hold them.
 #include <string>
 
+#include "app/sandbox/SandboxServices.h"
 #include "game/lobby/SocialSettings.h"
 #include "game/net/PHPServerLayer.h"
 
@@ -19,6 +20,8 @@ struct SceneOptions {
     PHPServerSettings server;
     std::string stage;      // a StageShortcut type name: enter that stage once the title is reached
     SocialSettings social;  // the promotion window's page and code
+    // The desktop's store and ads: the store's key (from the server link) and the ads' length.
+    SandboxSetting sandbox;
 };
 
 class SceneBuilder {

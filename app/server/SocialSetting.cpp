@@ -35,7 +35,8 @@ SocialSettings SocialSetting::read(const std::string& dataFolder) {
         if (engine::DesktopPlatform::isOpenableUrl(*page))
             settings.socialPageUrl = *page;
         else
-            engine::Log::warning("settings: the social page must be an http:// or https:// address; the built-in one stands");
+            engine::Log::warning(
+                "settings: the social page must be an http:// or https:// address; the built-in one stands");
     }
     if (auto code = textOf(file, kCodeKey)) {
         if (!code->empty())

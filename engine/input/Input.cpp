@@ -17,6 +17,13 @@ int Input::keyPresses(Key key) const {
     return static_cast<int>(std::count(keys_.begin(), keys_.end(), key));
 }
 
+bool Input::takeKey(Key key) {
+    auto found = std::remove(keys_.begin(), keys_.end(), key);
+    const bool down = found != keys_.end();
+    keys_.erase(found, keys_.end());
+    return down;
+}
+
 void Input::beginFrame() {
     pointers_.swap(queuedPointers_);
     queuedPointers_.clear();

@@ -60,6 +60,9 @@ class Input {
     bool keyDown(Key key) const;
     // How often the key went down in this frame (a held key repeats).
     int keyPresses(Key key) const;
+    // Takes a key of this frame away from every later reader (an overlay of the platform, such as a
+    // store sheet, answers the back key before the game sees it). True when it was down.
+    bool takeKey(Key key);
     const std::string& text() const { return text_; }
     // The composition shown at the caret of the field being edited; it lasts until it changes.
     const Composition& composition() const { return composition_; }

@@ -24,6 +24,12 @@ class InputField : public Component {
     using TextCallback = std::function<void(const std::string&)>;
     using Callback = std::function<void()>;
 
+    // A field freed without being destroyed through the scene (its whole scene torn down) is no
+    // longer the focused one either.
+    ~InputField() override {
+        if (focused_ == this) focused_ = nullptr;
+    }
+
     const std::string& text() const { return text_; }
     // Replaces the text (cut to maxChars code points) and puts the caret at its end; listeners of
     // onChange are told.

@@ -34,8 +34,8 @@ void CreateNickNameWindow::OnDestroy() {
 }
 
 void CreateNickNameWindow::RegisterReplies() {
-    ServerCommand::Handle(kCommand,
-                          [this](const std::string& r, const std::string& b) { return RES_ChangeNickName(r, b); });
+    ServerCommand::Handle(
+        kCommand, [this](const std::string& r, const std::string& b) { return RES_ChangeNickName(r, b); });
 }
 
 void CreateNickNameWindow::OpenWindow() {

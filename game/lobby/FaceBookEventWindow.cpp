@@ -36,8 +36,11 @@ void BuildPageButton(FaceBookEventWindow& window, engine::GameObject& card) {
     feedback.imageFacebookPress = "social_page_icon_press";
     feedback.normalColor = engine::Color::rgb255(255, 250, 240);
     feedback.pressColor = engine::Color::rgb255(255, 229, 138);
-    feedback.facebookIcon = &WindowParts::AddSprite(
-        button, {.name = "Icon", .sprite = "social_page_icon", .size = {44, 44}, .position = {-112, 2, 0}, .depth = 6});
+    feedback.facebookIcon = &WindowParts::AddSprite(button, {.name = "Icon",
+                                                             .sprite = "social_page_icon",
+                                                             .size = {44, 44},
+                                                             .position = {-112, 2, 0},
+                                                             .depth = 6});
     if (engine::Label* caption = WindowParts::CaptionOf(button)) {
         caption->setFontSize(26);
         caption->setSize({200, 40});
@@ -95,6 +98,7 @@ void FaceBookEventWindow::ClickSendMessage() {
         user->AddJewel(kRewardJewels);
     }
     QueueMessage(kRewardText);
-    if (Main::m_LobbyWindow && Main::m_LobbyWindow->m_FaceBookBtnObj) Main::m_LobbyWindow->m_FaceBookBtnObj->setActive(false);
+    if (Main::m_LobbyWindow && Main::m_LobbyWindow->m_FaceBookBtnObj)
+        Main::m_LobbyWindow->m_FaceBookBtnObj->setActive(false);
     CloseWindow();
 }

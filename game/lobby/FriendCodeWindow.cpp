@@ -46,7 +46,8 @@ engine::GameObject& FriendCodeWindow::Build(engine::GameObject& uiRoot) {
     window.m_MainPanel = window.m_Frame.m_MainPanel;
     window.m_MessageInputLabel = window.m_Frame.m_Input;
     window.m_MyCodeLabel = &WindowParts::AddLabel(
-        *window.m_Frame.m_Card, {.name = "MyCode", .fontSize = 30, .position = {0, -70, 0}, .depth = 3, .size = {500, 0}});
+        *window.m_Frame.m_Card,
+        {.name = "MyCode", .fontSize = 30, .position = {0, -70, 0}, .depth = 3, .size = {500, 0}});
     window.m_MyCodeLabel->setBold(true);
     window.m_MyCodeLabel->setColor(engine::Color::rgb255(255, 229, 138));
     return root;
@@ -57,7 +58,8 @@ void FriendCodeWindow::Start() {
 }
 
 void FriendCodeWindow::RegisterReplies() {
-    ServerCommand::Handle(kCommand, [this](const std::string& r, const std::string& b) { return RES_RecomFriend(r, b); });
+    ServerCommand::Handle(
+        kCommand, [this](const std::string& r, const std::string& b) { return RES_RecomFriend(r, b); });
 }
 
 void FriendCodeWindow::OnDestroy() {
@@ -66,7 +68,8 @@ void FriendCodeWindow::OnDestroy() {
 
 void FriendCodeWindow::OpenWindow() {
     const int32_t code = Main::m_UserData ? Main::m_UserData->m_RecomCode : 0;
-    m_MyCodeLabel->setText(CommonFuctions::FormatText(ErrorList::GetErrorText(kOwnCodeText), std::to_string(code)));
+    m_MyCodeLabel->setText(
+        CommonFuctions::FormatText(ErrorList::GetErrorText(kOwnCodeText), std::to_string(code)));
     m_Frame.Show(true);
     m_isVisible = true;
 }

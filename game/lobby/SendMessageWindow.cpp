@@ -34,8 +34,8 @@ void SendMessageWindow::OnDestroy() {
 }
 
 void SendMessageWindow::RegisterReplies() {
-    ServerCommand::Handle(kCommand,
-                          [this](const std::string& r, const std::string& b) { return RES_SendMessage(r, b); });
+    ServerCommand::Handle(
+        kCommand, [this](const std::string& r, const std::string& b) { return RES_SendMessage(r, b); });
 }
 
 void SendMessageWindow::OpenWindow() {

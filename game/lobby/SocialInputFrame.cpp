@@ -19,8 +19,11 @@ constexpr float kCardWidth = 560;
 const engine::Color kCream = engine::Color::rgb255(255, 236, 170);
 
 void AddTitle(engine::GameObject& card, float top, int titleId, const std::function<void()>& onClose) {
-    WindowParts::AddSlicedSprite(
-        card, {.name = "Header", .sprite = "button_violet", .size = {340, 72}, .position = {0, top, 0}, .depth = 2});
+    WindowParts::AddSlicedSprite(card, {.name = "Header",
+                                        .sprite = "button_violet",
+                                        .size = {340, 72},
+                                        .position = {0, top, 0},
+                                        .depth = 2});
     engine::Label& title = WindowParts::AddLabel(
         card, {.name = "Title", .fontSize = 32, .position = {0, top + 3, 0}, .depth = 3, .size = {320, 0}});
     title.setBold(true);
@@ -35,13 +38,19 @@ void AddTitle(engine::GameObject& card, float top, int titleId, const std::funct
     close.gameObject().addComponent<ButtonScale>();
 }
 
-engine::InputField& AddField(SocialInputFrame& frame, engine::GameObject& card, const SocialInputFrame::Options& o,
-                             float y) {
-    engine::Sprite& box = WindowParts::AddSlicedSprite(
-        card, {.name = "InputBox", .sprite = "ui_row", .size = {kCardWidth - 60, o.inputHeight}, .position = {0, y, 0}, .depth = 2});
+engine::InputField& AddField(SocialInputFrame& frame, engine::GameObject& card,
+                             const SocialInputFrame::Options& o, float y) {
+    engine::Sprite& box = WindowParts::AddSlicedSprite(card, {.name = "InputBox",
+                                                              .sprite = "ui_row",
+                                                              .size = {kCardWidth - 60, o.inputHeight},
+                                                              .position = {0, y, 0},
+                                                              .depth = 2});
     box.setColor(engine::Color{0.08f, 0.05f, 0.16f, 0.95f});
-    engine::Label& label = WindowParts::AddLabel(
-        card, {.name = "Input", .fontSize = 28, .position = {0, y, 0}, .depth = 4, .size = {kCardWidth - 92, o.inputHeight - 12}});
+    engine::Label& label = WindowParts::AddLabel(card, {.name = "Input",
+                                                        .fontSize = 28,
+                                                        .position = {0, y, 0},
+                                                        .depth = 4,
+                                                        .size = {kCardWidth - 92, o.inputHeight - 12}});
     label.setAlignment(engine::HAlign::Left);
     label.setMultiLine(o.inputHeight > 100);
     frame.m_InputLabel = &label;
@@ -72,14 +81,18 @@ SocialInputFrame SocialInputFrame::Build(engine::GameObject& windowRoot, const O
     engine::GameObject& card = panel.createChild("Card");
     card.addComponent<engine::Panel>().setDepth(kPanelDepth + 1);
     frame.m_Card = &card;
-    WindowParts::AddSlicedSprite(card, {.name = "Frame", .sprite = "ui_card", .size = {kCardWidth, options.cardHeight}});
+    WindowParts::AddSlicedSprite(
+        card, {.name = "Frame", .sprite = "ui_card", .size = {kCardWidth, options.cardHeight}});
     const float top = options.cardHeight / 2;
     AddTitle(card, top, options.titleId, options.onClose);
 
     float y = top - 96;
     if (options.descriptionId != 0) {
-        engine::Label& description = WindowParts::AddLabel(
-            card, {.name = "Description", .fontSize = 24, .position = {0, y - 16, 0}, .depth = 3, .size = {kCardWidth - 60, 76}});
+        engine::Label& description = WindowParts::AddLabel(card, {.name = "Description",
+                                                                  .fontSize = 24,
+                                                                  .position = {0, y - 16, 0},
+                                                                  .depth = 3,
+                                                                  .size = {kCardWidth - 60, 76}});
         description.setMultiLine(true);
         description.setColor(engine::Color::rgb255(255, 246, 214));
         SocialCaptions::Attach(description, options.descriptionId);

@@ -29,8 +29,8 @@ class SocialInputFrame {
         int descriptionId = 0;  // 0: none
         int hintId = 0;
         int sendId = 0;
-        int maxChars = 0;           // the server's limit, in code points
-        float inputHeight = 72;     // a taller box shows more lines of a long text
+        int maxChars = 0;        // the server's limit, in code points
+        float inputHeight = 72;  // a taller box shows more lines of a long text
         float cardHeight = 520;
         float fieldGap = 0;  // room above the field for a window's own control
         std::function<void()> onSend, onClose;

@@ -23,8 +23,8 @@
 #include "game/battle/SpecialBossGameOverWindow.h"
 #include "game/battle/StageManager.h"
 #include "game/battle/StageWindow.h"
-#include "game/core/LoginWindow.h"
 #include "game/core/ErrorList.h"
+#include "game/core/LoginWindow.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
 #include "game/lobby/CreateNickNameWindow.h"
@@ -33,10 +33,10 @@
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/LobbyWindow.h"
-#include "game/lobby/RankingRules.h"
-#include "game/lobby/SendMessageWindow.h"
 #include "game/lobby/MailBoxWindow.h"
 #include "game/lobby/MainMenuWindow.h"
+#include "game/lobby/RankingRules.h"
+#include "game/lobby/SendMessageWindow.h"
 #include "game/tables/GameTableManager.h"
 #include "game/tables/ItemTable.h"
 #include "game/tables/LevelTable.h"
@@ -54,7 +54,9 @@ class Session {
     Session(const std::string& folder, const PHPServerSettings& server) : run_(folder, server) {}
     ~Session() { ExchangePacing::PauseAndFinish(run_.eng); }
 
-    void Run(double seconds) { ExchangePacing::RunGameTime(run_.eng, *run_.clock, run_.eng.time().time + seconds); }
+    void Run(double seconds) {
+        ExchangePacing::RunGameTime(run_.eng, *run_.clock, run_.eng.time().time + seconds);
+    }
     // Frames until done() holds, for at most `seconds` of game time.
     bool RunUntil(const std::function<bool()>& done, double seconds) {
         const double end = run_.eng.time().time + seconds;
@@ -165,7 +167,8 @@ RunResult PlayBothDungeons(Session& s, const PlayerRuns& how) {
     EXPECT_TRUE(s.RunUntil(
         [&] {
             // Each boss felled moves the chain on by one.
-            const int felled = Main::m_UserData->m_SpawnRankingBoss2Index - StageManager::kRankingBoss2FirstIndex;
+            const int felled =
+                Main::m_UserData->m_SpawnRankingBoss2Index - StageManager::kRankingBoss2FirstIndex;
             if (Session::Fighting() && felled < how.bossesFelled) s.TapField();
             // The chain has no last boss: the run ends when a boss fells the character.
             if (Session::Fighting() && felled >= how.bossesFelled) Main::m_MyCharManager->AddDamage(1e12f);
@@ -195,7 +198,8 @@ class SocialPlayTest : public ::testing::Test {
     void OpenServer() {
         server.reset();
         std::string error;
-        server = GameServerLink::open({}, first.path(), PB_TEST_DATA_DIR, error, [this] { return serverNow.load(); });
+        server = GameServerLink::open({}, first.path(), PB_TEST_DATA_DIR, error,
+                                      [this] { return serverNow.load(); });
         ASSERT_NE(server, nullptr) << error;
     }
     // The second player's game reaches the first one's server as a remote server.
@@ -233,7 +237,8 @@ TEST_F(SocialPlayTest, TwoPlayersRankTheirRunsAndFindTheirRewardsAfterTheDayRoll
         firstName = Main::m_UserData->m_NickName;
         firstCode = std::to_string(Main::m_UserData->m_RecomCode);
         firstRuns = PlayBothDungeons(a, {1.0, 1});
-        EXPECT_EQ(Names(Main::m_InfinityDungeonRankingWindow->m_RankingList), std::vector<std::string>{firstName});
+        EXPECT_EQ(Names(Main::m_InfinityDungeonRankingWindow->m_RankingList),
+                  std::vector<std::string>{firstName});
     }
     const std::string secondName = "검은고양이";
     {
@@ -271,7 +276,8 @@ TEST_F(SocialPlayTest, TwoPlayersRankTheirRunsAndFindTheirRewardsAfterTheDayRoll
         ASSERT_TRUE(friendCode.m_isVisible);
         b.Type(*friendCode.m_MessageInputLabel, firstCode);
         b.Tap(friendCode.gameObject(), "SendBtn");
-        EXPECT_TRUE(b.RunUntil([&] { return !friendCode.m_isVisible; }, 5)) << "an accepted code closes the window";
+        EXPECT_TRUE(b.RunUntil([&] { return !friendCode.m_isVisible; }, 5))
+            << "an accepted code closes the window";
         b.DismissMessages();
         friendCode.OpenWindow();
         friendCode.ClickSendMessage();  // the same code again: each player recommends once

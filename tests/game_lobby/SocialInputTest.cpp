@@ -52,9 +52,8 @@ TEST_F(SocialInputTest, EachFriendCodeReplyHasItsMessageAndOnlySuccessCloses) {
         bool stillOpen;
     };
     const Case cases[] = {
-        {"1", "100&", {154}, false}, {"3", "", {149}, true}, {"5", "", {150}, true},
-        {"6", "", {151}, true},      {"0", "", {-1}, true},  {"2", "", {}, true},
-        {"9", "", {}, true},
+        {"1", "100&", {154}, false}, {"3", "", {149}, true}, {"5", "", {150}, true}, {"6", "", {151}, true},
+        {"0", "", {-1}, true},       {"2", "", {}, true},    {"9", "", {}, true},
     };
     for (const Case& c : cases) {
         messages->m_YesNoWindows.clear();
@@ -165,8 +164,8 @@ TEST_F(SocialInputTest, TheBackKeyClosesTheSocialInputWindowsInTheFixedOrder) {
     message->OpenWindow();
     nickName->OpenWindow();
     announcement->OpenWindow();
-    for (const char* slot : {"m_EventWindow", "m_CreateNickNameWindow", "m_SendMessageWindow", "m_FriendCodeWindow",
-                             "m_FaceBookEventWindow"})
+    for (const char* slot : {"m_EventWindow", "m_CreateNickNameWindow", "m_SendMessageWindow",
+                             "m_FriendCodeWindow", "m_FaceBookEventWindow"})
         EXPECT_EQ(BackKeyHandler::Handle(), slot);
 }
 

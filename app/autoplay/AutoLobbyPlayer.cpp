@@ -36,7 +36,7 @@ bool AutoLobbyPlayer::Act(int64_t frame) {
         social_.LeaveRankingRun();
         return true;
     }
-    PlayFromLobby();
+    PlayFromLobby(frame);
     return true;
 }
 
@@ -70,8 +70,9 @@ bool AutoLobbyPlayer::WantsSpecialBoss() const {
     return target && level >= target->m_iBossLevel && level > levelAtLastSpecialDefeat_;
 }
 
-bool AutoLobbyPlayer::PlayFromLobby() {
+bool AutoLobbyPlayer::PlayFromLobby(int64_t frame) {
     if (social_.ActInLobby()) return true;
+    if (growthSteps_ && growthSteps_(frame)) return true;
     if (shop_.Act()) return true;
     const BossStageTable* target = WantsSpecialBoss() ? TargetBossStage() : nullptr;
     if (target && ChooseSpecialBoss(*target)) return true;

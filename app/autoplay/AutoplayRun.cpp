@@ -105,7 +105,7 @@ std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engin
     scene.language = options.language;
     scene.social = SocialSetting::read(dataFolder);
     SceneBuilder::BuildScene(engine, scene);
-    const AutoPlayer& player = AutoPlayer::Build(engine.scene().root());
+    const AutoPlayer& player = AutoPlayer::Build(engine.scene().root(), options.autoplayPets);
 
     const auto start = std::chrono::steady_clock::now();
     double reached = 0;

@@ -267,6 +267,12 @@ TEST_F(SocialPlayTest, TwoPlayersRankTheirRunsAndFindTheirRewardsAfterTheDayRoll
         Main::m_InfinityDungeon2RankingWindow->CloseWindow();
         b.Run(0.5);
 
+        // The friend code's owner is paid only for a recommender who has played: five normal stages
+        // cleared, saved before the code is sent.
+        Main::m_UserData->m_MaxClearStageIndex = 5;
+        Main::m_UserData->SaveData();
+        b.Run(1);
+
         // The friend code of the first player, then the nickname, through the options.
         b.Tap(b.Root(), "MenuBtn");
         b.Run(0.5);

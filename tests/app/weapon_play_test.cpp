@@ -33,6 +33,7 @@
 #include "game/lobby/BossStageInfoWindow.h"
 #include "game/lobby/BossStageListSlot.h"
 #include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/EventWindow.h"
 #include "game/lobby/LobbyWindow.h"
 #include "game/lobby/MainMenuWindow.h"
 #include "game/profile/WeaponData.h"
@@ -79,6 +80,8 @@ engine::Vec2 ScreenPoint(apptest::SceneRun& run, const engine::GameObject& objec
 
 // A first-visit hint covers the screen: a tap on it turns its pages until it is gone.
 void TapAwayHints(apptest::SceneRun& run) {
+    // The event notice shown after the login lies over the field until it is closed.
+    if (Main::m_EventWindow && Main::m_EventWindow->m_isVisible) Main::m_EventWindow->CloseWindow();
     for (int page = 0; page < 20 && Main::m_TalkWindowManager->m_isVisible; ++page) {
         run.eng.input().queueTap(run.eng.screen().canvasToScreen({0, 0}));
         Run(run, 0.2);

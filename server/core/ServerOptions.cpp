@@ -18,14 +18,18 @@ std::optional<long> parseNumber(const std::string& text, long low, long high) {
     return value;
 }
 
-bool parseListen(const std::string& text, ServerOptions& options) {
+bool parseAddress(const std::string& text, std::string& host, int& port) {
     size_t colon = text.rfind(':');
     if (colon == std::string::npos || colon == 0) return false;
-    std::optional<long> port = parseNumber(text.substr(colon + 1), 0, 65535);
-    if (!port) return false;
-    options.host = text.substr(0, colon);
-    options.port = static_cast<int>(*port);
+    std::optional<long> number = parseNumber(text.substr(colon + 1), 0, 65535);
+    if (!number) return false;
+    host = text.substr(0, colon);
+    port = static_cast<int>(*number);
     return true;
+}
+
+bool parseListen(const std::string& text, ServerOptions& options) {
+    return parseAddress(text, options.host, options.port);
 }
 
 // A finite decimal number of seconds within [low, high].
@@ -59,7 +63,8 @@ const char* ServerOptions::usage() {
            "                  --key-file FILE --data DIR\n"
            "                  [--min-version 2.2] [--day-offset-hours 9] [--threads N]\n"
            "                  [--store-public-key FILE] [--min-clear-time 0.03]\n"
-           "                  [--ranking-reward-interval 60]\n"
+           "                  [--ranking-reward-interval 60] [--console HOST:PORT]\n"
+           "       gameserver operator add|list|remove ... (operator accounts of the console)\n"
            "The payload key file may also be named by the environment variable PB_PAYLOAD_KEY_FILE.\n";
 }
 
@@ -76,6 +81,8 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
         bool ok = true;
         if (name == "--listen") {
             ok = parseListen(value, options);
+        } else if (name == "--console") {
+            ok = parseAddress(value, options.consoleHost, options.consolePort);
         } else if (name == "--db") {
             ok = StorageFactory::recognises(value);
             if (ok) options.databaseUrl = value;

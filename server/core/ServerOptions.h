@@ -2,7 +2,7 @@
 // The gameserver command line:
 //   gameserver --listen HOST:PORT --db sqlite:PATH|postgresql://... --key-file FILE --data DIR
 //              [--min-version 2.2] [--day-offset-hours 9] [--threads N] [--store-public-key FILE]
-//              [--min-clear-time 0.03] [--ranking-reward-interval 60]
+//              [--min-clear-time 0.03] [--ranking-reward-interval 60] [--console HOST:PORT]
 // The payload key comes from --key-file or the file named by PB_PAYLOAD_KEY_FILE, never from the
 // command line itself.
 #include <optional>
@@ -20,6 +20,8 @@ struct ServerOptions {
     std::string dataDir = "data";
     std::string storePublicKeyFile;  // PEM of the store's purchase-signing key; none refuses purchases
     size_t threads = 0;
+    std::string consoleHost;  // the operators' listener (--console HOST:PORT); none when empty
+    int consolePort = 0;
     ServerSettings settings;
 
     // Parses the arguments (without the program name); nullopt and the reason in `error` when one

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "server/core/BadWordList.h"
+#include "server/core/ServerMetrics.h"
 #include "server/core/ServerSettings.h"
 #include "server/core/ShopCatalog.h"
 #include "server/core/StateValidator.h"
@@ -18,4 +19,5 @@ struct ServiceContext {
     StateValidator validator{tables};
     ShopCatalog shop{};
     BadWordList badWords{};
+    ServerMetrics* metrics = nullptr;  // counts every request when set (the operators' metrics)
 };

@@ -1,5 +1,6 @@
 #include "server/storage/PgTransaction.h"
 
+#include <pqxx/except>
 #include <string>
 
 #include "server/storage/StorageSql.h"
@@ -37,7 +38,9 @@ std::optional<Account> PgTransaction::findAccount(const char* column, const Key&
     pqxx::result rows = tx_.exec_params(
         std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE " + column + " = $1", value);
     if (rows.empty()) return std::nullopt;
-    return readAccount(rows[0]);
+    Account account = readAccount(rows[0]);
+    keysSeen_[account.rowId] = account.loginKey;
+    return account;
 }
 
 std::optional<Account> PgTransaction::findAccountByIdentity(const std::string& identity) {
@@ -73,6 +76,7 @@ int64_t PgTransaction::createAccount(const Account& a) {
 
 void PgTransaction::setLoginKey(int64_t rowId, int32_t loginKey) {
     tx_.exec_params("UPDATE accounts SET login_key = $1 WHERE id = $2", loginKey, rowId);
+    keysSeen_[rowId] = loginKey;
 }
 
 void PgTransaction::setBan(int64_t rowId, bool banned, const std::string& reason) {
@@ -100,7 +104,12 @@ std::optional<ProfileStrings> PgTransaction::latestProfile(int64_t rowId) {
 void PgTransaction::saveProfile(int64_t rowId, const ProfileStrings& p, double savedAt, int keepVersions) {
     // Two processes saving the same account at once would pick the same next version number: the
     // account's row lock makes the second wait and then see the first's version.
-    tx_.exec_params("SELECT 1 FROM accounts WHERE id = $1 FOR UPDATE", rowId);
+    pqxx::row locked = tx_.exec_params1("SELECT login_key FROM accounts WHERE id = $1 FOR UPDATE", rowId);
+    // The lock waited for a transaction that changed the key (an operator's restore): the key check
+    // this transaction made is stale, so run it again, which then refuses the old session.
+    auto seen = keysSeen_.find(rowId);
+    if (seen != keysSeen_.end() && seen->second != locked[0].as<int32_t>())
+        throw pqxx::serialization_failure("the account's session changed while saving");
     tx_.exec_params(
         std::string("INSERT INTO profile_versions (account_id, version, saved_at, ") + kProfileColumns +
             ") SELECT $1::bigint, COALESCE(MAX(version), 0) + 1, $2::double precision, $3::text, $4::text, "
@@ -126,6 +135,7 @@ std::vector<ProfileVersion> PgTransaction::profileVersions(int64_t rowId) {
 }
 
 std::vector<Mail> PgTransaction::unclaimedMails(int64_t rowId) {
+    PgAdminTransaction::deliverBroadcasts(tx_, rowId);
     pqxx::result rows = tx_.exec_params(
         "SELECT id, from_name, to_name, send_time, mail_type, temp_value, value, message "
         "FROM mails WHERE account_id = $1 AND NOT claimed ORDER BY id",

@@ -121,7 +121,8 @@ json bodyOf(const HttpRequest& request) {
 const std::vector<ApiEndpoint>& AdminApi::endpoints() {
     static const std::vector<ApiEndpoint> all = [] {
         std::vector<ApiEndpoint> table = sessionEndpoints();
-        for (auto group : {playerEndpoints(), viewEndpoints()}) table.insert(table.end(), group.begin(), group.end());
+        for (auto group : {playerEndpoints(), viewEndpoints()})
+            table.insert(table.end(), group.begin(), group.end());
         return table;
     }();
     return all;
@@ -137,7 +138,8 @@ HttpResponse AdminApi::dispatch(const HttpRequest& request) {
         if (request.method != endpoint.method) continue;
         try {
             ApiCall call{request, std::move(params), json::object(), {}};
-            if (endpoint.access != ApiAccess::Public) call.session = authorise(services_, request, endpoint.access);
+            if (endpoint.access != ApiAccess::Public)
+                call.session = authorise(services_, request, endpoint.access);
             call.body = bodyOf(request);
             ApiAnswer answer = endpoint.handler(services_, call);
             return jsonResponse(answer.status, answer.body, std::move(answer.headers));
@@ -152,23 +154,27 @@ HttpResponse AdminApi::dispatch(const HttpRequest& request) {
             return failure(500, "failed", "the request failed; nothing was changed");
         }
     }
-    return pathKnown ? failure(405, "method", "method not allowed") : failure(404, "not-found", "no such endpoint");
+    return pathKnown ? failure(405, "method", "method not allowed")
+                     : failure(404, "not-found", "no such endpoint");
 }
 
 std::string textMember(const ApiCall& call, const char* name, bool required) {
     auto found = call.body.find(name);
     if (found == call.body.end() || found->is_null()) {
-        if (required) throw ConsoleError(ConsoleFailure::Invalid, std::string("\"") + name + "\" is required");
+        if (required)
+            throw ConsoleError(ConsoleFailure::Invalid, std::string("\"") + name + "\" is required");
         return "";
     }
-    if (!found->is_string()) throw ConsoleError(ConsoleFailure::Invalid, std::string("\"") + name + "\" must be text");
+    if (!found->is_string())
+        throw ConsoleError(ConsoleFailure::Invalid, std::string("\"") + name + "\" must be text");
     return found->get<std::string>();
 }
 
 int64_t numberMember(const ApiCall& call, const char* name, bool required, int64_t fallback) {
     auto found = call.body.find(name);
     if (found == call.body.end() || found->is_null()) {
-        if (required) throw ConsoleError(ConsoleFailure::Invalid, std::string("\"") + name + "\" is required");
+        if (required)
+            throw ConsoleError(ConsoleFailure::Invalid, std::string("\"") + name + "\" is required");
         return fallback;
     }
     if (!found->is_number_integer())
@@ -190,7 +196,8 @@ std::string queryValue(const HttpRequest& request, const std::string& name) {
             for (size_t i = 0; i < raw.size(); ++i) {
                 if (raw[i] == '+') {
                     decoded += ' ';
-                } else if (raw[i] == '%' && i + 2 < raw.size() && std::isxdigit(static_cast<unsigned char>(raw[i + 1])) &&
+                } else if (raw[i] == '%' && i + 2 < raw.size() &&
+                           std::isxdigit(static_cast<unsigned char>(raw[i + 1])) &&
                            std::isxdigit(static_cast<unsigned char>(raw[i + 2]))) {
                     decoded += static_cast<char>(std::stoi(raw.substr(i + 1, 2), nullptr, 16));
                     i += 2;

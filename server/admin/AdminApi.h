@@ -8,10 +8,9 @@
 //   - the core's named failures map to 400/404/409/429 in one function; a storage failure to 500.
 // Every answer is JSON ({"error": ...} on failure) and carries no-store caching.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "server/admin/ConsoleServices.h"
 #include "server/http/HttpMessage.h"

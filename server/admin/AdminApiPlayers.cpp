@@ -8,8 +8,8 @@
 
 namespace {
 
-using nlohmann::json;
 using console_json::list;
+using nlohmann::json;
 
 json sessionJson(const OperatorSession& s) {
     return {{"name", s.operatorName}, {"role", s.role}, {"csrf", s.csrfToken}, {"expiresAt", s.expiresAt}};
@@ -30,7 +30,10 @@ ApiAnswer login(ConsoleServices& services, ApiCall& call) {
 
 ApiAnswer logout(ConsoleServices& services, ApiCall& call) {
     services.operators().logout(call.session);
-    return {200, json{{"ok", true}}, {{"Set-Cookie", std::string(AdminApi::kCookie) + "=; Path=/; HttpOnly; SameSite=Strict; Max-Age=0"}}};
+    return {
+        200,
+        json{{"ok", true}},
+        {{"Set-Cookie", std::string(AdminApi::kCookie) + "=; Path=/; HttpOnly; SameSite=Strict; Max-Age=0"}}};
 }
 
 json versionJson(const ProfileVersion& v, const DecodedProfile& decoded) {
@@ -59,7 +62,8 @@ ApiAnswer player(ConsoleServices& services, ApiCall& call) {
     json versions = json::array();
     for (const ProfileVersion& v : page.versions)
         versions.push_back(versionJson(v, services.players().decoded(v.strings)));
-    json profile = page.versions.empty() ? json(nullptr) : services.players().decoded(page.versions.front().strings).view;
+    json profile = page.versions.empty() ? json(nullptr)
+                                         : services.players().decoded(page.versions.front().strings).view;
     return {200, json{{"player", console_json::of(page.summary)},
                       {"versions", versions},
                       {"profile", profile},
@@ -80,7 +84,9 @@ ApiAnswer version(ConsoleServices& services, ApiCall& call) {
 ApiAnswer diff(ConsoleServices& services, ApiCall& call) {
     const int64_t from = pathNumber(queryValue(call.request, "from"));
     const int64_t to = pathNumber(queryValue(call.request, "to"));
-    return {200, json{{"from", from}, {"to", to}, {"changes", list(services.players().diff(call.params[0], from, to))}}};
+    return {200, json{{"from", from},
+                      {"to", to},
+                      {"changes", list(services.players().diff(call.params[0], from, to))}}};
 }
 
 ApiAnswer restore(ConsoleServices& services, ApiCall& call) {
@@ -97,8 +103,8 @@ double untilOf(const std::string& text) {
     int read = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d", &year, &month, &day, &hour, &minute);
     const bool dateOnly = read == 3 && text.size() == 10;
     const bool dateTime = read == 5 && text.size() == 16;
-    if ((!dateOnly && !dateTime) || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
-        year < 1970 || year > 9999)
+    if ((!dateOnly && !dateTime) || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 ||
+        minute > 59 || year < 1970 || year > 9999)
         throw ConsoleError(ConsoleFailure::Invalid, "\"until\" is YYYY-MM-DD or YYYY-MM-DDTHH:MM (UTC)");
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
@@ -127,7 +133,9 @@ std::vector<ApiEndpoint> sessionEndpoints() {
         {"POST", "/login", ApiAccess::Public, login},
         {"POST", "/logout", ApiAccess::Own, logout},
         {"GET", "/session", ApiAccess::Read,
-         [](ConsoleServices&, ApiCall& call) { return ApiAnswer{200, sessionJson(call.session), {}}; }},
+         [](ConsoleServices&, ApiCall& call) {
+             return ApiAnswer{200, sessionJson(call.session), {}};
+         }},
         {"GET", "/operators", ApiAccess::Read,
          [](ConsoleServices& services, ApiCall&) {
              json out = json::array();

@@ -68,10 +68,14 @@ ApiAnswer audit(ConsoleServices& services, ApiCall& call) {
 std::vector<ApiEndpoint> viewEndpoints() {
     return {
         {"GET", "/dashboard", ApiAccess::Read,
-         [](ConsoleServices& s, ApiCall&) { return ApiAnswer{200, console_json::of(s.reports().dashboard()), {}}; }},
+         [](ConsoleServices& s, ApiCall&) {
+             return ApiAnswer{200, console_json::of(s.reports().dashboard()), {}};
+         }},
         {"POST", "/mails", ApiAccess::Change, sendMail},
         {"GET", "/mails/broadcasts", ApiAccess::Read,
-         [](ConsoleServices& s, ApiCall&) { return ApiAnswer{200, list(s.mails().broadcasts()), {}}; }},
+         [](ConsoleServices& s, ApiCall&) {
+             return ApiAnswer{200, list(s.mails().broadcasts()), {}};
+         }},
         {"GET", "/purchases", ApiAccess::Read,
          [](ConsoleServices& s, ApiCall& call) {
              return ApiAnswer{200, list(s.mails().purchases(queryValue(call.request, "user"))), {}};
@@ -87,11 +91,15 @@ std::vector<ApiEndpoint> viewEndpoints() {
          }},
         {"POST", "/messages/:id/handle", ApiAccess::Change, handleMessage},
         {"GET", "/hackreports", ApiAccess::Read,
-         [](ConsoleServices& s, ApiCall&) { return ApiAnswer{200, list(s.reports().hackReports()), {}}; }},
+         [](ConsoleServices& s, ApiCall&) {
+             return ApiAnswer{200, list(s.reports().hackReports()), {}};
+         }},
         {"GET", "/rankings", ApiAccess::Read, ranking},
         {"POST", "/rankings/remove", ApiAccess::Change, removeRanking},
         {"GET", "/economy", ApiAccess::Read,
-         [](ConsoleServices& s, ApiCall&) { return ApiAnswer{200, list(s.reports().economyWatch()), {}}; }},
+         [](ConsoleServices& s, ApiCall&) {
+             return ApiAnswer{200, list(s.reports().economyWatch()), {}};
+         }},
         {"GET", "/audit", ApiAccess::Read, audit},
     };
 }

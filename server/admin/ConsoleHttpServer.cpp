@@ -60,9 +60,10 @@ HttpRouter ConsoleHttpServer::routes(ConsoleServices& services, AdminApi& api) {
     router.add("GET", "/metrics", [&services](const HttpRequest&) {
         std::string sessions;
         try {
-            sessions = "# HELP gameserver_console_sessions Open operator sessions.\n"
-                       "# TYPE gameserver_console_sessions gauge\ngameserver_console_sessions " +
-                       std::to_string(services.operators().openSessions()) + "\n";
+            sessions =
+                "# HELP gameserver_console_sessions Open operator sessions.\n"
+                "# TYPE gameserver_console_sessions gauge\ngameserver_console_sessions " +
+                std::to_string(services.operators().openSessions()) + "\n";
         } catch (const std::exception&) {
             services.metrics().recordStorageError();
         }
@@ -79,7 +80,8 @@ HttpRouter ConsoleHttpServer::routes(ConsoleServices& services, AdminApi& api) {
 int ConsoleHttpServer::bind(const std::string& host, int port) {
     std::string error;
     int bound = endpoint_.bind(host, port, error);
-    if (bound < 0) ServerLog::error("console: cannot listen on " + host + ":" + std::to_string(port) + ": " + error);
+    if (bound < 0)
+        ServerLog::error("console: cannot listen on " + host + ":" + std::to_string(port) + ": " + error);
     return bound;
 }
 

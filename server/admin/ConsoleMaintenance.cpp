@@ -11,7 +11,8 @@ void ConsoleMaintenance::start() {
             lock.unlock();
             runOnce();
             lock.lock();
-            wake_.wait_for(lock, std::chrono::duration<double>(intervalSeconds_), [this] { return stopping_; });
+            wake_.wait_for(lock, std::chrono::duration<double>(intervalSeconds_),
+                           [this] { return stopping_; });
         }
     });
 }

@@ -45,7 +45,8 @@ std::optional<ToolArgs> parse(const std::vector<std::string>& args, std::string&
     }
     parsed.verb = words[0];
     const size_t wanted = parsed.verb == "list" ? 1 : 2;
-    if ((parsed.verb != "add" && parsed.verb != "list" && parsed.verb != "remove") || words.size() != wanted) {
+    if ((parsed.verb != "add" && parsed.verb != "list" && parsed.verb != "remove") ||
+        words.size() != wanted) {
         error = "add NAME, list or remove NAME";
         return std::nullopt;
     }
@@ -97,12 +98,14 @@ double wallClock() {
 }  // namespace
 
 const char* OperatorTool::usage() {
-    return "usage: gameserver operator add NAME --role admin|viewer --db URL   (password from the terminal or stdin)\n"
+    return "usage: gameserver operator add NAME --role admin|viewer --db URL   (password from the terminal "
+           "or stdin)\n"
            "       gameserver operator list --db URL\n"
            "       gameserver operator remove NAME --db URL\n";
 }
 
-int OperatorTool::run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int OperatorTool::run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                      std::ostream& err) {
     std::string error;
     std::optional<ToolArgs> parsed = parse(args, error);
     if (!parsed) {

@@ -13,6 +13,7 @@
 class OperatorTool {
   public:
     // Returns the process exit code: 0 done, 1 refused or failed, 2 bad usage.
-    static int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+    static int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err);
     static const char* usage();
 };

@@ -50,7 +50,8 @@ std::string ServerMetrics::render(const std::string& extra) const {
                    std::to_string(cumulative) + "\n";
         }
         out += "gameserver_request_duration_seconds_sum{" + label + "} " + number(series.sum) + "\n";
-        out += "gameserver_request_duration_seconds_count{" + label + "} " + std::to_string(series.count) + "\n";
+        out +=
+            "gameserver_request_duration_seconds_count{" + label + "} " + std::to_string(series.count) + "\n";
     }
     out += "# HELP gameserver_storage_errors_total Requests that failed in the database.\n";
     out += "# TYPE gameserver_storage_errors_total counter\n";

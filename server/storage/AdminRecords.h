@@ -55,7 +55,7 @@ struct MailRecord {
 
 struct BroadcastMail {
     int64_t id = 0;
-    Mail mail;                 // `to` is unused: each player's copy names the player
+    Mail mail;                  // `to` is unused: each player's copy names the player
     int64_t lastAccountId = 0;  // accounts up to this one (those existing when it was sent) get it
     std::string sentBy;
     double sentAt = 0;

@@ -61,7 +61,8 @@ class AdminTransaction {
     virtual std::vector<PlayerMessage> playerMessages(bool openOnly, int limit) = 0;
     virtual std::optional<PlayerMessage> playerMessage(int64_t id) = 0;
     // False when no such message or already handled.
-    virtual bool markMessageHandled(int64_t id, const std::string& by, const std::string& reply, double at) = 0;
+    virtual bool markMessageHandled(int64_t id, const std::string& by, const std::string& reply,
+                                    double at) = 0;
 
     // Takes the account's entry off the board's day: it leaves the list and that day's rewards, and
     // further scores of the account that day are ignored. False when it had no entry.

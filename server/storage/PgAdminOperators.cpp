@@ -21,15 +21,16 @@ bool PgAdminTransaction::addOperator(const Operator& op) {
 }
 
 std::optional<Operator> PgAdminTransaction::findOperator(const std::string& name) {
-    pqxx::result rows =
-        tx_.exec_params("SELECT id, name, role, password_hash, created_at FROM operators WHERE name = $1", name);
+    pqxx::result rows = tx_.exec_params(
+        "SELECT id, name, role, password_hash, created_at FROM operators WHERE name = $1", name);
     if (rows.empty()) return std::nullopt;
     return readOperator(rows[0]);
 }
 
 std::vector<Operator> PgAdminTransaction::operators() {
     std::vector<Operator> all;
-    for (const pqxx::row& row : tx_.exec("SELECT id, name, role, password_hash, created_at FROM operators ORDER BY name"))
+    for (const pqxx::row& row :
+         tx_.exec("SELECT id, name, role, password_hash, created_at FROM operators ORDER BY name"))
         all.push_back(readOperator(row));
     return all;
 }
@@ -54,7 +55,7 @@ std::optional<OperatorSession> PgAdminTransaction::findSession(const std::string
         tokenHash, now);
     if (rows.empty()) return std::nullopt;
     const pqxx::row& r = rows[0];
-    return OperatorSession{r[0].as<std::string>(), r[1].as<int64_t>(), r[2].as<std::string>(),
+    return OperatorSession{r[0].as<std::string>(), r[1].as<int64_t>(),     r[2].as<std::string>(),
                            r[3].as<std::string>(), r[4].as<std::string>(), r[5].as<double>()};
 }
 
@@ -63,7 +64,8 @@ void PgAdminTransaction::removeSession(const std::string& tokenHash) {
 }
 
 int64_t PgAdminTransaction::countSessions(double now) {
-    return tx_.exec_params1("SELECT COUNT(*) FROM operator_sessions WHERE expires_at > $1", now)[0].as<int64_t>();
+    return tx_.exec_params1("SELECT COUNT(*) FROM operator_sessions WHERE expires_at > $1", now)[0]
+        .as<int64_t>();
 }
 
 void PgAdminTransaction::pruneSessions(double now) {
@@ -71,20 +73,21 @@ void PgAdminTransaction::pruneSessions(double now) {
 }
 
 void PgAdminTransaction::addLoginFailure(const std::string& name, const std::string& address, double at) {
-    tx_.exec_params("INSERT INTO operator_login_failures (name, address, failed_at) VALUES ($1, $2, $3)", name,
-                    address, at);
+    tx_.exec_params("INSERT INTO operator_login_failures (name, address, failed_at) VALUES ($1, $2, $3)",
+                    name, address, at);
 }
 
 int PgAdminTransaction::countLoginFailuresByName(const std::string& name, double since) {
-    return tx_.exec_params1("SELECT COUNT(*) FROM operator_login_failures WHERE name = $1 AND failed_at >= $2",
-                            name, since)[0]
+    return tx_
+        .exec_params1("SELECT COUNT(*) FROM operator_login_failures WHERE name = $1 AND failed_at >= $2",
+                      name, since)[0]
         .as<int>();
 }
 
 int PgAdminTransaction::countLoginFailuresByAddress(const std::string& address, double since) {
-    return tx_.exec_params1(
-                  "SELECT COUNT(*) FROM operator_login_failures WHERE address = $1 AND failed_at >= $2", address,
-                  since)[0]
+    return tx_
+        .exec_params1("SELECT COUNT(*) FROM operator_login_failures WHERE address = $1 AND failed_at >= $2",
+                      address, since)[0]
         .as<int>();
 }
 

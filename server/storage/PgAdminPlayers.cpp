@@ -8,14 +8,15 @@
 namespace {
 
 AccountSummary readSummary(const pqxx::row& r) {
-    return AccountSummary{r[0].as<int64_t>(),     r[1].as<std::string>(), r[2].as<std::string>(),
-                          r[3].as<int32_t>(),     r[4].as<bool>(),        r[5].as<std::string>(),
-                          r[6].as<double>(),      r[7].as<double>(),      r[8].as<double>()};
+    return AccountSummary{r[0].as<int64_t>(), r[1].as<std::string>(), r[2].as<std::string>(),
+                          r[3].as<int32_t>(), r[4].as<bool>(),        r[5].as<std::string>(),
+                          r[6].as<double>(),  r[7].as<double>(),      r[8].as<double>()};
 }
 
 Mail readMail(const pqxx::row& r, int first) {
-    return Mail{r[first].as<int32_t>(),         r[first + 1].as<std::string>(), r[first + 2].as<std::string>(),
-                r[first + 3].as<std::string>(), r[first + 4].as<std::string>(), r[first + 5].as<int32_t>(),
+    return Mail{r[first].as<int32_t>(),         r[first + 1].as<std::string>(),
+                r[first + 2].as<std::string>(), r[first + 3].as<std::string>(),
+                r[first + 4].as<std::string>(), r[first + 5].as<int32_t>(),
                 r[first + 6].as<int32_t>(),     r[first + 7].as<std::string>()};
 }
 
@@ -34,11 +35,11 @@ std::vector<AccountSummary> PgAdminTransaction::summaries(const pqxx::result& ro
 std::vector<AccountSummary> PgAdminTransaction::searchAccounts(const std::string& text, int limit) {
     // Exact user ids and friend codes first (indexed), then nicknames containing the text.
     std::vector<AccountSummary> found = summaries(tx_.exec_params(
-        summarySelect("a.user_id = $1 OR a.friend_code::text = $1") + " ORDER BY a.id LIMIT $2", text, limit));
-    std::vector<AccountSummary> named =
-        summaries(tx_.exec_params(summarySelect("lower(a.nickname) LIKE lower($1) ESCAPE '\\'") +
-                                      " ORDER BY a.id LIMIT $2",
-                                  admin_sql::containsPattern(text), limit));
+        summarySelect("a.user_id = $1 OR a.friend_code::text = $1") + " ORDER BY a.id LIMIT $2", text,
+        limit));
+    std::vector<AccountSummary> named = summaries(tx_.exec_params(
+        summarySelect("lower(a.nickname) LIKE lower($1) ESCAPE '\\'") + " ORDER BY a.id LIMIT $2",
+        admin_sql::containsPattern(text), limit));
     for (const AccountSummary& account : named) {
         if (static_cast<int>(found.size()) >= limit) break;
         auto same = [&](const AccountSummary& a) { return a.rowId == account.rowId; };
@@ -60,7 +61,7 @@ void PgAdminTransaction::setBanUntil(int64_t rowId, double until) {
 std::vector<AccountSummary> PgAdminTransaction::liftExpiredBans(double now) {
     std::vector<AccountSummary> due = summaries(tx_.exec_params(
         summarySelect("a.banned AND a.ban_until > 0 AND a.ban_until <= $1") + " ORDER BY a.id LIMIT 1000 "
-                                                                                "FOR UPDATE OF a SKIP LOCKED",
+                                                                              "FOR UPDATE OF a SKIP LOCKED",
         now));
     for (const AccountSummary& account : due)
         tx_.exec_params("UPDATE accounts SET banned = false, ban_reason = '', ban_until = 0 WHERE id = $1",
@@ -71,7 +72,8 @@ std::vector<AccountSummary> PgAdminTransaction::liftExpiredBans(double now) {
 std::vector<MailRecord> PgAdminTransaction::mailsOf(int64_t rowId, int limit) {
     deliverBroadcasts(tx_, rowId);
     pqxx::result rows = tx_.exec_params(
-        "SELECT id, from_name, to_name, send_time, mail_type, temp_value, value, message, claimed, claimed_at, "
+        "SELECT id, from_name, to_name, send_time, mail_type, temp_value, value, message, claimed, "
+        "claimed_at, "
         "broadcast_id FROM mails WHERE account_id = $1 ORDER BY id DESC LIMIT $2",
         rowId, limit);
     std::vector<MailRecord> mails;
@@ -87,7 +89,8 @@ void PgAdminTransaction::deliverBroadcasts(pqxx::work& tx, int64_t rowId) {
     if (tx.exec_params("SELECT 1 " + pending + " LIMIT 1", rowId).empty()) return;
     // The unique (account, broadcast) index makes a racing second copy a no-op.
     tx.exec_params(
-        "INSERT INTO mails (account_id, from_name, to_name, send_time, mail_type, temp_value, value, message, "
+        "INSERT INTO mails (account_id, from_name, to_name, send_time, mail_type, temp_value, value, "
+        "message, "
         "broadcast_id) SELECT $1, b.from_name, (SELECT user_id FROM accounts WHERE id = $1), b.send_time, "
         "b.mail_type, b.temp_value, b.value, b.message, b.id " +
             pending + " ORDER BY b.id ON CONFLICT DO NOTHING",
@@ -97,7 +100,8 @@ void PgAdminTransaction::deliverBroadcasts(pqxx::work& tx, int64_t rowId) {
 int64_t PgAdminTransaction::addBroadcast(const Mail& m, const std::string& sentBy, double at) {
     return tx_
         .exec_params1(
-            "INSERT INTO broadcast_mails (last_account_id, from_name, send_time, mail_type, temp_value, value, "
+            "INSERT INTO broadcast_mails (last_account_id, from_name, send_time, mail_type, temp_value, "
+            "value, "
             "message, sent_by, sent_at) SELECT COALESCE(MAX(id), 0), $1, $2, $3, $4, $5, $6, $7, $8 "
             "FROM accounts RETURNING id",
             m.from, m.sendTime, m.mailType, m.tempValue, m.value, m.message, sentBy, at)[0]
@@ -106,7 +110,8 @@ int64_t PgAdminTransaction::addBroadcast(const Mail& m, const std::string& sentB
 
 std::vector<BroadcastMail> PgAdminTransaction::broadcasts(int limit) {
     pqxx::result rows = tx_.exec_params(
-        "SELECT id, from_name, '', send_time, mail_type, temp_value, value, message, last_account_id, sent_by, "
+        "SELECT id, from_name, '', send_time, mail_type, temp_value, value, message, last_account_id, "
+        "sent_by, "
         "sent_at FROM broadcast_mails ORDER BY id DESC LIMIT $1",
         limit);
     std::vector<BroadcastMail> all;
@@ -124,29 +129,33 @@ std::vector<HackReport> PgAdminTransaction::hackReports(int64_t rowId, int limit
         rowId, limit);
     std::vector<HackReport> reports;
     for (const pqxx::row& r : rows)
-        reports.push_back({r[0].as<int64_t>(), r[1].as<int64_t>(), r[2].as<std::string>(), r[3].as<std::string>(),
-                           r[4].as<std::string>(), r[5].as<double>()});
+        reports.push_back({r[0].as<int64_t>(), r[1].as<int64_t>(), r[2].as<std::string>(),
+                           r[3].as<std::string>(), r[4].as<std::string>(), r[5].as<double>()});
     return reports;
 }
 
 std::vector<PurchaseRecord> PgAdminTransaction::purchases(int64_t rowId, int limit) {
     pqxx::result rows = tx_.exec_params(
-        "SELECT p.order_id, p.product_id, p.shop_index, p.jewels, p.purchase_time, p.credited_at, p.account_id, "
+        "SELECT p.order_id, p.product_id, p.shop_index, p.jewels, p.purchase_time, p.credited_at, "
+        "p.account_id, "
         "a.user_id, p.refunded_by, p.refunded_at FROM purchases p JOIN accounts a ON a.id = p.account_id "
-        "WHERE ($1::bigint = 0 OR p.account_id = $1::bigint) ORDER BY p.credited_at DESC, p.order_id LIMIT $2",
+        "WHERE ($1::bigint = 0 OR p.account_id = $1::bigint) ORDER BY p.credited_at DESC, p.order_id LIMIT "
+        "$2",
         rowId, limit);
     std::vector<PurchaseRecord> all;
     for (const pqxx::row& r : rows) {
         Purchase p{r[0].as<std::string>(), r[1].as<std::string>(), r[2].as<int32_t>(),
                    r[3].as<int32_t>(),     r[4].as<int64_t>(),     r[5].as<double>()};
-        all.push_back({p, r[6].as<int64_t>(), r[7].as<std::string>(), r[8].as<std::string>(), r[9].as<double>()});
+        all.push_back(
+            {p, r[6].as<int64_t>(), r[7].as<std::string>(), r[8].as<std::string>(), r[9].as<double>()});
     }
     return all;
 }
 
 bool PgAdminTransaction::markRefund(const std::string& orderId, const std::string& by, double at) {
     return tx_.exec_params(
-                  "UPDATE purchases SET refunded_by = $1, refunded_at = $2 WHERE order_id = $3 AND refunded_by = ''",
+                  "UPDATE purchases SET refunded_by = $1, refunded_at = $2 WHERE order_id = $3 AND "
+                  "refunded_by = ''",
                   by, at, orderId)
                .affected_rows() == 1;
 }
@@ -157,16 +166,16 @@ constexpr const char* kMessageSelect =
     "m.reply FROM player_messages m JOIN accounts a ON a.id = m.account_id ";
 
 PlayerMessage readMessage(const pqxx::row& r) {
-    return PlayerMessage{r[0].as<int64_t>(),     r[1].as<int64_t>(), r[2].as<std::string>(),
+    return PlayerMessage{r[0].as<int64_t>(),     r[1].as<int64_t>(),     r[2].as<std::string>(),
                          r[3].as<std::string>(), r[4].as<std::string>(), r[5].as<double>(),
-                         r[6].as<std::string>(), r[7].as<double>(),     r[8].as<std::string>()};
+                         r[6].as<std::string>(), r[7].as<double>(),      r[8].as<std::string>()};
 }
 }  // namespace
 
 std::vector<PlayerMessage> PgAdminTransaction::playerMessages(bool openOnly, int limit) {
     pqxx::result rows = tx_.exec_params(
-        std::string(kMessageSelect) + "WHERE (NOT $1 OR m.handled_by = '') ORDER BY m.id DESC LIMIT $2", openOnly,
-        limit);
+        std::string(kMessageSelect) + "WHERE (NOT $1 OR m.handled_by = '') ORDER BY m.id DESC LIMIT $2",
+        openOnly, limit);
     std::vector<PlayerMessage> all;
     for (const pqxx::row& r : rows) all.push_back(readMessage(r));
     return all;

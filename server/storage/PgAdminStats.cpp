@@ -6,8 +6,8 @@
 #include "server/storage/PgAdminTransaction.h"
 #include "server/storage/StorageSql.h"
 
-bool PgAdminTransaction::removeRankingEntry(RankingBoard board, int32_t day, int64_t rowId, const std::string& by,
-                                            double at) {
+bool PgAdminTransaction::removeRankingEntry(RankingBoard board, int32_t day, int64_t rowId,
+                                            const std::string& by, double at) {
     const int32_t boardId = storage_sql::boardId(board);
     pqxx::result kept = tx_.exec_params(
         "INSERT INTO ranking_removals (board, day, account_id, score, removed_by, removed_at) "
@@ -15,8 +15,8 @@ bool PgAdminTransaction::removeRankingEntry(RankingBoard board, int32_t day, int
         "WHERE board = $1 AND day = $2 AND account_id = $3 ON CONFLICT DO NOTHING",
         boardId, day, rowId, by, at);
     if (kept.affected_rows() != 1) return false;
-    tx_.exec_params("DELETE FROM ranking_scores WHERE board = $1 AND day = $2 AND account_id = $3", boardId, day,
-                    rowId);
+    tx_.exec_params("DELETE FROM ranking_scores WHERE board = $1 AND day = $2 AND account_id = $3", boardId,
+                    day, rowId);
     return true;
 }
 
@@ -29,7 +29,8 @@ std::vector<RankingRemoval> PgAdminTransaction::rankingRemovals(RankingBoard boa
     std::vector<RankingRemoval> all;
     for (const pqxx::row& r : rows)
         all.push_back({r[0].as<int32_t>(), r[1].as<int32_t>(), r[2].as<int64_t>(), r[3].as<std::string>(),
-                       r[4].as<std::string>(), r[5].as<int64_t>(), r[6].as<std::string>(), r[7].as<double>()});
+                       r[4].as<std::string>(), r[5].as<int64_t>(), r[6].as<std::string>(),
+                       r[7].as<double>()});
     return all;
 }
 
@@ -47,15 +48,17 @@ std::vector<DailyStats> PgAdminTransaction::dailyStats(int32_t firstDay, int32_t
              d.saves = r[1].as<int64_t>();
              d.activePlayers = r[2].as<int64_t>();
          });
-    fill("SELECT floor(created_at / 86400)::integer AS day, COUNT(*) FROM accounts "
-         "WHERE created_at >= $1 * 86400.0 AND created_at < ($2 + 1) * 86400.0 GROUP BY 1",
-         [](DailyStats& d, const pqxx::row& r) { d.newPlayers = r[1].as<int64_t>(); });
-    fill("SELECT floor(credited_at / 86400)::integer AS day, COUNT(*), SUM(jewels) FROM purchases "
-         "WHERE credited_at >= $1 * 86400.0 AND credited_at < ($2 + 1) * 86400.0 GROUP BY 1",
-         [](DailyStats& d, const pqxx::row& r) {
-             d.purchases = r[1].as<int64_t>();
-             d.jewelsSold = r[2].as<int64_t>();
-         });
+    fill(
+        "SELECT floor(created_at / 86400)::integer AS day, COUNT(*) FROM accounts "
+        "WHERE created_at >= $1 * 86400.0 AND created_at < ($2 + 1) * 86400.0 GROUP BY 1",
+        [](DailyStats& d, const pqxx::row& r) { d.newPlayers = r[1].as<int64_t>(); });
+    fill(
+        "SELECT floor(credited_at / 86400)::integer AS day, COUNT(*), SUM(jewels) FROM purchases "
+        "WHERE credited_at >= $1 * 86400.0 AND credited_at < ($2 + 1) * 86400.0 GROUP BY 1",
+        [](DailyStats& d, const pqxx::row& r) {
+            d.purchases = r[1].as<int64_t>();
+            d.jewelsSold = r[2].as<int64_t>();
+        });
     std::vector<DailyStats> series;
     for (const auto& [day, stats] : days) series.push_back(stats);
     return series;
@@ -76,11 +79,12 @@ DashboardTotals PgAdminTransaction::totals(int32_t today) {
 
 std::vector<SavePair> PgAdminTransaction::savePairs(double since, int limit) {
     pqxx::result rows = tx_.exec_params(
-        std::string("SELECT v.account_id, a.user_id, a.nickname, v.version, v.saved_at, v.char_info, p.saved_at, "
-                    "p.char_info, (SELECT COALESCE(SUM(jewels), 0) FROM purchases WHERE account_id = v.account_id "
-                    "AND credited_at > p.saved_at AND credited_at <= v.saved_at), "
-                    "(SELECT COALESCE(SUM(value), 0) FROM mails WHERE account_id = v.account_id AND claimed "
-                    "AND mail_type IN ") +
+        std::string(
+            "SELECT v.account_id, a.user_id, a.nickname, v.version, v.saved_at, v.char_info, p.saved_at, "
+            "p.char_info, (SELECT COALESCE(SUM(jewels), 0) FROM purchases WHERE account_id = v.account_id "
+            "AND credited_at > p.saved_at AND credited_at <= v.saved_at), "
+            "(SELECT COALESCE(SUM(value), 0) FROM mails WHERE account_id = v.account_id AND claimed "
+            "AND mail_type IN ") +
             admin_sql::kJewelMailKinds +
             " AND claimed_at > p.saved_at AND claimed_at <= v.saved_at) "
             "FROM profile_versions v JOIN profile_versions p ON p.account_id = v.account_id AND "
@@ -90,8 +94,8 @@ std::vector<SavePair> PgAdminTransaction::savePairs(double since, int limit) {
         since, limit);
     std::vector<SavePair> pairs;
     for (const pqxx::row& r : rows)
-        pairs.push_back({r[0].as<int64_t>(), r[1].as<std::string>(), r[2].as<std::string>(), r[3].as<int64_t>(),
-                         r[4].as<double>(), r[5].as<std::string>(), r[6].as<double>(), r[7].as<std::string>(),
-                         r[8].as<int64_t>(), r[9].as<int64_t>()});
+        pairs.push_back({r[0].as<int64_t>(), r[1].as<std::string>(), r[2].as<std::string>(),
+                         r[3].as<int64_t>(), r[4].as<double>(), r[5].as<std::string>(), r[6].as<double>(),
+                         r[7].as<std::string>(), r[8].as<int64_t>(), r[9].as<int64_t>()});
     return pairs;
 }

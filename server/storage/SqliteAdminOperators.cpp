@@ -13,29 +13,32 @@ Operator readOperator(const SqliteStatement& row) {
 }  // namespace
 
 bool SqliteAdminTransaction::addOperator(const Operator& op) {
-    SqliteStatement insert(db_,
-                           "INSERT INTO operators (name, role, password_hash, created_at) VALUES (?, ?, ?, ?) "
-                           "ON CONFLICT (name) DO NOTHING");
+    SqliteStatement insert(
+        db_,
+        "INSERT INTO operators (name, role, password_hash, created_at) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (name) DO NOTHING");
     insert.bind(1, op.name).bind(2, op.role).bind(3, op.passwordHash).bind(4, op.createdAt).run();
     return sqlite3_changes(db_) == 1;
 }
 
 std::optional<Operator> SqliteAdminTransaction::findOperator(const std::string& name) {
-    SqliteStatement query(db_, "SELECT id, name, role, password_hash, created_at FROM operators WHERE name = ?");
+    SqliteStatement query(db_,
+                          "SELECT id, name, role, password_hash, created_at FROM operators WHERE name = ?");
     if (!query.bind(1, name).step()) return std::nullopt;
     return readOperator(query);
 }
 
 std::vector<Operator> SqliteAdminTransaction::operators() {
-    SqliteStatement query(db_, "SELECT id, name, role, password_hash, created_at FROM operators ORDER BY name");
+    SqliteStatement query(db_,
+                          "SELECT id, name, role, password_hash, created_at FROM operators ORDER BY name");
     std::vector<Operator> all;
     while (query.step()) all.push_back(readOperator(query));
     return all;
 }
 
 bool SqliteAdminTransaction::removeOperator(const std::string& name) {
-    SqliteStatement(db_,
-                    "DELETE FROM operator_sessions WHERE operator_id IN (SELECT id FROM operators WHERE name = ?)")
+    SqliteStatement(
+        db_, "DELETE FROM operator_sessions WHERE operator_id IN (SELECT id FROM operators WHERE name = ?)")
         .bind(1, name)
         .run();
     SqliteStatement(db_, "DELETE FROM operators WHERE name = ?").bind(1, name).run();
@@ -74,18 +77,20 @@ void SqliteAdminTransaction::pruneSessions(double now) {
 }
 
 void SqliteAdminTransaction::addLoginFailure(const std::string& name, const std::string& address, double at) {
-    SqliteStatement insert(db_, "INSERT INTO operator_login_failures (name, address, failed_at) VALUES (?, ?, ?)");
+    SqliteStatement insert(db_,
+                           "INSERT INTO operator_login_failures (name, address, failed_at) VALUES (?, ?, ?)");
     insert.bind(1, name).bind(2, address).bind(3, at).run();
 }
 
 int SqliteAdminTransaction::countLoginFailuresByName(const std::string& name, double since) {
-    SqliteStatement query(db_, "SELECT COUNT(*) FROM operator_login_failures WHERE name = ? AND failed_at >= ?");
+    SqliteStatement query(db_,
+                          "SELECT COUNT(*) FROM operator_login_failures WHERE name = ? AND failed_at >= ?");
     return query.bind(1, name).bind(2, since).step() ? static_cast<int>(query.int64At(0)) : 0;
 }
 
 int SqliteAdminTransaction::countLoginFailuresByAddress(const std::string& address, double since) {
-    SqliteStatement query(db_,
-                          "SELECT COUNT(*) FROM operator_login_failures WHERE address = ? AND failed_at >= ?");
+    SqliteStatement query(
+        db_, "SELECT COUNT(*) FROM operator_login_failures WHERE address = ? AND failed_at >= ?");
     return query.bind(1, address).bind(2, since).step() ? static_cast<int>(query.int64At(0)) : 0;
 }
 
@@ -94,8 +99,8 @@ void SqliteAdminTransaction::pruneLoginFailures(double before) {
 }
 
 void SqliteAdminTransaction::addAudit(const AuditEntry& e) {
-    SqliteStatement insert(db_,
-                           "INSERT INTO audit_log (operator_name, action, target, detail, at) VALUES (?, ?, ?, ?, ?)");
+    SqliteStatement insert(
+        db_, "INSERT INTO audit_log (operator_name, action, target, detail, at) VALUES (?, ?, ?, ?, ?)");
     insert.bind(1, e.operatorName).bind(2, e.action).bind(3, e.target).bind(4, e.detail).bind(5, e.at).run();
 }
 
@@ -106,7 +111,7 @@ std::vector<AuditEntry> SqliteAdminTransaction::auditLog(int64_t beforeId, int l
     query.bind(1, beforeId).bind(2, beforeId).bind(3, int64_t{limit});
     std::vector<AuditEntry> entries;
     while (query.step())
-        entries.push_back({query.int64At(0), query.textAt(1), query.textAt(2), query.textAt(3), query.textAt(4),
-                           query.doubleAt(5)});
+        entries.push_back({query.int64At(0), query.textAt(1), query.textAt(2), query.textAt(3),
+                           query.textAt(4), query.doubleAt(5)});
     return entries;
 }

@@ -9,10 +9,10 @@
 namespace {
 
 AccountSummary readSummary(const SqliteStatement& row) {
-    return AccountSummary{row.int64At(0),   row.textAt(1),       row.textAt(2),
-                          static_cast<int32_t>(row.int64At(3)), row.int64At(4) != 0,
-                          row.textAt(5),    row.doubleAt(6),     row.doubleAt(7),
-                          row.doubleAt(8)};
+    return AccountSummary{
+        row.int64At(0),      row.textAt(1), row.textAt(2),   static_cast<int32_t>(row.int64At(3)),
+        row.int64At(4) != 0, row.textAt(5), row.doubleAt(6), row.doubleAt(7),
+        row.doubleAt(8)};
 }
 
 Mail readMail(const SqliteStatement& row, int first) {
@@ -29,9 +29,10 @@ Mail readMail(const SqliteStatement& row, int first) {
 }  // namespace
 
 std::vector<AccountSummary> SqliteAdminTransaction::summaries(const std::string& where,
-                                                              const std::vector<std::string>& values, int limit) {
-    SqliteStatement query(db_, std::string("SELECT ") + admin_sql::kSummaryColumns + " FROM accounts a WHERE " +
-                                   where + " ORDER BY a.id LIMIT ?");
+                                                              const std::vector<std::string>& values,
+                                                              int limit) {
+    SqliteStatement query(db_, std::string("SELECT ") + admin_sql::kSummaryColumns +
+                                   " FROM accounts a WHERE " + where + " ORDER BY a.id LIMIT ?");
     int index = 1;
     for (const std::string& value : values) query.bind(index++, value);
     query.bind(index, int64_t{limit});
@@ -61,7 +62,10 @@ std::optional<AccountSummary> SqliteAdminTransaction::accountSummary(int64_t row
 }
 
 void SqliteAdminTransaction::setBanUntil(int64_t rowId, double until) {
-    SqliteStatement(db_, "UPDATE accounts SET ban_until = ? WHERE id = ?").bind(1, until).bind(2, rowId).run();
+    SqliteStatement(db_, "UPDATE accounts SET ban_until = ? WHERE id = ?")
+        .bind(1, until)
+        .bind(2, rowId)
+        .run();
 }
 
 std::vector<AccountSummary> SqliteAdminTransaction::liftExpiredBans(double now) {
@@ -94,11 +98,12 @@ void SqliteAdminTransaction::deliverBroadcasts(sqlite3* db, int64_t rowId) {
         "WHERE m.account_id = ?1 AND m.broadcast_id = b.id)";
     SqliteStatement any(db, std::string("SELECT 1 ") + pending + " LIMIT 1");
     if (!any.bind(1, rowId).step()) return;
-    SqliteStatement copy(db, std::string("INSERT INTO mails (account_id, from_name, to_name, send_time, "
-                                         "mail_type, temp_value, value, message, broadcast_id) "
-                                         "SELECT ?1, b.from_name, (SELECT user_id FROM accounts WHERE id = ?1), "
-                                         "b.send_time, b.mail_type, b.temp_value, b.value, b.message, b.id ") +
-                                 pending + " ORDER BY b.id ON CONFLICT DO NOTHING");
+    SqliteStatement copy(db,
+                         std::string("INSERT INTO mails (account_id, from_name, to_name, send_time, "
+                                     "mail_type, temp_value, value, message, broadcast_id) "
+                                     "SELECT ?1, b.from_name, (SELECT user_id FROM accounts WHERE id = ?1), "
+                                     "b.send_time, b.mail_type, b.temp_value, b.value, b.message, b.id ") +
+                             pending + " ORDER BY b.id ON CONFLICT DO NOTHING");
     copy.bind(1, rowId).run();
 }
 
@@ -119,7 +124,8 @@ std::vector<BroadcastMail> SqliteAdminTransaction::broadcasts(int limit) {
     query.bind(1, int64_t{limit});
     std::vector<BroadcastMail> all;
     while (query.step())
-        all.push_back({query.int64At(0), readMail(query, 0), query.int64At(8), query.textAt(9), query.doubleAt(10)});
+        all.push_back(
+            {query.int64At(0), readMail(query, 0), query.int64At(8), query.textAt(9), query.doubleAt(10)});
     return all;
 }
 
@@ -131,17 +137,18 @@ std::vector<HackReport> SqliteAdminTransaction::hackReports(int64_t rowId, int l
     query.bind(1, rowId).bind(2, rowId).bind(3, int64_t{limit});
     std::vector<HackReport> reports;
     while (query.step())
-        reports.push_back({query.int64At(0), query.int64At(1), query.textAt(2), query.textAt(3), query.textAt(4),
-                           query.doubleAt(5)});
+        reports.push_back({query.int64At(0), query.int64At(1), query.textAt(2), query.textAt(3),
+                           query.textAt(4), query.doubleAt(5)});
     return reports;
 }
 
 std::vector<PurchaseRecord> SqliteAdminTransaction::purchases(int64_t rowId, int limit) {
-    SqliteStatement query(db_,
-                          "SELECT p.order_id, p.product_id, p.shop_index, p.jewels, p.purchase_time, "
-                          "p.credited_at, p.account_id, a.user_id, p.refunded_by, p.refunded_at "
-                          "FROM purchases p JOIN accounts a ON a.id = p.account_id "
-                          "WHERE (? = 0 OR p.account_id = ?) ORDER BY p.credited_at DESC, p.order_id LIMIT ?");
+    SqliteStatement query(
+        db_,
+        "SELECT p.order_id, p.product_id, p.shop_index, p.jewels, p.purchase_time, "
+        "p.credited_at, p.account_id, a.user_id, p.refunded_by, p.refunded_at "
+        "FROM purchases p JOIN accounts a ON a.id = p.account_id "
+        "WHERE (? = 0 OR p.account_id = ?) ORDER BY p.credited_at DESC, p.order_id LIMIT ?");
     query.bind(1, rowId).bind(2, rowId).bind(3, int64_t{limit});
     std::vector<PurchaseRecord> all;
     while (query.step()) {
@@ -170,14 +177,14 @@ constexpr const char* kMessageSelect =
     "m.reply FROM player_messages m JOIN accounts a ON a.id = m.account_id ";
 
 PlayerMessage readMessage(const SqliteStatement& q) {
-    return PlayerMessage{q.int64At(0),  q.int64At(1),  q.textAt(2),   q.textAt(3), q.textAt(4),
-                         q.doubleAt(5), q.textAt(6),   q.doubleAt(7), q.textAt(8)};
+    return PlayerMessage{q.int64At(0),  q.int64At(1), q.textAt(2),   q.textAt(3), q.textAt(4),
+                         q.doubleAt(5), q.textAt(6),  q.doubleAt(7), q.textAt(8)};
 }
 }  // namespace
 
 std::vector<PlayerMessage> SqliteAdminTransaction::playerMessages(bool openOnly, int limit) {
-    SqliteStatement query(db_, std::string(kMessageSelect) +
-                                   "WHERE (? = 0 OR m.handled_by = '') ORDER BY m.id DESC LIMIT ?");
+    SqliteStatement query(
+        db_, std::string(kMessageSelect) + "WHERE (? = 0 OR m.handled_by = '') ORDER BY m.id DESC LIMIT ?");
     query.bind(1, int64_t{openOnly ? 1 : 0}).bind(2, int64_t{limit});
     std::vector<PlayerMessage> all;
     while (query.step()) all.push_back(readMessage(query));

@@ -10,10 +10,11 @@
 bool SqliteAdminTransaction::removeRankingEntry(RankingBoard board, int32_t day, int64_t rowId,
                                                 const std::string& by, double at) {
     const int64_t boardId = storage_sql::boardId(board);
-    SqliteStatement keep(db_,
-                         "INSERT INTO ranking_removals (board, day, account_id, score, removed_by, removed_at) "
-                         "SELECT board, day, account_id, score, ?, ? FROM ranking_scores "
-                         "WHERE board = ? AND day = ? AND account_id = ? ON CONFLICT DO NOTHING");
+    SqliteStatement keep(
+        db_,
+        "INSERT INTO ranking_removals (board, day, account_id, score, removed_by, removed_at) "
+        "SELECT board, day, account_id, score, ?, ? FROM ranking_scores "
+        "WHERE board = ? AND day = ? AND account_id = ? ON CONFLICT DO NOTHING");
     keep.bind(1, by).bind(2, at).bind(3, boardId).bind(4, int64_t{day}).bind(5, rowId).run();
     if (sqlite3_changes(db_) != 1) return false;
     SqliteStatement(db_, "DELETE FROM ranking_scores WHERE board = ? AND day = ? AND account_id = ?")
@@ -25,10 +26,11 @@ bool SqliteAdminTransaction::removeRankingEntry(RankingBoard board, int32_t day,
 }
 
 std::vector<RankingRemoval> SqliteAdminTransaction::rankingRemovals(RankingBoard board, int32_t day) {
-    SqliteStatement query(db_,
-                          "SELECT r.board, r.day, r.account_id, a.user_id, a.nickname, r.score, r.removed_by, "
-                          "r.removed_at FROM ranking_removals r JOIN accounts a ON a.id = r.account_id "
-                          "WHERE r.board = ? AND r.day = ? ORDER BY r.removed_at");
+    SqliteStatement query(
+        db_,
+        "SELECT r.board, r.day, r.account_id, a.user_id, a.nickname, r.score, r.removed_by, "
+        "r.removed_at FROM ranking_removals r JOIN accounts a ON a.id = r.account_id "
+        "WHERE r.board = ? AND r.day = ? ORDER BY r.removed_at");
     query.bind(1, int64_t{storage_sql::boardId(board)}).bind(2, int64_t{day});
     std::vector<RankingRemoval> all;
     while (query.step())
@@ -54,15 +56,17 @@ std::vector<DailyStats> SqliteAdminTransaction::dailyStats(int32_t firstDay, int
              d.saves = q.int64At(1);
              d.activePlayers = q.int64At(2);
          });
-    fill("SELECT CAST(created_at / 86400 AS INTEGER) AS day, COUNT(*) FROM accounts "
-         "WHERE created_at >= ?1 * 86400.0 AND created_at < (?2 + 1) * 86400.0 GROUP BY day",
-         [](DailyStats& d, const SqliteStatement& q) { d.newPlayers = q.int64At(1); });
-    fill("SELECT CAST(credited_at / 86400 AS INTEGER) AS day, COUNT(*), SUM(jewels) FROM purchases "
-         "WHERE credited_at >= ?1 * 86400.0 AND credited_at < (?2 + 1) * 86400.0 GROUP BY day",
-         [](DailyStats& d, const SqliteStatement& q) {
-             d.purchases = q.int64At(1);
-             d.jewelsSold = q.int64At(2);
-         });
+    fill(
+        "SELECT CAST(created_at / 86400 AS INTEGER) AS day, COUNT(*) FROM accounts "
+        "WHERE created_at >= ?1 * 86400.0 AND created_at < (?2 + 1) * 86400.0 GROUP BY day",
+        [](DailyStats& d, const SqliteStatement& q) { d.newPlayers = q.int64At(1); });
+    fill(
+        "SELECT CAST(credited_at / 86400 AS INTEGER) AS day, COUNT(*), SUM(jewels) FROM purchases "
+        "WHERE credited_at >= ?1 * 86400.0 AND credited_at < (?2 + 1) * 86400.0 GROUP BY day",
+        [](DailyStats& d, const SqliteStatement& q) {
+            d.purchases = q.int64At(1);
+            d.jewelsSold = q.int64At(2);
+        });
     std::vector<DailyStats> series;
     for (const auto& [day, stats] : days) series.push_back(stats);
     return series;
@@ -80,7 +84,8 @@ DashboardTotals SqliteAdminTransaction::totals(int32_t today) {
     t.activeWeek = count("SELECT COUNT(DISTINCT account_id) FROM account_days WHERE day > ?", today - 7);
     t.newToday = count("SELECT COUNT(*) FROM accounts WHERE created_at >= ? * 86400.0", today);
     t.openMessages = count("SELECT COUNT(*) FROM player_messages WHERE handled_by = ''", INT64_MIN);
-    t.hackReportsWeek = count("SELECT COUNT(*) FROM hack_reports WHERE reported_at >= ? * 86400.0", today - 6);
+    t.hackReportsWeek =
+        count("SELECT COUNT(*) FROM hack_reports WHERE reported_at >= ? * 86400.0", today - 6);
     return t;
 }
 
@@ -101,8 +106,8 @@ std::vector<SavePair> SqliteAdminTransaction::savePairs(double since, int limit)
     query.bind(1, since).bind(2, int64_t{limit});
     std::vector<SavePair> pairs;
     while (query.step())
-        pairs.push_back({query.int64At(0), query.textAt(1), query.textAt(2), query.int64At(3), query.doubleAt(4),
-                         query.textAt(5), query.doubleAt(6), query.textAt(7), query.int64At(8),
-                         query.int64At(9)});
+        pairs.push_back({query.int64At(0), query.textAt(1), query.textAt(2), query.int64At(3),
+                         query.doubleAt(4), query.textAt(5), query.doubleAt(6), query.textAt(7),
+                         query.int64At(8), query.int64At(9)});
     return pairs;
 }

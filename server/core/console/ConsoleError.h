@@ -10,8 +10,8 @@ enum class ConsoleFailure {
     BadCsrf,          // a change without the session's CSRF token
     Invalid,          // malformed input
     NotFound,
-    Conflict,         // already done (a handled message, a refunded order, a taken name)
-    RateLimited,      // too many failed logins
+    Conflict,     // already done (a handled message, a refunded order, a taken name)
+    RateLimited,  // too many failed logins
 };
 
 class ConsoleError : public std::runtime_error {

@@ -10,9 +10,8 @@ void ConsoleText::check(const std::string& text, const char* what, size_t minCha
     const std::string name(what);
     if (!chars) throw ConsoleError(ConsoleFailure::Invalid, name + " is not UTF-8");
     if (chars->size() < minChars || chars->size() > maxChars)
-        throw ConsoleError(ConsoleFailure::Invalid,
-                           name + " has " + std::to_string(minChars) + " to " + std::to_string(maxChars) +
-                               " characters");
+        throw ConsoleError(ConsoleFailure::Invalid, name + " has " + std::to_string(minChars) + " to " +
+                                                        std::to_string(maxChars) + " characters");
     for (char32_t c : *chars) {
         if (c == '&' || c == '`')
             throw ConsoleError(ConsoleFailure::Invalid, name + " may not hold \"&\" or \"`\"");

@@ -90,13 +90,16 @@ GameCatalog GameCatalog::load(const std::string& dataDir) {
 int32_t GameCatalog::levelFor(const std::vector<int64_t>& minExp, int64_t exp) {
     int32_t level = 1;
     for (size_t i = 0; i < minExp.size(); ++i) {
-        if (exp >= minExp[i]) level = static_cast<int32_t>(i) + 1;
-        else break;
+        if (exp >= minExp[i])
+            level = static_cast<int32_t>(i) + 1;
+        else
+            break;
     }
     return level;
 }
 
 std::string GameCatalog::nameOf(const std::vector<std::string>& names, int64_t index) {
-    if (index >= 0 && index < static_cast<int64_t>(names.size()) && !names[index].empty()) return names[index];
+    if (index >= 0 && index < static_cast<int64_t>(names.size()) && !names[index].empty())
+        return names[index];
     return "#" + std::to_string(index);
 }

@@ -10,16 +10,16 @@
 #include <vector>
 
 struct GameCatalog {
-    std::vector<std::string> weaponNames;  // WPT
-    std::vector<std::string> petNames;     // PET
-    std::vector<std::string> itemNames;    // ITM
-    std::vector<std::string> skillNames;   // SKT
+    std::vector<std::string> weaponNames;          // WPT
+    std::vector<std::string> petNames;             // PET
+    std::vector<std::string> itemNames;            // ITM
+    std::vector<std::string> skillNames;           // SKT
     std::vector<std::vector<int32_t>> skillRunes;  // SKT RuneIndex: the rune of each choice
-    std::vector<std::string> runeNames;    // RNT
-    std::vector<std::string> questTexts;   // QST Desc_en
-    std::vector<int64_t> questSizes;       // QST Value
-    std::vector<int64_t> levelMinExp;      // LVT: the experience level i + 1 starts at
-    std::vector<int64_t> weaponLevelMinExp;  // WPL
+    std::vector<std::string> runeNames;            // RNT
+    std::vector<std::string> questTexts;           // QST Desc_en
+    std::vector<int64_t> questSizes;               // QST Value
+    std::vector<int64_t> levelMinExp;              // LVT: the experience level i + 1 starts at
+    std::vector<int64_t> weaponLevelMinExp;        // WPL
 
     static GameCatalog load(const std::string& dataDir);
 

@@ -21,14 +21,16 @@ bool MailConsole::knownKind(const std::string& kind) {
 }
 
 int64_t MailConsole::send(const std::string& by, const MailOrder& order) {
-    if (!knownKind(order.kind)) throw ConsoleError(ConsoleFailure::Invalid, "unknown mail kind \"" + order.kind + "\"");
+    if (!knownKind(order.kind))
+        throw ConsoleError(ConsoleFailure::Invalid, "unknown mail kind \"" + order.kind + "\"");
     if (order.kind == "Mail" && order.value != 0)
         throw ConsoleError(ConsoleFailure::Invalid, "a plain mail carries no reward");
     if (order.kind != "Mail" && (order.value < 1 || order.value > 2147483647))
         throw ConsoleError(ConsoleFailure::Invalid, "a reward is 1 to 2147483647");
     if (order.tempValue < 0 || order.tempValue > 2147483647)
         throw ConsoleError(ConsoleFailure::Invalid, "the rank is 0 to 2147483647");
-    if (order.to.empty() || order.to.size() > 64) throw ConsoleError(ConsoleFailure::Invalid, "a recipient is required");
+    if (order.to.empty() || order.to.size() > 64)
+        throw ConsoleError(ConsoleFailure::Invalid, "a recipient is required");
     ConsoleText::check(order.message, "the mail text", 1, 500);
     const double now = context_.now();
     Mail mail{0,
@@ -73,9 +75,9 @@ void MailConsole::handle(const std::string& by, int64_t messageId, const std::st
             throw ConsoleError(ConsoleFailure::Conflict, "the message was handled before");
         if (!reply.empty())
             tx.addMail(message->rowId, Mail{0, kFrom, message->userId, sendTime, "Mail", 0, 0, reply});
-        tx.admin().addAudit({0, by, "message-handled", message->userId,
-                             "message " + std::to_string(messageId) + (reply.empty() ? "" : "; replied: " + reply),
-                             now});
+        tx.admin().addAudit(
+            {0, by, "message-handled", message->userId,
+             "message " + std::to_string(messageId) + (reply.empty() ? "" : "; replied: " + reply), now});
     });
 }
 
@@ -87,7 +89,8 @@ std::vector<PurchaseRecord> MailConsole::purchases(const std::string& userId) {
 }
 
 void MailConsole::markRefund(const std::string& by, const std::string& orderId) {
-    if (orderId.empty() || orderId.size() > 256) throw ConsoleError(ConsoleFailure::Invalid, "an order id is required");
+    if (orderId.empty() || orderId.size() > 256)
+        throw ConsoleError(ConsoleFailure::Invalid, "an order id is required");
     const double now = context_.now();
     context_.storage.transact([by, orderId, now](StorageTransaction& tx) {
         if (!tx.admin().markRefund(orderId, by, now))

@@ -10,10 +10,10 @@
 #include "server/storage/AdminRecords.h"
 
 struct MailOrder {
-    std::string to;        // a user id, or "*" for every player
-    std::string kind;      // "Mail", "EventReward", "RecomFriend", "TimeAttackReward", "InfinityReward"
-    int64_t value = 0;     // the reward (jewels or items); 0 for "Mail"
-    int64_t tempValue = 0; // the rank the ranking rewards show
+    std::string to;         // a user id, or "*" for every player
+    std::string kind;       // "Mail", "EventReward", "RecomFriend", "TimeAttackReward", "InfinityReward"
+    int64_t value = 0;      // the reward (jewels or items); 0 for "Mail"
+    int64_t tempValue = 0;  // the rank the ranking rewards show
     std::string message;
 };
 

@@ -32,8 +32,8 @@ std::string randomToken() {
 bool OperatorAccounts::validName(const std::string& name) {
     if (name.empty() || name.size() > 32) return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                        c == '_' || c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '.' || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -67,7 +67,8 @@ std::vector<Operator> OperatorAccounts::list() {
 }
 
 void OperatorAccounts::remove(const std::string& name) {
-    const bool removed = storage_.transact([name](StorageTransaction& tx) { return tx.admin().removeOperator(name); });
+    const bool removed =
+        storage_.transact([name](StorageTransaction& tx) { return tx.admin().removeOperator(name); });
     if (!removed) throw ConsoleError(ConsoleFailure::NotFound, "no operator named " + name);
 }
 
@@ -88,8 +89,8 @@ ConsoleLogin OperatorAccounts::login(const std::string& name, const std::string&
         return found;
     });
     if (lookup.limited) {
-        ServerLog::warning("console login refused (too many failures) for \"" + ServerLog::printable(name, 32) +
-                           "\" from " + address);
+        ServerLog::warning("console login refused (too many failures) for \"" +
+                           ServerLog::printable(name, 32) + "\" from " + address);
         throw ConsoleError(ConsoleFailure::RateLimited, "too many failed logins; try again later");
     }
     // The slow hash runs outside any transaction, so it holds no database connection.
@@ -100,13 +101,14 @@ ConsoleLogin OperatorAccounts::login(const std::string& name, const std::string&
             tx.admin().pruneLoginFailures(now - kFailureWindowSeconds);
             tx.admin().addLoginFailure(name.substr(0, 64), address, now);
         });
-        ServerLog::info("console login failed for \"" + ServerLog::printable(name, 32) + "\" from " + address);
+        ServerLog::info("console login failed for \"" + ServerLog::printable(name, 32) + "\" from " +
+                        address);
         throw ConsoleError(ConsoleFailure::Unauthenticated, "wrong name or password");
     }
     ConsoleLogin login;
     login.token = randomToken();
-    login.session = OperatorSession{tokenHash(login.token), lookup.op->id, lookup.op->name, lookup.op->role,
-                                    randomToken(), now + sessionSeconds_};
+    login.session = OperatorSession{tokenHash(login.token), lookup.op->id, lookup.op->name,
+                                    lookup.op->role,        randomToken(), now + sessionSeconds_};
     const OperatorSession session = login.session;
     storage_.transact([session, now](StorageTransaction& tx) {
         tx.admin().pruneSessions(now);
@@ -120,7 +122,8 @@ std::optional<OperatorSession> OperatorAccounts::session(const std::string& toke
     if (token.empty() || token.size() > 128) return std::nullopt;
     const std::string hash = tokenHash(token);
     const double now = now_();
-    return storage_.transact([hash, now](StorageTransaction& tx) { return tx.admin().findSession(hash, now); });
+    return storage_.transact(
+        [hash, now](StorageTransaction& tx) { return tx.admin().findSession(hash, now); });
 }
 
 void OperatorAccounts::logout(const OperatorSession& session) {

@@ -16,7 +16,8 @@ Account accountOf(StorageTransaction& tx, const std::string& userId) {
 }
 
 void checkUserId(const std::string& userId) {
-    if (userId.empty() || userId.size() > 64) throw ConsoleError(ConsoleFailure::Invalid, "a user id is required");
+    if (userId.empty() || userId.size() > 64)
+        throw ConsoleError(ConsoleFailure::Invalid, "a user id is required");
 }
 
 int32_t freshLoginKey(int32_t old) {
@@ -95,8 +96,9 @@ void PlayerConsole::ban(const std::string& by, const BanOrder& order) {
         const Account account = accountOf(tx, order.userId);
         tx.setBan(account.rowId, true, order.reason);
         tx.admin().setBanUntil(account.rowId, order.until);
-        const std::string until = order.until > 0 ? "until " + std::to_string(static_cast<int64_t>(order.until))
-                                                  : std::string("until lifted");
+        const std::string until = order.until > 0
+                                      ? "until " + std::to_string(static_cast<int64_t>(order.until))
+                                      : std::string("until lifted");
         tx.admin().addAudit({0, by, "ban", order.userId, until + ": " + order.reason, now});
     });
 }

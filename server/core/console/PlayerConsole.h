@@ -28,7 +28,8 @@ class PlayerConsole {
   public:
     static constexpr int kSearchLimit = 50;
 
-    PlayerConsole(ServiceContext& context, const GameCatalog& catalog) : context_(context), decoder_(catalog) {}
+    PlayerConsole(ServiceContext& context, const GameCatalog& catalog)
+        : context_(context), decoder_(catalog) {}
 
     // Throws Invalid for an empty or overlong text (over 64 bytes).
     std::vector<AccountSummary> search(const std::string& text);

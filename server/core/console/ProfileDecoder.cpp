@@ -68,7 +68,8 @@ void ProfileDecoder::decodeCharacter(const std::string& text, DecodedProfile& ou
     put("highestStageCleared", "Highest stage cleared", info->maxClearStage.value_or(0));
     put("highestBossStageCleared", "Highest boss stage cleared", info->maxClearBossStage.value_or(0));
     put("selectedPet", "Selected pet",
-        info->selectedPet < 0 ? std::string("none") : GameCatalog::nameOf(catalog_.petNames, info->selectedPet));
+        info->selectedPet < 0 ? std::string("none")
+                              : GameCatalog::nameOf(catalog_.petNames, info->selectedPet));
     put("activeDeck", "Active weapon deck", info->weaponDeck + 1);
     put("petGiftGauge", "Pet gift gauge", info->petGiftCnt);
     put("language", "Language", info->language);

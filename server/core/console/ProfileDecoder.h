@@ -4,11 +4,10 @@
 // and quest counters, named from the game's tables. The character information is read by the
 // game's own reader (CharInfoState). A string that does not decode is reported in `problems`; the
 // rest still decodes.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "server/core/console/GameCatalog.h"
 #include "server/storage/ProfileStrings.h"

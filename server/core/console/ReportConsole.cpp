@@ -18,8 +18,8 @@ Dashboard ReportConsole::dashboard() {
 
 std::vector<EconomyFlag> ReportConsole::economyWatch() {
     const double since = context_.now() - kEconomyWindowSeconds;
-    std::vector<SavePair> pairs =
-        context_.storage.transact([since](StorageTransaction& tx) { return tx.admin().savePairs(since, 5000); });
+    std::vector<SavePair> pairs = context_.storage.transact(
+        [since](StorageTransaction& tx) { return tx.admin().savePairs(since, 5000); });
     std::vector<EconomyFlag> flags;
     for (const SavePair& pair : pairs) {
         std::optional<int64_t> before = ProfileDecoder::jewelsOf(pair.previousCharInfo);
@@ -36,14 +36,16 @@ std::vector<HackReport> ReportConsole::hackReports() {
 }
 
 std::vector<AuditEntry> ReportConsole::audit(int64_t beforeId) {
-    return context_.storage.transact([beforeId](StorageTransaction& tx) { return tx.admin().auditLog(beforeId, 200); });
+    return context_.storage.transact(
+        [beforeId](StorageTransaction& tx) { return tx.admin().auditLog(beforeId, 200); });
 }
 
 RankingBoardView ReportConsole::ranking(RankingBoard board, int daysBack) {
     if (daysBack < 0 || daysBack > 1) throw ConsoleError(ConsoleFailure::Invalid, "today or yesterday");
     const int32_t day = RankingDay::at(context_.now(), context_.settings.dayOffsetHours) - daysBack;
     return context_.storage.transact([board, day](StorageTransaction& tx) {
-        return RankingBoardView{board, day, tx.rankingTop(board, day, 100), tx.admin().rankingRemovals(board, day)};
+        return RankingBoardView{board, day, tx.rankingTop(board, day, 100),
+                                tx.admin().rankingRemovals(board, day)};
     });
 }
 
@@ -60,8 +62,9 @@ void ReportConsole::removeRankingEntry(const std::string& by, RankingBoard board
             throw ConsoleError(ConsoleFailure::NotFound, "the player has no entry on that board and day");
         const char* name = board == RankingBoard::TimeAttack ? "time attack" : "infinity";
         tx.admin().addAudit({0, by, "ranking-remove", userId,
-                             std::string(name) + " day " + std::to_string(day) + ": entry removed from the list "
-                                                                                "and its rewards",
+                             std::string(name) + " day " + std::to_string(day) +
+                                 ": entry removed from the list "
+                                 "and its rewards",
                              now});
     });
 }

@@ -43,7 +43,8 @@ class ReportConsole {
 
     // daysBack 0: today, 1: yesterday.
     RankingBoardView ranking(RankingBoard board, int daysBack);
-    void removeRankingEntry(const std::string& by, RankingBoard board, int32_t day, const std::string& userId);
+    void removeRankingEntry(const std::string& by, RankingBoard board, int32_t day,
+                            const std::string& userId);
 
   private:
     ServiceContext& context_;

@@ -69,7 +69,8 @@ DashboardTotals PgAdminTransaction::totals(int32_t today) {
         "SELECT (SELECT COUNT(*) FROM accounts), "
         "(SELECT COUNT(*) FROM account_days WHERE day = $1::integer), "
         "(SELECT COUNT(DISTINCT account_id) FROM account_days WHERE day > $1::integer - 7), "
-        "(SELECT COUNT(*) FROM accounts WHERE created_at >= $1::integer * 86400.0), "
+        "(SELECT COUNT(*) FROM accounts WHERE created_at >= $1::integer * 86400.0 "
+        "AND created_at < ($1::integer + 1) * 86400.0), "
         "(SELECT COUNT(*) FROM player_messages WHERE handled_by = ''), "
         "(SELECT COUNT(*) FROM hack_reports WHERE reported_at >= ($1::integer - 6) * 86400.0)",
         today);

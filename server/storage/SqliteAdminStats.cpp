@@ -82,7 +82,9 @@ DashboardTotals SqliteAdminTransaction::totals(int32_t today) {
     t.players = count("SELECT COUNT(*) FROM accounts", INT64_MIN);
     t.activeToday = count("SELECT COUNT(*) FROM account_days WHERE day = ?", today);
     t.activeWeek = count("SELECT COUNT(DISTINCT account_id) FROM account_days WHERE day > ?", today - 7);
-    t.newToday = count("SELECT COUNT(*) FROM accounts WHERE created_at >= ? * 86400.0", today);
+    t.newToday = count(
+        "SELECT COUNT(*) FROM accounts WHERE created_at >= ?1 * 86400.0 AND created_at < (?1 + 1) * 86400.0",
+        today);
     t.openMessages = count("SELECT COUNT(*) FROM player_messages WHERE handled_by = ''", INT64_MIN);
     t.hackReportsWeek =
         count("SELECT COUNT(*) FROM hack_reports WHERE reported_at >= ? * 86400.0", today - 6);

@@ -53,15 +53,18 @@ TEST_P(StorageConsole, OperatorsHaveUniqueNamesAndSessionsEndWithExpiryOrRemoval
         t.addSession(session, 50.0);
         return 0;
     });
-    std::optional<OperatorSession> live = admin([](AdminTransaction& t) { return t.findSession("hash1", 99.0); });
+    std::optional<OperatorSession> live =
+        admin([](AdminTransaction& t) { return t.findSession("hash1", 99.0); });
     ASSERT_TRUE(live);
     EXPECT_EQ(std::tie(live->operatorName, live->role, live->csrfToken),
               std::make_tuple(alice.name, alice.role, session.csrfToken));
-    EXPECT_FALSE(admin([](AdminTransaction& t) { return t.findSession("hash1", 100.0); })) << "expired at its end";
+    EXPECT_FALSE(admin([](AdminTransaction& t) { return t.findSession("hash1", 100.0); }))
+        << "expired at its end";
     EXPECT_EQ(admin([](AdminTransaction& t) { return t.countSessions(99.0); }), 1);
 
     EXPECT_TRUE(admin([](AdminTransaction& t) { return t.removeOperator("alice"); }));
-    EXPECT_FALSE(admin([](AdminTransaction& t) { return t.findSession("hash1", 60.0); })) << "removal ends sessions";
+    EXPECT_FALSE(admin([](AdminTransaction& t) { return t.findSession("hash1", 60.0); }))
+        << "removal ends sessions";
     EXPECT_FALSE(admin([](AdminTransaction& t) { return t.removeOperator("alice"); }));
 }
 
@@ -109,21 +112,25 @@ TEST_P(StorageConsole, SearchFindsExactIdsAndCodesAndNicknamesByPartWithoutCase)
 TEST_P(StorageConsole, AMailToAllReachesEachExistingAccountOnceAndNoLaterOne) {
     const int64_t first = addAccount("1");
     const int64_t second = addAccount("2");
-    const int64_t id = admin([](AdminTransaction& t) { return t.addBroadcast(gift("EventReward", 50), "alice", 5); });
+    const int64_t id =
+        admin([](AdminTransaction& t) { return t.addBroadcast(gift("EventReward", 50), "alice", 5); });
     const int64_t late = addAccount("3");
 
     std::unique_ptr<Storage> otherProcess = database->open();
     std::atomic<int> copies{0};
     runConcurrently(6, [&](int i) {
         Storage& on = i % 2 ? *otherProcess : *storage;
-        std::vector<Mail> mails = on.transact([&](StorageTransaction& tx) { return tx.unclaimedMails(first); });
+        std::vector<Mail> mails =
+            on.transact([&](StorageTransaction& tx) { return tx.unclaimedMails(first); });
         if (mails.size() == 1) ++copies;
     });
     EXPECT_EQ(copies.load(), 6) << "every listing shows the one copy, however many race";
     std::vector<Mail> mine = inTransaction([&](StorageTransaction& tx) { return tx.unclaimedMails(first); });
     ASSERT_EQ(mine.size(), 1u);
-    EXPECT_EQ(std::tie(mine[0].mailType, mine[0].value, mine[0].to), std::make_tuple("EventReward", 50, "u1"));
-    EXPECT_TRUE(storage->transact([&](StorageTransaction& tx) { return tx.claimRewardMail(first, mine[0].uniqueIndex, 9); }));
+    EXPECT_EQ(std::tie(mine[0].mailType, mine[0].value, mine[0].to),
+              std::make_tuple("EventReward", 50, "u1"));
+    EXPECT_TRUE(storage->transact(
+        [&](StorageTransaction& tx) { return tx.claimRewardMail(first, mine[0].uniqueIndex, 9); }));
     EXPECT_TRUE(inTransaction([&](StorageTransaction& tx) { return tx.unclaimedMails(first); }).empty())
         << "a claimed copy is not handed out again";
 
@@ -143,18 +150,23 @@ TEST_P(StorageConsole, ARemovedRankingEntryLeavesTheListTheRewardsAndStaysOutTha
         tx.submitRankingScore(board, 7, cheat, 999999, 1);
         tx.submitRankingScore(board, 7, honest, 10, 2);
     });
-    EXPECT_TRUE(admin([&](AdminTransaction& t) { return t.removeRankingEntry(board, 7, cheat, "alice", 3); }));
-    EXPECT_FALSE(admin([&](AdminTransaction& t) { return t.removeRankingEntry(board, 7, cheat, "alice", 3); }));
+    EXPECT_TRUE(
+        admin([&](AdminTransaction& t) { return t.removeRankingEntry(board, 7, cheat, "alice", 3); }));
+    EXPECT_FALSE(
+        admin([&](AdminTransaction& t) { return t.removeRankingEntry(board, 7, cheat, "alice", 3); }));
     storage->transact([&](StorageTransaction& tx) { tx.submitRankingScore(board, 7, cheat, 1000000, 4); });
 
-    std::vector<RankingEntry> top = inTransaction([&](StorageTransaction& tx) { return tx.rankingTop(board, 7, 10); });
+    std::vector<RankingEntry> top =
+        inTransaction([&](StorageTransaction& tx) { return tx.rankingTop(board, 7, 10); });
     ASSERT_EQ(top.size(), 1u);
     EXPECT_EQ(top[0].rowId, honest);
     EXPECT_FALSE(inTransaction([&](StorageTransaction& tx) { return tx.rankingOf(board, 7, cheat); }));
     storage->transact([&](StorageTransaction& tx) { tx.markRankingRewarded(board, 7, honest, 5); });
-    EXPECT_TRUE(inTransaction([&](StorageTransaction& tx) { return tx.rankingDaysPending(board, 8); }).empty())
+    EXPECT_TRUE(
+        inTransaction([&](StorageTransaction& tx) { return tx.rankingDaysPending(board, 8); }).empty())
         << "the removed entry is owed no reward";
-    std::vector<RankingRemoval> removed = admin([&](AdminTransaction& t) { return t.rankingRemovals(board, 7); });
+    std::vector<RankingRemoval> removed =
+        admin([&](AdminTransaction& t) { return t.rankingRemovals(board, 7); });
     ASSERT_EQ(removed.size(), 1u);
     EXPECT_EQ(std::tie(removed[0].userId, removed[0].score, removed[0].removedBy),
               std::make_tuple("u1", 999999, "alice"));
@@ -213,7 +225,8 @@ TEST_P(StorageConsole, MessagesAreHandledAndPurchasesRefundedOnce) {
     ASSERT_EQ(open.size(), 2u);
     EXPECT_EQ(open[0].text, "second") << "newest first";
     EXPECT_EQ(open[1].text, "<img src=x onerror=alert(1)>") << "stored as sent";
-    EXPECT_TRUE(admin([&](AdminTransaction& t) { return t.markMessageHandled(open[1].id, "alice", "thanks", 4); }));
+    EXPECT_TRUE(
+        admin([&](AdminTransaction& t) { return t.markMessageHandled(open[1].id, "alice", "thanks", 4); }));
     EXPECT_FALSE(admin([&](AdminTransaction& t) { return t.markMessageHandled(open[1].id, "bob", "", 5); }));
     EXPECT_EQ(admin([](AdminTransaction& t) { return t.playerMessages(true, 10); }).size(), 1u);
     EXPECT_EQ(admin([&](AdminTransaction& t) { return t.playerMessage(open[1].id); })->handledBy, "alice");
@@ -239,8 +252,9 @@ TEST_P(StorageConsole, SavePairsCarryThePurchasesAndJewelMailsClaimedBetweenThem
     save(row, withJewels(900), 2000);
     std::vector<SavePair> pairs = admin([](AdminTransaction& t) { return t.savePairs(0, 10); });
     ASSERT_EQ(pairs.size(), 1u) << "the first save has no pair";
-    EXPECT_EQ(std::tie(pairs[0].previousSavedAt, pairs[0].savedAt, pairs[0].purchasedJewels, pairs[0].mailedJewels),
-              std::make_tuple(1000.0, 2000.0, 500, 30));
+    EXPECT_EQ(
+        std::tie(pairs[0].previousSavedAt, pairs[0].savedAt, pairs[0].purchasedJewels, pairs[0].mailedJewels),
+        std::make_tuple(1000.0, 2000.0, 500, 30));
     EXPECT_EQ(pairs[0].previousCharInfo, withJewels(100).charInfo);
     EXPECT_NE(mail, 0);
 }

@@ -86,13 +86,15 @@ class ConsoleAuthorisation : public ConsoleFixture {
 TEST_F(ConsoleAuthorisation, EveryEndpointServesOnlyTheCallersItsAccessAllows) {
     ASSERT_GT(AdminApi::endpoints().size(), 20u);
     // The refused callers first: none of them may leave a change behind.
-    for (Caller caller : {Caller::NoSession, Caller::Viewer, Caller::AdminNoCsrf, Caller::AdminWrongCsrf, Caller::Admin}) {
+    for (Caller caller :
+         {Caller::NoSession, Caller::Viewer, Caller::AdminNoCsrf, Caller::AdminWrongCsrf, Caller::Admin}) {
         if (caller == Caller::Admin) {
             EXPECT_TRUE(changes().empty()) << "a refused call changed something";
         }
         for (const ApiEndpoint& endpoint : AdminApi::endpoints()) {
             Answer answer = call(endpoint, caller);
-            const std::string what = std::string(endpoint.method) + " " + endpoint.pattern + " by " + nameOf(caller);
+            const std::string what =
+                std::string(endpoint.method) + " " + endpoint.pattern + " by " + nameOf(caller);
             const int expected = expectedStatus(endpoint.access, caller);
             if (expected == 0) {
                 EXPECT_NE(answer.status, 401) << what << ": " << answer.raw.body;
@@ -107,8 +109,8 @@ TEST_F(ConsoleAuthorisation, EveryEndpointServesOnlyTheCallersItsAccessAllows) {
 }
 
 TEST_F(ConsoleAuthorisation, AWrongCsrfTokenIsRefusedEvenWhenItIsAnotherSessionsToken) {
-    Answer answer = send("POST", "/api/players/" + userId + "/ban", json{{"reason", "x"}}.dump(), &adminBrowser,
-                         &viewerBrowser.csrf);
+    Answer answer = send("POST", "/api/players/" + userId + "/ban", json{{"reason", "x"}}.dump(),
+                         &adminBrowser, &viewerBrowser.csrf);
     EXPECT_EQ(answer.status, 403);
     EXPECT_EQ(answer.body["code"], "csrf");
     EXPECT_TRUE(changes().empty());
@@ -124,23 +126,30 @@ TEST_F(ConsoleAuthorisation, AnExpiredSessionAndALoggedOutOneAreRefused) {
 
 TEST_F(ConsoleAuthorisation, LoginsAreLimitedPerNameAndTheLimitHoldsForTheRightPassword) {
     for (int i = 0; i < OperatorAccounts::kNameFailures; ++i) {
-        Answer wrong = send("POST", "/api/login", json{{"name", "alice"}, {"password", "guess" + std::to_string(i)}}.dump(),
-                            nullptr);
+        Answer wrong =
+            send("POST", "/api/login",
+                 json{{"name", "alice"}, {"password", "guess" + std::to_string(i)}}.dump(), nullptr);
         EXPECT_EQ(wrong.status, 401);
     }
-    Answer right = send("POST", "/api/login", json{{"name", "alice"}, {"password", kAdminPassword}}.dump(), nullptr);
+    Answer right =
+        send("POST", "/api/login", json{{"name", "alice"}, {"password", kAdminPassword}}.dump(), nullptr);
     EXPECT_EQ(right.status, 429) << "the right password during the lock-out";
-    EXPECT_EQ(send("POST", "/api/login", json{{"name", "bob"}, {"password", kViewerPassword}}.dump(), nullptr).status,
+    EXPECT_EQ(send("POST", "/api/login", json{{"name", "bob"}, {"password", kViewerPassword}}.dump(), nullptr)
+                  .status,
               200)
         << "another name from the same address";
     now += OperatorAccounts::kFailureWindowSeconds + 1;
-    EXPECT_EQ(send("POST", "/api/login", json{{"name", "alice"}, {"password", kAdminPassword}}.dump(), nullptr).status,
-              200);
+    EXPECT_EQ(
+        send("POST", "/api/login", json{{"name", "alice"}, {"password", kAdminPassword}}.dump(), nullptr)
+            .status,
+        200);
 }
 
 TEST_F(ConsoleAuthorisation, AnUnknownNameAndAWrongPasswordGetTheSameAnswer) {
-    Answer unknown = send("POST", "/api/login", json{{"name", "mallory"}, {"password", "whatever1"}}.dump(), nullptr);
-    Answer wrong = send("POST", "/api/login", json{{"name", "alice"}, {"password", "whatever1"}}.dump(), nullptr);
+    Answer unknown =
+        send("POST", "/api/login", json{{"name", "mallory"}, {"password", "whatever1"}}.dump(), nullptr);
+    Answer wrong =
+        send("POST", "/api/login", json{{"name", "alice"}, {"password", "whatever1"}}.dump(), nullptr);
     EXPECT_EQ(unknown.status, 401);
     EXPECT_EQ(unknown.raw.body, wrong.raw.body);
 }

@@ -16,7 +16,9 @@ class ConsoleChanges : public ConsoleFixture {
         p.charInfo.replace(p.charInfo.find(",300,"), 5, "," + std::to_string(jewels) + ",");
         return p;
     }
-    std::vector<std::vector<std::string>> mails(const Session& s) { return command(s, "getmaillist", {}).records; }
+    std::vector<std::vector<std::string>> mails(const Session& s) {
+        return command(s, "getmaillist", {}).records;
+    }
 
     Browser alice = admin();
 };
@@ -41,18 +43,21 @@ TEST_F(ConsoleChanges, ARestoreEndsTheSessionRefusesTheStaleSaveAndTheNextLoginL
 TEST_F(ConsoleChanges, AMailToOnePlayerAndOneToAllAreEachListedAndClaimedOnce) {
     Session first = loginSession("player-1");
     Session second = loginSession("player-2");
-    ASSERT_EQ(post("/api/mails", json{{"to", first.userId}, {"kind", "EventReward"}, {"value", 300}, {"message", "Sorry"}},
-                   alice)
-                  .status,
-              200);
-    Answer all = post("/api/mails", json{{"to", "*"}, {"kind", "EventReward"}, {"value", 50}, {"message", "Maintenance"}},
-                      alice);
+    ASSERT_EQ(
+        post("/api/mails",
+             json{{"to", first.userId}, {"kind", "EventReward"}, {"value", 300}, {"message", "Sorry"}}, alice)
+            .status,
+        200);
+    Answer all =
+        post("/api/mails",
+             json{{"to", "*"}, {"kind", "EventReward"}, {"value", 50}, {"message", "Maintenance"}}, alice);
     ASSERT_EQ(all.status, 200) << all.raw.body;
     Session late = loginSession("player-3");
 
     std::vector<std::vector<std::string>> listed = mails(first);
     ASSERT_EQ(listed.size(), 2u);
-    EXPECT_EQ(std::make_tuple(listed[0][3], listed[0][5], listed[0][7]), std::make_tuple("EventReward", "300", "Sorry"));
+    EXPECT_EQ(std::make_tuple(listed[0][3], listed[0][5], listed[0][7]),
+              std::make_tuple("EventReward", "300", "Sorry"));
     EXPECT_EQ(std::make_tuple(listed[1][1], listed[1][5], listed[1][7]),
               std::make_tuple(first.userId, "50", "Maintenance"));
     EXPECT_EQ(mails(second).size(), 1u);
@@ -101,7 +106,8 @@ TEST_F(ConsoleChanges, AHandledMessageWithAReplyReachesThePlayerAsAMail) {
     Answer open = get("/api/messages?open=1", alice);
     ASSERT_EQ(open.body.size(), 1u);
     const std::string id = std::to_string(open.body[0]["id"].get<int64_t>());
-    ASSERT_EQ(post("/api/messages/" + id + "/handle", json{{"reply", "Restored it for you"}}, alice).status, 200);
+    ASSERT_EQ(post("/api/messages/" + id + "/handle", json{{"reply", "Restored it for you"}}, alice).status,
+              200);
     EXPECT_EQ(post("/api/messages/" + id + "/handle", json{{"reply", "again"}}, alice).status, 409);
     EXPECT_TRUE(get("/api/messages?open=1", alice).body.empty());
     std::vector<std::vector<std::string>> listed = mails(player);
@@ -124,7 +130,8 @@ TEST_F(ConsoleChanges, ARemovedRankingEntryLeavesTheGamesList) {
     EXPECT_EQ(list.records[1][0], honest.userId);
     Answer after = get("/api/rankings?board=2&day=today", alice);
     EXPECT_EQ(after.body["removals"][0]["removedBy"], "alice");
-    EXPECT_EQ(post("/api/rankings/remove", json{{"board", 2}, {"day", board.body["day"]}, {"userId", cheat.userId}}, alice)
+    EXPECT_EQ(post("/api/rankings/remove",
+                   json{{"board", 2}, {"day", board.body["day"]}, {"userId", cheat.userId}}, alice)
                   .status,
               404);
 }
@@ -148,7 +155,8 @@ TEST_F(ConsoleChanges, MalformedInputIsRefusedWithAReasonAndChangesNothing) {
         {"/api/mails", "{" + mailTo + ",\"kind\":\"Mail\",\"message\":\"\"}", 400},
         {"/api/mails", "{" + mailTo + ",\"kind\":\"Mail\",\"value\":5,\"message\":\"hi\"}", 400},
         {"/api/mails", "{" + mailTo + ",\"kind\":\"EventReward\",\"value\":0,\"message\":\"hi\"}", 400},
-        {"/api/mails", "{" + mailTo + ",\"kind\":\"EventReward\",\"value\":3000000000,\"message\":\"hi\"}", 400},
+        {"/api/mails", "{" + mailTo + ",\"kind\":\"EventReward\",\"value\":3000000000,\"message\":\"hi\"}",
+         400},
         {"/api/mails", "{\"to\":\"nobody\",\"kind\":\"Mail\",\"message\":\"hi\"}", 404},
         {"/api/players/" + player.userId + "/restore", "{\"version\":7}", 404},
         {"/api/players/" + player.userId + "/restore", "{\"version\":1.5}", 400},

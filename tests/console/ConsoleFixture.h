@@ -34,7 +34,8 @@ class ConsoleFixture : public servertest::ServerFixture {
   protected:
     ConsoleFixture() {
         service->context().metrics = &metrics;
-        services = std::make_unique<ConsoleServices>(service->context(), GameCatalog::load(PB_TEST_DATA_DIR), metrics);
+        services = std::make_unique<ConsoleServices>(service->context(), GameCatalog::load(PB_TEST_DATA_DIR),
+                                                     metrics);
         api = std::make_unique<AdminApi>(*services);
         router = ConsoleHttpServer::routes(*services, *api);
         services->operators().add("alice", "admin", kAdminPassword);
@@ -42,7 +43,8 @@ class ConsoleFixture : public servertest::ServerFixture {
     }
 
     Browser operatorLogin(const std::string& name, const std::string& password) {
-        Answer answer = send("POST", "/api/login", json{{"name", name}, {"password", password}}.dump(), nullptr);
+        Answer answer =
+            send("POST", "/api/login", json{{"name", name}, {"password", password}}.dump(), nullptr);
         EXPECT_EQ(answer.status, 200) << answer.raw.body;
         Browser browser;
         for (const auto& [header, value] : answer.raw.headers)
@@ -55,8 +57,8 @@ class ConsoleFixture : public servertest::ServerFixture {
 
     // A request as the page sends it: the browser's cookie, and for a POST its CSRF token unless
     // `csrf` says otherwise (nullptr: no header).
-    Answer send(const std::string& method, const std::string& target, const std::string& body, const Browser* browser,
-                const std::string* csrf = nullptr, bool useBrowserCsrf = true) {
+    Answer send(const std::string& method, const std::string& target, const std::string& body,
+                const Browser* browser, const std::string* csrf = nullptr, bool useBrowserCsrf = true) {
         HttpRequest request;
         request.method = method;
         const size_t question = target.find('?');
@@ -66,15 +68,19 @@ class ConsoleFixture : public servertest::ServerFixture {
         request.remoteAddress = "127.0.0.1";
         request.headers.emplace_back("Host", "console");
         if (browser) request.headers.emplace_back("Cookie", browser->cookie);
-        if (csrf) request.headers.emplace_back("X-CSRF-Token", *csrf);
-        else if (browser && useBrowserCsrf && method == "POST") request.headers.emplace_back("X-CSRF-Token", browser->csrf);
+        if (csrf)
+            request.headers.emplace_back("X-CSRF-Token", *csrf);
+        else if (browser && useBrowserCsrf && method == "POST")
+            request.headers.emplace_back("X-CSRF-Token", browser->csrf);
         Answer answer;
         answer.raw = router.dispatch(request);
         answer.status = answer.raw.status;
         answer.body = json::parse(answer.raw.body, nullptr, false);
         return answer;
     }
-    Answer get(const std::string& target, const Browser& browser) { return send("GET", target, "", &browser); }
+    Answer get(const std::string& target, const Browser& browser) {
+        return send("GET", target, "", &browser);
+    }
     Answer post(const std::string& target, const json& body, const Browser& browser) {
         return send("POST", target, body.dump(), &browser);
     }

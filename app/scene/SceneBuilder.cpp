@@ -30,12 +30,17 @@
 #include "game/growth/EnchantUpValueTextManager.h"
 #include "game/lobby/BossStageInfoWindow.h"
 #include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/InfinityDungeon2RankingWindow.h"
+#include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyPreview.h"
 #include "game/lobby/LobbyWindow.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/lobby/MainMenuPreview.h"
 #include "game/lobby/MainMenuWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
+#include "game/lobby/QuestWindow.h"
+#include "game/lobby/SocialPreview.h"
 #include "game/lobby/StageListPreview.h"
 #include "game/lobby/StoryListWindow.h"
 #include "game/profile/UserData.h"
@@ -61,7 +66,8 @@ void buildManagers(engine::Engine& engine, int language) {
     GameTableManager::Build(managers);
     TutorialManager::Build(managers);  // the table manager's load reads its show-state file
     Main::Register(Main::m_UserData, managers.createChild("UserData").addComponent<UserData>());
-    if (language >= 0 && language <= 5) Main::m_UserData->m_SelectedLanguageIndex = language;
+    if (language >= 0 && language <= 5)
+        Main::m_UserData->m_SelectedLanguageIndex = Main::m_UserData->m_LanguageOverride = language;
     CoreManagers::Build(managers);
     BattleStats::Build(managers);
     Main::Register(Main::m_StageManager, managers.createChild("StageManager").addComponent<StageManager>());
@@ -85,6 +91,12 @@ void SceneBuilder::RegisterWindows() {
     WindowRegistry::add(
         {"BossStageInfoWindow", &BossStageInfoWindow::Build, &StageListPreview::ShowBossStageInfo});
     WindowRegistry::add({"StoryListWindow", &StoryListWindow::Build, &StageListPreview::ShowStoryList});
+    WindowRegistry::add({"InfinityDungeonRankingWindow", &InfinityDungeonRankingWindow::Build,
+                         &SocialPreview::ShowTimeAttackRanking});
+    WindowRegistry::add({"InfinityDungeon2RankingWindow", &InfinityDungeon2RankingWindow::Build,
+                         &SocialPreview::ShowInfinityRanking});
+    WindowRegistry::add({"MailBoxWindow", &MailBoxWindow::Build, &SocialPreview::ShowMailBox});
+    WindowRegistry::add({"QuestWindow", &QuestWindow::Build, &SocialPreview::ShowQuests});
     WindowRegistry::add({"MainMenuWindow", &MainMenuWindow::Build, &MainMenuPreview::Show});
     WindowRegistry::add({"PointWindow", &PointWindow::Build, &CounterPreview::ShowPoints});
     WindowRegistry::add({"JewelWindow", &JewelWindow::Build, &CounterPreview::ShowJewels});

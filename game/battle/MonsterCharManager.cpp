@@ -1,12 +1,16 @@
 #include "game/battle/MonsterCharManager.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/model/Model.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Widget.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/DamageTextManager.h"
 #include "game/battle/EffectPack.h"
@@ -94,6 +98,8 @@ void MonsterCharManager::Spawn_Monster(int _MonsterIndex, int _MonsterLevel) {
     }
     RemoveInstant();
     if (m_ModelingRoot) {
+        m_ModelingRoot->setLocalScale({1, 1, 1});
+        m_ModelingRoot->setLocalPosition({0, 0, 0});
         m_Animator = &engine::Model::instantiate(*m_ModelingRoot, row->m_ModelingFileName);
         SetAnimation("appear");
     }
@@ -104,6 +110,36 @@ void MonsterCharManager::Spawn_Monster(int _MonsterIndex, int _MonsterLevel) {
     if (Main::m_MonsterHPBar) Main::m_MonsterHPBar->Init(row);
     EndGodMode();
     EndStun();
+}
+
+// Large creatures (the tortoise and leviathan bosses) would reach past the right edge of a phone.
+void MonsterCharManager::FitInField() {
+    if (!m_ModelingRoot || !m_Animator) return;
+    float right = -1e9f;
+    std::vector<engine::Widget*> parts;
+    m_ModelingRoot->getComponentsInChildren(parts);
+    for (engine::Widget* part : parts) {
+        const engine::Affine2 t = part->gameObject().localToWorld();
+        const engine::Rect r = part->localRect();
+        for (engine::Vec2 corner : {engine::Vec2{r.x, r.y}, engine::Vec2{r.x + r.w, r.y + r.h},
+                                    engine::Vec2{r.x, r.y + r.h}, engine::Vec2{r.x + r.w, r.y}})
+            right = std::max(right, t.apply(corner).x);
+    }
+    float feet = m_ModelingRoot->worldPosition().x;
+    const float limit = engine::Screen::kCanvasWidth / 2 - kFieldEdgeMargin;
+    if (right <= limit || right <= feet) return;
+    // First a step towards the hero (as far as leaves them room), then smaller for what remains.
+    engine::Vec3 p = m_ModelingRoot->localPosition();
+    const float shift = std::min(right - limit, kMaxStepLeft + p.x);
+    if (shift > 0) {
+        p.x -= shift;
+        m_ModelingRoot->setLocalPosition(p);
+        right -= shift;
+        feet -= shift;
+    }
+    if (right <= limit || right <= feet) return;
+    const float scale = m_ModelingRoot->localScale().x * (limit - feet) / (right - feet);
+    m_ModelingRoot->setLocalScale({scale, scale, 1});
 }
 
 void MonsterCharManager::RemoveInstant() {

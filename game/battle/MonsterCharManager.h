@@ -42,6 +42,14 @@ class MonsterCharManager : public RegisteredComponent {
     void Spawn_Monster(int _MonsterIndex, int _MonsterLevel);
     // Removes the enemy model (every child of m_ModelingRoot) at once.
     void RemoveInstant();
+    // Space kept between a creature's picture and the right edge.
+    static constexpr float kFieldEdgeMargin = 8.f;
+    // How far a large creature may step towards the hero before it is made smaller.
+    static constexpr float kMaxStepLeft = 80.f;
+    // Moves the creature towards the hero, then scales it down about its feet, when its picture
+    // reaches past the canvas's right edge; never back until the next spawn, so a swinging tail
+    // settles the place and size once.
+    void FitInField();
 
     // A hit on the enemy; ignored outside PLAYING and while god mode is on. The ranking boss 2 total
     // counts the whole hit before the HP is lowered. A killing hit switches the stage to SUCCESS.
@@ -61,6 +69,10 @@ class MonsterCharManager : public RegisteredComponent {
 
     // Whether an enemy with HP is present.
     bool isEnemyAlive() const;
+
+  protected:
+    // Keeps the creature's picture inside the field as its animation moves it.
+    void Update() override { FitInField(); }
 
   private:
     bool isBossGuardSkipped() const;

@@ -38,20 +38,6 @@ void SetSlider(engine::Slider* slider, float value) {
     if (slider) slider->setValue(value);
 }
 
-// A font size at which the name fits the plate: wide (CJK) glyphs count double.
-float NameFontSize(const std::string& name) {
-    constexpr float kFullSize = 22, kSmallest = 12, kFitsAtFullSize = 24;
-    float width = 0;
-    for (unsigned char c : name) {
-        if (c < 0x80)
-            width += 1;
-        else if (c >= 0xE0)
-            width += 2;  // lead byte of a three- or four-byte character
-    }
-    if (width <= kFitsAtFullSize) return kFullSize;
-    const float size = kFullSize * kFitsAtFullSize / width;
-    return size < kSmallest ? kSmallest : size;
-}
 }  // namespace
 
 MonsterHPBar::Stack MonsterHPBar::ComputeStack(float curHP, float maxHP, int maxBarCnt) {
@@ -91,9 +77,9 @@ void MonsterHPBar::Init(const PetTable* _pPET) {
             name = "Lv." + std::to_string(level) + " " + creature;
             const StageManager* stage = Main::m_StageManager;
             if (const int kind = KindTextFor(stage ? stage->m_StageType : StageType::Normal))
-                name += "(" + ErrorList::GetErrorText(kind) + ")";
+                name += " (" + ErrorList::GetErrorText(kind) + ")";
         }
-        m_MonsterNameLabel->setFontSize(NameFontSize(name));
+        // A long name (Spanish bosses) shrinks to fit its plate through the label's own fitting.
         m_MonsterNameLabel->setText(name);
     }
     SetColorTables();

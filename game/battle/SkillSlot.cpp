@@ -62,8 +62,11 @@ SkillSlot& SkillSlot::Build(engine::GameObject& frame, int index) {
         WindowParts::AddSprite(
             frame, {.name = "Lock", .sprite = "hud_skill_lock", .size = {kIconSize, kIconSize}, .depth = 6})
             .gameObject();
-    engine::Label& level = WindowParts::AddLabel(
-        lock, {.name = "OpenLevel", .fontSize = 24, .position = {0, -34, 0}, .depth = 7, .size = {120, 0}});
+    engine::Label& level = WindowParts::AddLabel(lock, {.name = "OpenLevel",
+                                                        .fontSize = 24,
+                                                        .position = {0, -34, 0},
+                                                        .depth = 7,
+                                                        .size = {kIconSize - 12, 0}});
     level.setBold(true);
     level.setShadow(true, engine::Color{0.05f, 0.03f, 0.1f, 0.9f});
     slot.m_OpenLevelLabel = &level;

@@ -18,6 +18,7 @@
 #include "game/core/LoadingWindow.h"
 #include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
+#include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/LobbyWindow.h"
 #include "game/profile/UserData.h"
 #include "game/story/TalkWindowManager.h"
@@ -366,8 +367,11 @@ void StageManager::StepGameOver() {
         case StageType::RankingBoss:
         case StageType::RankingBoss2:
             if (Main::m_SpecialBossGameOverWindow) Main::m_SpecialBossGameOverWindow->OpenWindow();
-            // Ranking boss 2 reports m_TotalAttackPoint here (InfinityDungeon2RankingWindow::
-            // REQ_EndInfinityDungeon2) once the ranking windows exist.
+            // Every ranking boss 2 run ends here: its total damage is its score.
+            if (m_StageType == StageType::RankingBoss2 && Main::m_InfinityDungeon2RankingWindow)
+                engine::Engine::current().routines().start(
+                    Main::m_InfinityDungeon2RankingWindow->REQ_EndInfinityDungeon2(),
+                    Main::m_InfinityDungeon2RankingWindow);
             break;
     }
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/app/Engine.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/BossStageRewardWindow.h"
 #include "game/battle/CharTalkWindow.h"
@@ -12,6 +13,7 @@
 #include "game/battle/RewardTextManager.h"
 #include "game/battle/StageManager.h"
 #include "game/core/Main.h"
+#include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/profile/UserData.h"
 #include "game/tables/BossStageTable.h"
 #include "game/tables/GameTableManager.h"
@@ -154,8 +156,11 @@ void StageManager::PayKillRewards() {
         }
         case StageType::RankingBoss:
             PayPoints(normalPoint);
-            // The clear time m_PlayTime is reported here (InfinityDungeonRankingWindow::
-            // REQ_EndInfinityDungeon) once the ranking windows exist.
+            // The fight's play time is the clear time; the reply opens the ranking window.
+            if (Main::m_InfinityDungeonRankingWindow)
+                engine::Engine::current().routines().start(
+                    Main::m_InfinityDungeonRankingWindow->REQ_EndInfinityDungeon(),
+                    Main::m_InfinityDungeonRankingWindow);
             break;
         case StageType::RankingBoss2:
             PayPoints(bossPoint);

@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/MyStageSkillManager.h"
 #include "game/battle/StageManager.h"
+#include "game/core/CommonFuctions.h"
 #include "game/core/Main.h"
 #include "game/profile/UserData.h"
 #include "game/tables/BossStageTable.h"
@@ -49,25 +50,11 @@ void StageWindow::ShowPlayTimeBar(bool _isShow) {
 }
 
 std::string StageWindow::FormatThousands(long long value) {
-    const bool negative = value < 0;
-    // Digits of the magnitude; unsigned so the most negative value has one too.
-    const unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    const std::string digits = std::to_string(magnitude);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
+    return CommonFuctions::FormatThousands(value);
 }
 
 std::string StageWindow::FormatPlayTime(float seconds) {
-    // Minutes are counted in full, so an hour-long run reads 60:00.000 rather than starting again.
-    const long long millis = seconds > 0 ? std::llround(static_cast<double>(seconds) * 1000.0) : 0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld:%02lld.%03lld", millis / 60000, millis / 1000 % 60, millis % 1000);
-    return text;
+    return CommonFuctions::FormatClearTime(seconds);
 }
 
 void StageWindow::UpdateTotalDamageLabel() {

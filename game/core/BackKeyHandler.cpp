@@ -13,9 +13,13 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
 #include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/InfinityDungeon2RankingWindow.h"
+#include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyWindow.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
+#include "game/lobby/QuestWindow.h"
 #include "game/lobby/StoryListWindow.h"
 
 namespace {
@@ -49,12 +53,12 @@ std::vector<Rule> buildRules() {
         closes("m_NormalStageListWindow", Main::m_NormalStageListWindow),
         closes("m_BossStageListWindow", Main::m_BossStageListWindow),
         later("m_RewardPointWindow"),
-        later("m_InfinityDungeonRankingWindow"),
-        later("m_InfinityDungeon2RankingWindow"),
+        closes("m_InfinityDungeonRankingWindow", Main::m_InfinityDungeonRankingWindow),
+        closes("m_InfinityDungeon2RankingWindow", Main::m_InfinityDungeon2RankingWindow),
         later("m_ChangeCardWindow"),
         later("m_ChangeWeaponWindow"),
-        later("m_MailBoxWindow"),
-        later("m_QuestWindow"),
+        closes("m_MailBoxWindow", Main::m_MailBoxWindow),
+        closes("m_QuestWindow", Main::m_QuestWindow),
         closes("m_StoryListWindow", Main::m_StoryListWindow),
         blocks("m_BossStageRewardWindow", Main::m_BossStageRewardWindow),
         blocks("m_NormalStageClearWindow", Main::m_NormalStageClearWindow),

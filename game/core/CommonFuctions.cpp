@@ -139,6 +139,26 @@ std::string CommonFuctions::AnalyticsNearValue(int64_t target, int64_t factor) {
     return std::to_string(best);
 }
 
+std::string CommonFuctions::FormatThousands(int64_t value) {
+    const bool negative = value < 0;
+    // Digits of the magnitude; unsigned so the most negative value has one too.
+    const uint64_t magnitude = negative ? 0ULL - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const std::string digits = std::to_string(magnitude);
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string CommonFuctions::FormatClearTime(float seconds) {
+    const long long millis = seconds > 0 ? std::llround(static_cast<double>(seconds) * 1000.0) : 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld.%03lld", millis / 60000, millis / 1000 % 60, millis % 1000);
+    return text;
+}
+
 std::string CommonFuctions::FormatText(std::string_view pattern, std::string_view arg0) {
     return FormatText(pattern, {arg0});
 }

@@ -43,6 +43,11 @@ class CommonFuctions {
     static std::string FormatText(std::string_view pattern, std::string_view arg0);
     // Fills "{0}", "{1}", ... (also "{0:N0}"-style ones) with the given texts, in order.
     static std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);
+    // A whole number with thousands separators ("1,234,567"; "{0:N0}").
+    static std::string FormatThousands(int64_t value);
+    // Seconds as minutes, two-digit seconds and milliseconds ("1:05.500"; "m\:ss\.fff"), rounded to
+    // the millisecond; minutes are counted in full, so an hour reads 60:00.000. Below 0 reads 0:00.000.
+    static std::string FormatClearTime(float seconds);
 
     // True when a word of the list occurs in text (Latin letters compared without case).
     static bool isContainBadMent(std::string_view text);

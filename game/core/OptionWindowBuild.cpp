@@ -66,7 +66,8 @@ engine::GameObject& linkButton(OptionWindow& window, engine::GameObject& card, c
     // Longer texts (Spanish, the advertisement button) wrap onto a second line.
     label.setFontSize(27);
     label.setMultiLine(true);
-    label.setSize({222, 70});
+    // Inside the button's rim: two lines of a long caption must not touch its border.
+    label.setSize({212, 60});
     button.getComponent<engine::Button>()->addOnClick([&window, handler] { (window.*handler)(); });
     return button;
 }
@@ -183,7 +184,8 @@ engine::GameObject& OptionWindow::Build(engine::GameObject& uiRoot) {
 
     engine::GameObject& card = panel.createChild("Card");
     card.addComponent<engine::Panel>().setDepth(kPanelDepth + 1);
-    WindowParts::AddSlicedSprite(card, {.name = "Frame", .sprite = "ui_card", .size = {560, 900}});
+    // The opaque card: the title art must not show through between the buttons.
+    WindowParts::AddSlicedSprite(card, {.name = "Frame", .sprite = "ui_card_solid", .size = {560, 900}});
     WindowParts::AddSlicedSprite(card, {.name = "Header",
                                         .sprite = "button_violet",
                                         .size = {300, 72},

@@ -18,8 +18,12 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/economy/AdCooldown.h"
 #include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/InfinityDungeon2RankingWindow.h"
+#include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
+#include "game/lobby/QuestWindow.h"
 #include "game/lobby/StoryListWindow.h"
 #include "game/net/PHPServerLayer.h"
 #include "game/profile/UserData.h"
@@ -61,15 +65,7 @@ void LobbyWindow::CloseWindow() {
 }
 
 int LobbyWindow::CountReadyQuests() {
-    if (!Main::m_GameTableManager) return 0;
-    int ready = 0;
-    for (const auto& row : Main::m_GameTableManager->m_QST) {
-        if (!row) continue;
-        const int goal = row->m_Value.get();
-        if (goal == 0) continue;
-        ready += (row->m_CurQuestValue.get() - row->m_GetQuestValue.get()) / goal;
-    }
-    return ready;
+    return QuestWindow::CountReadySteps();
 }
 
 void LobbyWindow::UpdateQuestCnt() {
@@ -79,9 +75,7 @@ void LobbyWindow::UpdateQuestCnt() {
 }
 
 void LobbyWindow::UpdateMailCnt() {
-    // The count of Main::m_MailBoxWindow->m_MailList is read here once the mail box window exists;
-    // until then no mail is counted and the badge stays hidden.
-    const int mails = 0;
+    const int mails = Main::m_MailBoxWindow ? static_cast<int>(Main::m_MailBoxWindow->m_MailList.size()) : 0;
     if (m_LobbyNoticeCntLabel) m_LobbyNoticeCntLabel->setText(std::to_string(mails));
     if (m_LobbyNoticeCntLabelRoot) m_LobbyNoticeCntLabelRoot->setActive(mails > 0);
 }
@@ -137,7 +131,7 @@ void LobbyWindow::ClickBoss2Stage() {
         queueNormalMessage(ErrorList::GetErrorText(kTextTimeAttackLocked));
         return;
     }
-    // Main::m_InfinityDungeonRankingWindow->OpenWindow() once the ranking windows exist.
+    if (Main::m_InfinityDungeonRankingWindow) Main::m_InfinityDungeonRankingWindow->OpenWindow();
 }
 
 void LobbyWindow::ClickBoss3Stage() {
@@ -145,7 +139,7 @@ void LobbyWindow::ClickBoss3Stage() {
         queueNormalMessage(ErrorList::GetErrorText(kTextInfinityLocked));
         return;
     }
-    // The second ranking window (InfinityDungeon2RankingWindow::OpenWindow) opens here once it exists.
+    if (Main::m_InfinityDungeon2RankingWindow) Main::m_InfinityDungeon2RankingWindow->OpenWindow();
 }
 
 void LobbyWindow::ClickEnterStage() {
@@ -153,11 +147,11 @@ void LobbyWindow::ClickEnterStage() {
 }
 
 void LobbyWindow::ClickQuest() {
-    // Main::m_QuestWindow->OpenWindow() once the quest window exists.
+    if (Main::m_QuestWindow) Main::m_QuestWindow->OpenWindow();
 }
 
 void LobbyWindow::ClickMailBox() {
-    // Main::m_MailBoxWindow->OpenWindow() once the mail box exists.
+    if (Main::m_MailBoxWindow) Main::m_MailBoxWindow->OpenWindow();
 }
 
 void LobbyWindow::ClickChangePetBtn() {

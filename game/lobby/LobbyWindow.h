@@ -54,7 +54,7 @@ class LobbyWindow : public RegisteredComponent {
     void UpdateLobbyBG();
 
     // Quest rewards ready: the sum over the quest rows of (progress - rewarded) / goal, truncating;
-    // rows with a goal of 0 add nothing.
+    // rows with a goal of 0 or below add nothing (QuestWindow::CountReadySteps).
     static int CountReadyQuests();
 
     // Button handlers.

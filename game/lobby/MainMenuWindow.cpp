@@ -11,6 +11,9 @@
 #include "game/core/Main.h"
 #include "game/core/OptionWindow.h"
 #include "game/growth/CharExpPurchase.h"
+#include "game/lobby/InfinityDungeon2RankingWindow.h"
+#include "game/lobby/InfinityDungeonRankingWindow.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/profile/UserData.h"
 #include "game/profile/WeaponData.h"
 #include "game/tables/GameTableManager.h"
@@ -70,15 +73,15 @@ void MainMenuWindow::HideAllWindow() {
     // Main::m_EventItemWindow->CloseWindow() once the package details exist.
     if (Main::m_OptionWindow) Main::m_OptionWindow->CloseWindow();
     // Main::m_EventShopResultWindow->CloseWindow() once the package result exists.
-    // Main::m_InfinityDungeonRankingWindow->CloseWindow() once the first ranking window exists.
-    // The second ranking window's CloseWindow() once it and its slot exist.
+    if (Main::m_InfinityDungeonRankingWindow) Main::m_InfinityDungeonRankingWindow->CloseWindow();
+    if (Main::m_InfinityDungeon2RankingWindow) Main::m_InfinityDungeon2RankingWindow->CloseWindow();
     // Main::m_ChangeCardWindow->CloseWindow() once the card exchange exists.
     // Main::m_ChangeWeaponWindow->CloseWindow() once the weapon exchange exists.
     if (Main::m_SpecialBossGameOverWindow) Main::m_SpecialBossGameOverWindow->CloseWindow();
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->CloseWindow();
     // Main::m_SendMessageWindow->CloseWindow() once the message window exists.
     // Main::m_CreateNickNameWindow->CloseWindow() once the nickname window exists.
-    // Main::m_MailBoxWindow->CloseWindow() once the mail box exists.
+    if (Main::m_MailBoxWindow) Main::m_MailBoxWindow->CloseWindow();
 }
 
 void MainMenuWindow::ClickMyCharBtn() {

@@ -23,8 +23,6 @@ namespace {
 constexpr float kCardY = 31;
 constexpr engine::Vec2 kCardSize{624, 966};
 constexpr float kTabY = 372;
-constexpr float kViewTop = 330;
-constexpr float kViewBottom = -462;
 constexpr float kViewWidth = 592;
 const engine::Color kCream = engine::Color::rgb255(255, 236, 170);
 const engine::Color kDarkCaption = engine::Color::rgb255(74, 40, 6);
@@ -72,9 +70,10 @@ void AddTabs(StageListFrame& frame, engine::GameObject& card, const std::vector<
     }
 }
 
-void AddScrollView(StageListFrame& frame, engine::GameObject& card, float rowHeight) {
-    const float height = kViewTop - kViewBottom;
-    const float centreY = (kViewTop + kViewBottom) / 2;
+void AddScrollView(StageListFrame& frame, engine::GameObject& card, const StageListFrame::Options& options) {
+    const float rowHeight = options.rowHeight;
+    const float height = options.viewTop - options.viewBottom;
+    const float centreY = (options.viewTop + options.viewBottom) / 2;
     // The well behind the rows stays put while the rows scroll (it sits beside the view, not in it).
     WindowParts::AddSlicedSprite(card, {.name = "Well",
                                         .sprite = "ui_row",
@@ -114,6 +113,11 @@ void AddScrollView(StageListFrame& frame, engine::GameObject& card, float rowHei
 StageListFrame StageListFrame::Build(engine::GameObject& windowRoot, int titleId,
                                      const std::vector<Tab>& tabs, float rowHeight,
                                      std::function<void()> onClose) {
+    return Build(windowRoot,
+                 {.titleId = titleId, .tabs = tabs, .rowHeight = rowHeight, .onClose = std::move(onClose)});
+}
+
+StageListFrame StageListFrame::Build(engine::GameObject& windowRoot, Options options) {
     StageListFrame frame;
     engine::GameObject& panel = windowRoot.createChild("Panel");
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);
@@ -128,9 +132,9 @@ StageListFrame StageListFrame::Build(engine::GameObject& windowRoot, int titleId
     // Taps on the card never reach the lobby below it.
     back.gameObject().addComponent<engine::Button>().pressedColor = engine::Color::white();
 
-    AddTitle(frame, card, titleId, std::move(onClose));
-    AddTabs(frame, card, tabs);
-    AddScrollView(frame, card, rowHeight);
+    AddTitle(frame, card, options.titleId, std::move(options.onClose));
+    AddTabs(frame, card, options.tabs);
+    AddScrollView(frame, card, options);
     panel.setActive(false);
     return frame;
 }

@@ -35,11 +35,22 @@ class StageListFrame {
         int captionId;
         std::function<void()> onClick;
     };
+    // The frame of a list window; the scroll view spans viewTop..viewBottom of the card (other lists
+    // put their own rows of controls above or below it).
+    struct Options {
+        int titleId = 0;
+        std::vector<Tab> tabs{};
+        float rowHeight = 100;
+        std::function<void()> onClose{};
+        float viewTop = 330;
+        float viewBottom = -462;
+    };
 
     // Builds the frame under the window's root object; the panel starts hidden. Rows added to m_Grid's
     // object are placed one below the other, rowHeight apart.
     static StageListFrame Build(engine::GameObject& windowRoot, int titleId, const std::vector<Tab>& tabs,
                                 float rowHeight, std::function<void()> onClose);
+    static StageListFrame Build(engine::GameObject& windowRoot, Options options);
 
     // Marks the tab of that index as chosen (gold) and the others as not (violet).
     void SelectTab(int index) const;

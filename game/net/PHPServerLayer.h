@@ -9,10 +9,10 @@
 // unless set) counts as failed. A failed request, or a reply that does not decrypt, ends the routine
 // without calling any handler and without a message; later requests go ahead.
 //
-// Reply handlers: the layer's own ("login", "getmaillist", "reporthack", "saveuserdata") and the four
-// built-in refusals ("error", "banuser", "hackbantime", "keyerror", which queue a message box and
-// return the empty text). The windows that own the other commands register theirs with
-// SetReplyHandler when they are built.
+// Reply handlers: the layer's own ("login", "getmaillist" whose mails go to the mail box,
+// "reporthack", "saveuserdata") and the four built-in refusals ("error", "banuser", "hackbantime",
+// "keyerror", which queue a message box and return the empty text). The windows that own the other
+// commands register theirs with SetReplyHandler when they start and before each of their requests.
 #include <functional>
 #include <map>
 #include <memory>
@@ -111,8 +111,6 @@ class PHPServerLayer : public RegisteredComponent {
     // The mails of a "getmaillist" body, one per record (an empty record is none, so "&" is an empty
     // list); nothing when a record is short or a number field is not a 32-bit decimal (logged).
     static std::optional<std::vector<MailBoxData>> ReadMailList(const std::string& body);
-    // The mails of the last successful mail-list reply (the mail box window shows them).
-    std::vector<MailBoxData> m_LastMailList;
 
     // Builds the layer and its loading panel (hidden) under the interface root, applies the settings
     // and fills Main::m_PHPServerLayer; the returned object carries the component.

@@ -8,7 +8,7 @@
 #include "game/core/LanguageSelectWindow.h"
 #include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
-#include "game/lobby/LobbyWindow.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/net/LoginRecord.h"
 #include "game/net/PHPServerLayer.h"
 #include "game/net/ProfileRollback.h"
@@ -144,11 +144,12 @@ std::string PHPServerLayer::RES_GetMailList(const std::string& result, const std
     if (result != "1") return result;
     auto mails = ReadMailList(body);
     if (!mails) return "0";
-    m_LastMailList = std::move(*mails);
-    // The mail box window (Main::m_MailBoxWindow: its m_MailList and UpdateWindow) is refreshed here
-    // once it exists.
-    if (Main::m_LobbyWindow) Main::m_LobbyWindow->UpdateMailCnt();
-    engine::Log::info("mail list: " + std::to_string(m_LastMailList.size()) + " mails");
+    engine::Log::info("mail list: " + std::to_string(mails->size()) + " mails");
+    // The mail box owns the list; it refills its rows and the lobby's badge.
+    if (Main::m_MailBoxWindow)
+        Main::m_MailBoxWindow->SetMailList(std::move(*mails));
+    else
+        engine::Log::warning("mail list: there is no mail box to hold it");
     return result;
 }
 

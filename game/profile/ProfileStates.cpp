@@ -46,7 +46,7 @@ void ApplyCharInfo(UserData& user, GameTableManager& tables, const CharInfoState
     user.m_SelectedPetIndex = s.selectedPet;
     user.m_SelectedWeaponDeckIndex = s.weaponDeck;
     user.m_PetGiftCnt = s.petGiftCnt;
-    user.m_SelectedLanguageIndex = s.language;
+    user.m_SelectedLanguageIndex = user.m_LanguageOverride >= 0 ? user.m_LanguageOverride : s.language;
     user.m_LastMakeWeaponID = s.lastWeaponId;
     user.m_LastPauseTime = s.lastPauseTime;
     if (s.rewardPoint) user.m_GetPauseTimeRewardPoint = *s.rewardPoint;

@@ -144,6 +144,9 @@ class UserData : public RegisteredComponent {
     std::string m_SecurityCode;
     int32_t iLoginKey = -1;
     int32_t m_SelectedLanguageIndex = 1;
+    // A language given on the command line (0-5; -1 none): it wins over the saved profile's, so a
+    // preview shows the language asked for.
+    int32_t m_LanguageOverride = -1;
     bool m_isLoginEnd = false;
     std::string LimitEnterBundleVersion;
 

@@ -42,7 +42,8 @@ class TempFolder {
 // One run of the whole game scene with its data folder in `dataFolder`, talking to `server`.
 class SceneRun {
   public:
-    SceneRun(const std::string& dataFolder, const PHPServerSettings& server, const std::string& stage = {})
+    SceneRun(const std::string& dataFolder, const PHPServerSettings& server, const std::string& stage = {},
+             int language = -1)
         : eng(Config(clock)) {
         Main::ClearSlots();
         IDManager::Reset();
@@ -50,6 +51,7 @@ class SceneRun {
         SceneOptions options;
         options.server = server;
         options.stage = stage;
+        if (language >= 0) options.language = language;
         SceneBuilder::BuildScene(eng, options);
     }
     ~SceneRun() {

@@ -151,7 +151,13 @@ namespace {
 // Builds the whole scene as the game does (managers, every window, the server layer and Main)
 // against the embedded server in a fresh data folder, hands the run to `play`, and fails on any
 // error or warning logged meanwhile.
-void RunWholeScene(const std::string& stage, const std::function<void(apptest::SceneRun&)>& play) {
+struct WholeSceneShape {
+    OutputSize size{360, 640};
+    int language = -1;  // the system's
+};
+
+void RunWholeScene(const std::string& stage, const std::function<void(apptest::SceneRun&)>& play,
+                   WholeSceneShape shape = {}) {
     Main::ClearSlots();
     engine::sdl::SdlSystem sdl;
     ASSERT_TRUE(sdl.ok()) << sdl.error();
@@ -161,8 +167,8 @@ void RunWholeScene(const std::string& stage, const std::function<void(apptest::S
         std::string error;
         auto link = GameServerLink::open({}, data.path(), PB_TEST_DATA_DIR, error);
         ASSERT_NE(link, nullptr) << error;
-        apptest::SceneRun run(data.path(), link->layerSettings(), stage);
-        run.eng.setRenderer(engine::sdl::createOffscreenRenderer(360, 640));
+        apptest::SceneRun run(data.path(), link->layerSettings(), stage, shape.language);
+        run.eng.setRenderer(engine::sdl::createOffscreenRenderer(shape.size.width, shape.size.height));
         play(run);
     }
     EXPECT_EQ(engine::Log::errorCount(), 0) << engine::Log::lastMessage();
@@ -226,5 +232,49 @@ TEST_P(WholeSceneStage, EntersAndFightsWithoutErrors) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStageType, WholeSceneStage,
                          ::testing::Values("normal", "boss", "special", "ranking", "ranking2"));
+
+}  // namespace
+
+namespace {
+
+// A boss fight as a fresh player meets it (skills still locked, the boss's name and kind on its
+// bar, the warning banner), at the three shapes in the languages with the longest texts.
+class BossFightLayout : public ::testing::TestWithParam<std::tuple<OutputSize, int>> {};
+
+TEST_P(BossFightLayout, FitsTheWindow) {
+    const auto& [size, language] = GetParam();
+    RunWholeScene(
+        "boss",
+        [&](apptest::SceneRun& run) {
+            for (double t : {9.0, 12.0}) {
+                ExchangePacing::RunGameTime(run.eng, *run.clock, t);
+                ASSERT_EQ(run.State(), GAMEROOMSTATE::STAGE);
+                engine::GameObject* root = run.eng.scene().find("UI Root (2D)");
+                ASSERT_NE(root, nullptr);
+                auto problems = LayoutCheck::Inspect(*root->getComponent<engine::UiRoot>(),
+                                                     *run.eng.renderer(), run.eng.screen().visibleRect());
+                EXPECT_TRUE(problems.empty()) << "boss fight at " << t << " s, " << kLanguages[language]
+                                              << ", " << size.width << "x" << size.height << ":\n"
+                                              << LayoutCheck::Report(problems);
+            }
+            std::filesystem::create_directories("screens");
+            run.eng.renderer()->saveScreenshot("screens/BossFight_" + std::to_string(size.width) + "x" +
+                                               std::to_string(size.height) + "_lang" +
+                                               std::to_string(language) + ".png");
+        },
+        {size, language});
+}
+
+std::string bossCaseName(const ::testing::TestParamInfo<BossFightLayout::ParamType>& info) {
+    const OutputSize size = std::get<0>(info.param);
+    return std::to_string(size.width) + "x" + std::to_string(size.height) + "_lang" +
+           std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BossFightLayout,
+                         ::testing::Combine(::testing::Values(OutputSize{450, 800}, OutputSize{720, 1560},
+                                                              OutputSize{1280, 720}),
+                                            ::testing::Values(1, 2, 5)),
+                         bossCaseName);
 
 }  // namespace

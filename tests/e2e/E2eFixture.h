@@ -25,6 +25,7 @@
 #include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/net/PHPServerLayer.h"
 #include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
@@ -80,6 +81,7 @@ class Game {
         layer = Main::m_PHPServerLayer;
         lobby = &root.createChild("LobbyManager").addComponent<LobbyManager>();
         Main::m_LobbyManager = lobby;
+        mailBox = MailBoxWindow::Build(root.createChild("UI Root (2D)")).getComponent<MailBoxWindow>();
     }
     ~Game() {
         Main::ClearSlots();
@@ -134,6 +136,7 @@ class Game {
     MessageBoxManager* messages = nullptr;
     PHPServerLayer* layer = nullptr;
     LobbyManager* lobby = nullptr;
+    MailBoxWindow* mailBox = nullptr;  // holds the mail list the server sends
 
   private:
     static engine::EngineConfig Config(std::shared_ptr<engine::ManualClock> clock,

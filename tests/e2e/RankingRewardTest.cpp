@@ -58,7 +58,7 @@ class RankingDayEnd : public ServerLinkTest {
         game.eng.routines().start(game.layer->REQ_GetMailList(), game.layer);
         EXPECT_TRUE(game.RunUntil([&] { return game.layer->isSending(); }));
         EXPECT_TRUE(game.RunUntilIdle());
-        return game.layer->m_LastMailList;
+        return game.mailBox->m_MailList;
     }
 };
 

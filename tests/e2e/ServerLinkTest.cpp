@@ -297,7 +297,7 @@ TEST_F(ServerLinkTest, TheMailListArrivesFieldForField) {
     ASSERT_TRUE(game.RunUntil([&] { return game.layer->isSending(); }));
     ASSERT_TRUE(game.RunUntilIdle());
     EXPECT_FALSE(game.HasMessage());
-    const std::vector<MailBoxData>& got = game.layer->m_LastMailList;
+    const std::vector<MailBoxData>& got = game.mailBox->m_MailList;
     ASSERT_EQ(got.size(), 2u);
     for (size_t i = 0; i < got.size(); ++i) {
         EXPECT_EQ(got[i].m_From, sent[i].from);

@@ -150,7 +150,7 @@ TEST_F(ShopAndMailTest, MailsAreClaimedOnceUnderConcurrentClaims) {
     game.eng.routines().start(game.layer->REQ_GetMailList(), game.layer);
     ASSERT_TRUE(game.RunUntil([&] { return game.layer->isSending(); }));
     ASSERT_TRUE(game.RunUntilIdle());
-    EXPECT_TRUE(game.layer->m_LastMailList.empty());
+    EXPECT_TRUE(game.mailBox->m_MailList.empty());
 }
 
 TEST_F(ShopAndMailTest, AForgedOrReplayedPurchaseCreditsNothing) {

@@ -96,7 +96,7 @@ TEST_F(HudTest, EnemyNameCarriesLevelAndBossKind) {
     EXPECT_TRUE(bar.gameObject().activeSelf());
     stage->m_StageType = StageType::Normal_Boss;
     bar.Init(&creature);
-    EXPECT_EQ(bar.m_MonsterNameLabel->text(), "Lv.7 Slime(Stage Boss)");
+    EXPECT_EQ(bar.m_MonsterNameLabel->text(), "Lv.7 Slime (Stage Boss)");
     bar.Reset();
     EXPECT_EQ(bar.m_MonsterNameLabel->text(), "");
     EXPECT_FALSE(bar.gameObject().activeSelf());

@@ -47,7 +47,9 @@ TEST_F(LobbyWindowTest, QuestBadgeCountsRewardsReadyToTake) {
     };
     const Case cases[] = {
         {{{25, 10, 5}}, 3}, {{{7, 7, 5}}, 0},
-        {{{9, 0, 0}}, 0},  // a goal of 0 counts nothing instead of dividing by it
+        {{{9, 0, 0}}, 0},   // a goal of 0 counts nothing instead of dividing by it
+        {{{9, 0, -1}}, 0},  // nor does one below 0
+        {{{3, 8, 5}}, 0},   // more rewarded than counted gives no negative count
         {{{24, 10, 5}}, 2}, {{{25, 10, 5}, {7, 7, 5}, {9, 0, 0}, {12, 2, 5}}, 5},
     };
     for (const Case& c : cases) {

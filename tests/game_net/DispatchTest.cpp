@@ -81,39 +81,41 @@ TEST_F(DispatchTest, SaveAndMailRepliesWithResultZeroShowAnEmptyBox) {
     }
 }
 
-TEST_F(DispatchTest, MailListRepliesReplaceTheListInReplyOrder) {
+TEST_F(DispatchTest, MailListRepliesReplaceTheMailBoxListInReplyOrder) {
     PHPServerLayer& layer = AddLayer();
+    const std::vector<MailBoxData>& mails = AddMailBox().m_MailList;
     EXPECT_EQ(layer.DispatchReplyText("getmaillist?1&GM`me`2026-12-01`ruby`0`50`101`hello&"
                                       "friend`me`2026-12-02`point`3`-7`102`a ` b&"),
               "1");
-    ASSERT_EQ(layer.m_LastMailList.size(), 2u);
-    const MailBoxData& first = layer.m_LastMailList[0];
+    ASSERT_EQ(mails.size(), 2u);
+    const MailBoxData& first = mails[0];
     EXPECT_EQ(first.m_From, "GM");
     EXPECT_EQ(first.m_MailType, "ruby");
     EXPECT_EQ(first.m_Value, 50);
     EXPECT_EQ(first.m_UniqueIndex, 101);
     EXPECT_EQ(first.m_Message, "hello");
-    EXPECT_EQ(layer.m_LastMailList[1].m_TempValue, 3);
-    EXPECT_EQ(layer.m_LastMailList[1].m_Value, -7);
-    EXPECT_EQ(layer.m_LastMailList[1].m_Message, "a ") << "a grave accent in the text splits it";
+    EXPECT_EQ(mails[1].m_TempValue, 3);
+    EXPECT_EQ(mails[1].m_Value, -7);
+    EXPECT_EQ(mails[1].m_Message, "a ") << "a grave accent in the text splits it";
 
     // No records: an empty body, or the body "&" (one record end, nothing before it).
     for (const char* reply : {"getmaillist?1&", "getmaillist?1&&"}) {
         ASSERT_EQ(layer.DispatchReplyText("getmaillist?1&GM`me`t`ruby`0`50`101`hi&"), "1");
         EXPECT_EQ(layer.DispatchReplyText(reply), "1") << reply;
-        EXPECT_TRUE(layer.m_LastMailList.empty()) << reply << ": a reply without mails empties the mail list";
+        EXPECT_TRUE(mails.empty()) << reply << ": a reply without mails empties the mail list";
     }
 }
 
 TEST_F(DispatchTest, AMalformedMailListChangesNothing) {
     PHPServerLayer& layer = AddLayer();
+    const std::vector<MailBoxData>& mails = AddMailBox().m_MailList;
     ASSERT_EQ(layer.DispatchReplyText("getmaillist?1&GM`me`t`ruby`0`50`101`hi&"), "1");
     for (const char* reply : {"getmaillist?1&GM`me`t`ruby`0`50`101&",       // 7 fields
                               "getmaillist?1&GM`me`t`ruby`0`lots`101`hi&",  // not a number
                               "getmaillist?1&GM`me`t`ruby`0`99999999999`101`hi&"})
         EXPECT_EQ(layer.DispatchReplyText(reply), "0") << reply;
-    ASSERT_EQ(layer.m_LastMailList.size(), 1u);
-    EXPECT_EQ(layer.m_LastMailList[0].m_Message, "hi");
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].m_Message, "hi");
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ class SilentPort {
 TEST_F(ExchangeTest, ARequestThatNeverFinishesTimesOutAndReleasesTheLayer) {
     SilentPort silent;
     PHPServerLayer& layer = AddLayer(1.0, silent.Url());
+    MailBoxWindow& mailBox = AddMailBox();
     std::string outcome = "unset";
     eng.routines().start(layer.SendRequest("getmaillist", {}, &outcome), &layer);
     RunFrames(27);
@@ -77,7 +78,7 @@ TEST_F(ExchangeTest, ARequestThatNeverFinishesTimesOutAndReleasesTheLayer) {
     server.SetReply("getmaillist?1&a`b`c`d`1`2`3`m&");
     eng.routines().start(layer.REQ_GetMailList(), &layer);
     ASSERT_TRUE(RunUntil([&] { return !layer.isSending(); }));
-    EXPECT_EQ(layer.m_LastMailList.size(), 1u);
+    EXPECT_EQ(mailBox.m_MailList.size(), 1u);
 }
 
 TEST_F(ExchangeTest, AnUndecodableOrFailedReplyCallsNoHandler) {

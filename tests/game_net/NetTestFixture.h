@@ -24,6 +24,7 @@
 #include "engine/time/Clock.h"
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
+#include "game/lobby/MailBoxWindow.h"
 #include "game/net/AES256.h"
 #include "game/net/PHPServerLayer.h"
 #include "game/profile/UserData.h"
@@ -140,6 +141,12 @@ class NetTest : public ::testing::Test {
         PHPServerLayer::Settings settings{url.empty() ? server.Url() : url, key, timeoutSeconds};
         PHPServerLayer::Build(eng.scene().root(), settings);
         return *Main::m_PHPServerLayer;
+    }
+
+    // The mail box, which holds the mail list the layer receives.
+    MailBoxWindow& AddMailBox() {
+        engine::GameObject& ui = eng.scene().root().createChild("UI Root (2D)");
+        return *MailBoxWindow::Build(ui).getComponent<MailBoxWindow>();
     }
 
     void Step() {

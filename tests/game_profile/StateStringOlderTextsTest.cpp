@@ -45,6 +45,14 @@ TEST_F(OlderStateStrings, CharacterInformationFieldsBeyondTheTextKeepTheirValues
     }
 }
 
+// A language given on the command line (a preview's) wins over the one the profile was saved with.
+TEST_F(OlderStateStrings, ALanguageOverrideWinsOverTheSavedOne) {
+    user.m_LanguageOverride = 5;
+    ASSERT_TRUE(user.LoadMyCharInfoState(kRequired15));
+    EXPECT_EQ(user.m_SelectedLanguageIndex, 5);
+    EXPECT_EQ(user.m_Point, 100);
+}
+
 TEST_F(OlderStateStrings, JewelsAbove32BitsLoad) {
     ASSERT_TRUE(user.LoadMyCharInfoState("0,2147483648,0,0,0,-1,-1,-1,-1,-1,0,0,1,0,0"));
     EXPECT_EQ(user.m_HaveJewel, 2147483648);

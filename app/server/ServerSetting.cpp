@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kServerKey = "server";
 constexpr const char* kKeyFileKey = "server-key-file";
+constexpr const char* kConsoleKey = "console";
 
 bool readText(const nlohmann::json& file, const char* key, std::string& out, std::string& error) {
     auto member = file.find(key);
@@ -34,7 +35,8 @@ bool readSettingsFile(const std::string& dataFolder, ServerSetting& setting, std
         return false;
     }
     if (!readText(file, kServerKey, setting.url, error) ||
-        !readText(file, kKeyFileKey, setting.keyFile, error)) {
+        !readText(file, kKeyFileKey, setting.keyFile, error) ||
+        !readText(file, kConsoleKey, setting.console, error)) {
         error = "the settings file " + path + ": " + error;
         return false;
     }

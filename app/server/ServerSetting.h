@@ -4,7 +4,8 @@
 // command line (--server, --server-key-file) or in <data folder>/settings.json:
 //     {"server": "http://host:8080/game", "server-key-file": "/path/to/key"}
 // A key of the command line replaces the same key of the file. A relative key-file path in the file
-// is taken from the data folder.
+// is taken from the data folder. The embedded server also opens the operators' console when the
+// file names its address: {"console": "127.0.0.1:8081"} (docs/console.md).
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@ struct AppOptions;
 struct ServerSetting {
     std::string url;      // empty: the embedded server
     std::string keyFile;  // with url: the payload key's file
+    std::string console;  // "HOST:PORT" of the embedded server's console; empty: none
 
     bool remote() const { return !url.empty(); }
 

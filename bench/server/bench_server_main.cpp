@@ -1,7 +1,8 @@
 // bench_server: requests per second and latency of "saveuserdata" over loopback HTTP, side by side
 // for the HTTP ceiling, the request path without storage, SQLite and (with --postgres URL) PostgreSQL.
 //   bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST]
-// LIST names the cases to run, comma-separated: ceiling, nostorage, sqlite, postgresql (default all).
+// LIST names the cases to run, comma-separated: ceiling, nostorage, sqlite, postgresql, console
+// (default all).
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/server/ConsoleBench.h"
 #include "bench/server/SaveBench.h"
 #include "server/storage/PgStorage.h"
 #include "server/storage/SqliteStorage.h"
@@ -24,7 +26,7 @@ struct Options {
     SaveBenchSettings bench;
     std::string postgresUrl;
     std::string dataDir = PB_TEST_DATA_DIR;
-    std::string cases = "ceiling,nostorage,sqlite,postgresql";
+    std::string cases = "ceiling,nostorage,sqlite,postgresql,console";
 
     bool runs(const std::string& name) const {
         return ("," + cases + ",").find("," + name + ",") != std::string::npos;
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
     std::vector<int> clientCounts = {1, 16};
     if (postgres) clientCounts.push_back(32);
     std::vector<Row> rows;
+    std::optional<ConsoleBenchResult> console;
     try {
         SaveBench bench(options.bench);
         const std::string prefix = runPrefix();
@@ -170,6 +173,10 @@ int main(int argc, char** argv) {
                                 bench.withStorage(storage, clients, prefix + std::to_string(clients) + "-")});
             }
         }
+        if (options.runs("console")) {
+            std::fprintf(stderr, "bench_server: console with 100000 players\n");
+            console = ConsoleBench::run(bench, options.dataDir);
+        }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "bench_server: %s\n", failure.what());
         printTable(rows);
@@ -178,5 +185,6 @@ int main(int argc, char** argv) {
     printTable(rows);
     if (!postgres) std::printf("  postgresql: not run (give --postgres URL)\n");
     printGoals(rows);
+    if (console) ConsoleBench::print(*console);
     return 0;
 }

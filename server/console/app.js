@@ -15,7 +15,7 @@ function el(tag, props, ...children) {
     else if (value === true) node.setAttribute(key, "");
     else if (value !== false && value !== undefined && value !== null) node.setAttribute(key, String(value));
   }
-  for (const child of children.flat()) {
+  for (const child of children.flat(Infinity)) {
     if (child === null || child === undefined || child === false) continue;
     node.append(child instanceof Node ? child : document.createTextNode(String(child)));
   }
@@ -117,6 +117,7 @@ function showApp() {
   document.getElementById("login").hidden = true;
   document.getElementById("app").hidden = false;
   document.getElementById("who").textContent = state.name + " (" + state.role + ")";
+  document.getElementById("read-only").hidden = canChange();
   route();
 }
 
@@ -367,11 +368,11 @@ pages.player = async (args) => {
         el("dt", { text: "Ban reason" }), el("dd", { text: p.banReason || "–" })),
       el("h3", { text: "Ban" }), banPanel(p),
       el("h3", { text: "Mail this player" }), mailForm(p.userId)),
-    el("h3", { text: "Profile (newest version)" }), profileView(d.profile),
-    el("h3", { text: "Saved versions" }),
+    el("h3", { text: "Saved versions (newest first)" }),
     table(["Version", "Saved", { label: "Level", num: true }, { label: "Jewels", num: true }, { label: "Points", num: true }, ""], versionRows, "No saves."),
     el("div", { class: "panel row" }, el("label", {}, "From", from), el("label", {}, "To", to), showDiff),
     diffView, el("div", { id: "raw-view" }),
+    el("h3", { text: "Profile (newest version)" }), profileView(d.profile),
     el("h3", { text: "Mails" }),
     table(["Id", "Sent", "Kind", { label: "Amount", num: true }, "Text", "State"], d.mails.map((m) => el("tr", {}, cell(m.id), cell(m.sendTime), cell(m.kind + (m.toAll ? " (all)" : "")), cell(num(m.value), true), cell(m.message),
       cell(el("span", { class: m.claimed ? "tag good" : "tag", text: m.claimed ? "claimed " + time(m.claimedAt) : (m.kind === "Mail" ? "unread message" : "unclaimed") })))), "No mails."),
@@ -438,11 +439,11 @@ pages.rankings = async (args) => {
   const day = args[1] === "yesterday" ? "yesterday" : "today";
   const view = await api("GET", `/rankings?board=${board}&day=${day}`);
   const score = (s) => (board === "1" ? (s / 1000).toFixed(3) + " s" : num(s));
-  const tabs = el("div", { class: "row panel" },
+  const tabs = el("div", { class: "tabs" },
     ...[["1", "today", "Time attack, today"], ["1", "yesterday", "Time attack, yesterday"], ["2", "today", "Infinity, today"], ["2", "yesterday", "Infinity, yesterday"]]
-      .map(([b, d, label]) => el("a", { href: `#/rankings/${b}/${d}`, class: b === board && d === day ? "tag good" : "tag", text: label })));
+      .map(([b, d, label]) => el("a", { href: `#/rankings/${b}/${d}`, class: b === board && d === day ? "tab active" : "tab", text: label })));
   return el("div", {}, el("h2", { text: "Rankings" }), tabs,
-    el("p", { class: "muted", text: "Ranking day " + view.day + ". A removed entry leaves the list and that day's rewards." }),
+    el("p", { class: "muted", text: `Ranking day ${view.day} (${dayText(view.day)}, server day zone). A removed entry leaves the list and that day's rewards.` }),
     table([{ label: "Rank", num: true }, "Player", { label: board === "1" ? "Clear time" : "Points", num: true }, ""],
       view.entries.map((e) => el("tr", {}, cell(e.rank, true), cell(playerLink(e.userId, e.nickname)), cell(score(e.score), true),
         cell(changeButton("Remove", async () => {

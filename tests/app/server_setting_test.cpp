@@ -158,11 +158,11 @@ TEST_F(RemoteServerTest, AKeyFileThatIsNot32BytesIsRefused) {
     for (const char* content : {"", "short", "0123456789abcdef0123456789abcdef0"}) {
         writeFile(keyFile, content);
         std::string error;
-        EXPECT_EQ(GameServerLink::open({url, keyFile}, data.path(), PB_TEST_DATA_DIR, error), nullptr);
+        EXPECT_EQ(GameServerLink::open({url, keyFile, ""}, data.path(), PB_TEST_DATA_DIR, error), nullptr);
         EXPECT_NE(error.find("must hold exactly 32 bytes"), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_EQ(GameServerLink::open({url, keyFile + ".missing"}, data.path(), PB_TEST_DATA_DIR, error),
+    EXPECT_EQ(GameServerLink::open({url, keyFile + ".missing", ""}, data.path(), PB_TEST_DATA_DIR, error),
               nullptr);
     EXPECT_NE(error.find("cannot read the key file"), std::string::npos) << error;
 }

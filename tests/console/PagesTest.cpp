@@ -34,13 +34,15 @@ TEST_F(ConsolePages, PagesComeFromTheBinaryWithAPolicyThatForbidsInlineScripts) 
 }
 
 TEST_F(ConsolePages, TheSessionCookieIsHttpOnlyStrictAndSecureBehindTls) {
-    Answer plain = send("POST", "/api/login", json{{"name", "alice"}, {"password", kAdminPassword}}.dump(), nullptr);
+    Answer plain =
+        send("POST", "/api/login", json{{"name", "alice"}, {"password", kAdminPassword}}.dump(), nullptr);
     const std::string cookie = headerOf(plain.raw, "Set-Cookie");
     EXPECT_NE(cookie.find("HttpOnly"), std::string::npos);
     EXPECT_NE(cookie.find("SameSite=Strict"), std::string::npos);
     EXPECT_NE(cookie.find("Max-Age=28800"), std::string::npos);
     EXPECT_EQ(cookie.find("Secure"), std::string::npos);
-    EXPECT_EQ(plain.body.dump().find(cookie.substr(11, 64)), std::string::npos) << "the token is only in the cookie";
+    EXPECT_EQ(plain.body.dump().find(cookie.substr(11, 64)), std::string::npos)
+        << "the token is only in the cookie";
 
     HttpRequest tls;
     tls.method = "POST";
@@ -60,13 +62,14 @@ TEST_F(ConsolePages, MetricsCountGameRequestsByCommandAndResultWithLatencyHistog
     Answer health = send("GET", "/healthz", "", nullptr);
     EXPECT_EQ(health.status, 200);
     const std::string text = send("GET", "/metrics", "", nullptr).raw.body;
-    for (const char* line : {"gameserver_requests_total{command=\"login\",result=\"ok\"} 1",
-                             "gameserver_requests_total{command=\"saveuserdata\",result=\"ok\"} 1",
-                             "gameserver_requests_total{command=\"saveuserdata\",result=\"keyerror\"} 1",
-                             "gameserver_request_duration_seconds_bucket{command=\"saveuserdata\",le=\"+Inf\"} 2",
-                             "gameserver_request_duration_seconds_count{command=\"login\"} 1",
-                             "# TYPE gameserver_request_duration_seconds histogram",
-                             "gameserver_storage_errors_total 0", "gameserver_console_sessions 1"})
+    for (const char* line :
+         {"gameserver_requests_total{command=\"login\",result=\"ok\"} 1",
+          "gameserver_requests_total{command=\"saveuserdata\",result=\"ok\"} 1",
+          "gameserver_requests_total{command=\"saveuserdata\",result=\"keyerror\"} 1",
+          "gameserver_request_duration_seconds_bucket{command=\"saveuserdata\",le=\"+Inf\"} 2",
+          "gameserver_request_duration_seconds_count{command=\"login\"} 1",
+          "# TYPE gameserver_request_duration_seconds histogram", "gameserver_storage_errors_total 0",
+          "gameserver_console_sessions 1"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
@@ -98,7 +101,8 @@ TEST_F(ConsolePages, ThePlayerPageDecodesTheProfileAndComparesVersions) {
     ASSERT_EQ(diff.status, 200) << diff.raw.body;
     std::vector<std::string> fields;
     for (const json& change : diff.body["changes"]) fields.push_back(change["field"]);
-    EXPECT_EQ(fields, (std::vector<std::string>{"Jewels", "Weapon 4 (Dawn Sword): level", "Weapon 4 (Dawn Sword): upgrades"}));
+    EXPECT_EQ(fields, (std::vector<std::string>{"Jewels", "Weapon 4 (Dawn Sword): level",
+                                                "Weapon 4 (Dawn Sword): upgrades"}));
     EXPECT_EQ(diff.body["changes"][0]["before"], "300");
     EXPECT_EQ(diff.body["changes"][0]["after"], "2300");
 }
@@ -113,7 +117,8 @@ TEST_F(ConsolePages, SearchFindsAPlayerByPartOfTheNicknameWithoutCase) {
 }
 
 TEST(OperatorTool, AddsListsAndRemovesOperatorsWithThePasswordFromStandardInput) {
-    const std::string db = "sqlite:" + ::testing::TempDir() + "operators-" + std::to_string(::getpid()) + ".db";
+    const std::string db =
+        "sqlite:" + ::testing::TempDir() + "operators-" + std::to_string(::getpid()) + ".db";
     struct Step {
         std::vector<std::string> args;
         std::string input;
@@ -121,7 +126,10 @@ TEST(OperatorTool, AddsListsAndRemovesOperatorsWithThePasswordFromStandardInput)
         std::string output;
     };
     const std::vector<Step> steps = {
-        {{"add", "carol", "--role", "admin", "--db", db}, "a-long-password\n", 0, "operator carol added as admin\n"},
+        {{"add", "carol", "--role", "admin", "--db", db},
+         "a-long-password\n",
+         0,
+         "operator carol added as admin\n"},
         {{"add", "carol", "--role", "viewer", "--db", db}, "a-long-password\n", 1, ""},
         {{"add", "dave", "--role", "viewer", "--db", db}, "short\n", 1, ""},
         {{"add", "eve", "--role", "root", "--db", db}, "a-long-password\n", 1, ""},
@@ -134,7 +142,8 @@ TEST(OperatorTool, AddsListsAndRemovesOperatorsWithThePasswordFromStandardInput)
     for (const Step& step : steps) {
         std::istringstream in(step.input);
         std::ostringstream out, err;
-        EXPECT_EQ(OperatorTool::run(step.args, in, out, err), step.code) << step.args[0] << " " << step.args[1] << err.str();
+        EXPECT_EQ(OperatorTool::run(step.args, in, out, err), step.code)
+            << step.args[0] << " " << step.args[1] << err.str();
         EXPECT_EQ(out.str(), step.output) << step.args[0] << " " << step.args[1];
     }
 }

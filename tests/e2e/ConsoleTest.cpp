@@ -61,8 +61,8 @@ TEST_F(ConsoleTest, AMailToAllIsListedByTheGameAndClaimedOnce) {
     game.eng.routines().start(game.layer->REQ_GetMailList(), game.layer);
     ASSERT_TRUE(game.RunUntil([&] { return game.layer->isSending(); }));
     ASSERT_TRUE(game.RunUntilIdle());
-    ASSERT_EQ(game.layer->m_LastMailList.size(), 1u);
-    const MailBoxData mail = game.layer->m_LastMailList[0];
+    ASSERT_EQ(game.mailBox->m_MailList.size(), 1u);
+    const MailBoxData mail = game.mailBox->m_MailList[0];
     EXPECT_EQ(mail.m_MailType, "EventReward");
     EXPECT_EQ(mail.m_Value, 500);
     EXPECT_EQ(mail.m_Message, "Sorry for the downtime");
@@ -73,7 +73,8 @@ TEST_F(ConsoleTest, AMailToAllIsListedByTheGameAndClaimedOnce) {
             if (!record.empty()) granted.push_back(testsupport::splitAll(record, '`')[1]);
         return result;
     });
-    const RequestFields claim = {{"UserID", game.user->m_ID}, {"MailUniqueIndexArray", std::to_string(mail.m_UniqueIndex)}};
+    const RequestFields claim = {{"UserID", game.user->m_ID},
+                                 {"MailUniqueIndexArray", std::to_string(mail.m_UniqueIndex)}};
     Exchange(game, "getmailboxreward", claim);
     Exchange(game, "getmailboxreward", claim);
     EXPECT_EQ(granted, std::vector<std::string>{std::to_string(mail.m_UniqueIndex)}) << "claimed once";

@@ -26,7 +26,8 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-const char* const kSyllables[] = {"ro", "wan", "bla", "de", "ka", "mi", "to", "ren", "shi", "lu", "na", "vor"};
+const char* const kSyllables[] = {"ro", "wan", "bla", "de", "ka", "mi",
+                                  "to", "ren", "shi", "lu", "na", "vor"};
 
 std::string nicknameOf(std::mt19937& random) {
     std::string name;
@@ -58,7 +59,8 @@ void addPlayers(Storage& storage, int players) {
 double percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())))];
+    return values[std::min(values.size() - 1,
+                           static_cast<size_t>(fraction * static_cast<double>(values.size())))];
 }
 
 }  // namespace
@@ -84,9 +86,12 @@ ConsoleBenchResult ConsoleBench::run(const SaveBench& saves, const std::string& 
         const char* const fragments[] = {"wanbl", "kami", "ROre", "shilu", "navor", "tode"};
         for (int i = 0; i < 600; ++i) {
             std::string text;
-            if (i % 3 == 0) text = std::to_string(1000000000 + random() % players);
-            else if (i % 3 == 1) text = std::to_string(20000000 + random() % players);
-            else text = fragments[random() % std::size(fragments)];
+            if (i % 3 == 0)
+                text = std::to_string(1000000000 + random() % players);
+            else if (i % 3 == 1)
+                text = std::to_string(20000000 + random() % players);
+            else
+                text = fragments[random() % std::size(fragments)];
             const auto start = std::chrono::steady_clock::now();
             search.search(text);
             times.push_back(msSince(start));
@@ -120,7 +125,8 @@ void ConsoleBench::print(const ConsoleBenchResult& r) {
     std::printf("  player search: %d queries, median %.3f ms, p99 %.3f ms\n", r.searches, r.searchMedianMs,
                 r.searchP99Ms);
     std::printf("  mail to all: %d sent during the saves, slowest %.3f ms\n", r.mailsToAll, r.mailAllMs);
-    std::printf("  saves, 16 clients: %.0f/s alone, %.0f/s beside mails to all\n", r.savesAlone, r.savesBesideMail);
+    std::printf("  saves, 16 clients: %.0f/s alone, %.0f/s beside mails to all\n", r.savesAlone,
+                r.savesBesideMail);
     std::printf("goals (ratio >= 1 is met)\n");
     std::printf("  player search p99 %.3f ms, goal < 50 ms: ratio %.2f\n", r.searchP99Ms,
                 r.searchP99Ms > 0 ? 50.0 / r.searchP99Ms : 0.0);

@@ -35,8 +35,10 @@ std::vector<AccountSummary> PgAdminTransaction::summaries(const pqxx::result& ro
 std::vector<AccountSummary> PgAdminTransaction::searchAccounts(const std::string& text, int limit) {
     // Exact user ids and friend codes first (indexed), then nicknames containing the text.
     std::vector<AccountSummary> found = summaries(tx_.exec_params(
-        summarySelect("a.user_id = $1 OR a.friend_code::text = $1") + " ORDER BY a.id LIMIT $2", text,
-        limit));
+        summarySelect(
+            "a.user_id = $1 OR a.friend_code = (CASE WHEN $1 ~ '^[0-9]{1,9}$' THEN $1::integer END)") +
+            " ORDER BY a.id LIMIT $2",
+        text, limit));
     std::vector<AccountSummary> named = summaries(tx_.exec_params(
         summarySelect("lower(a.nickname) LIKE lower($1) ESCAPE '\\'") + " ORDER BY a.id LIMIT $2",
         admin_sql::containsPattern(text), limit));

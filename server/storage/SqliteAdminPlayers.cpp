@@ -43,8 +43,10 @@ std::vector<AccountSummary> SqliteAdminTransaction::summaries(const std::string&
 
 std::vector<AccountSummary> SqliteAdminTransaction::searchAccounts(const std::string& text, int limit) {
     // Exact user ids and friend codes first (indexed), then nicknames containing the text.
+    const bool code =
+        !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
     std::vector<AccountSummary> found =
-        summaries("a.user_id = ? OR CAST(a.friend_code AS TEXT) = ?", {text, text}, limit);
+        summaries("a.user_id = ? OR a.friend_code = CAST(? AS INTEGER)", {text, code ? text : "-1"}, limit);
     std::vector<AccountSummary> named =
         summaries("a.nickname LIKE ? ESCAPE '\\'", {admin_sql::containsPattern(text)}, limit);
     for (const AccountSummary& account : named) {

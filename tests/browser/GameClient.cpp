@@ -6,14 +6,13 @@
 //   console_game_client URL KEYFILE DEVICE FOLDER send COMMAND KEY VALUE   one command with one key
 // A first login creates the account with the display name in PB_NICKNAME, when set.
 // Prints one JSON object; exits 1 when the exchange failed.
+#include <httplib.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sstream>
-
-#include <httplib.h>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "tests/e2e/E2eFixture.h"
 #include "tests/support/SplitText.h"
@@ -90,27 +89,35 @@ int main(int argc, char** argv) {
     if (action == "save" && argc > 6) {
         game.user->SetJewel(std::stoll(argv[6]));
         game.user->SaveData();
-        ok = game.RunUntil([&] { return game.layer->isSending(); }) && game.RunUntilIdle() && !game.HasMessage();
+        ok = game.RunUntil([&] { return game.layer->isSending(); }) && game.RunUntilIdle() &&
+             !game.HasMessage();
     } else if (action == "claim") {
         game.eng.routines().start(game.layer->REQ_GetMailList(), game.layer);
         ok = game.RunUntil([&] { return game.layer->isSending(); }) && game.RunUntilIdle();
         json mails = json::array();
         std::string list;
         for (const MailBoxData& mail : game.mailBox->m_MailList) {
-            mails.push_back({{"kind", mail.m_MailType}, {"value", mail.m_Value}, {"message", mail.m_Message},
+            mails.push_back({{"kind", mail.m_MailType},
+                             {"value", mail.m_Value},
+                             {"message", mail.m_Message},
                              {"index", mail.m_UniqueIndex}});
-            if (mail.m_MailType != "Mail") list += (list.empty() ? "" : ",") + std::to_string(mail.m_UniqueIndex);
+            if (mail.m_MailType != "Mail")
+                list += (list.empty() ? "" : ",") + std::to_string(mail.m_UniqueIndex);
         }
         json granted = json::array();
-        game.layer->SetReplyHandler("getmailboxreward", [&](const std::string& result, const std::string& body) {
-            for (const std::string& record : testsupport::splitAll(body, '&')) {
-                std::vector<std::string> fields = testsupport::splitAll(record, '`');
-                if (fields.size() > 1)
-                    for (const std::string& index : testsupport::splitAll(fields[1], ',')) granted.push_back(index);
-            }
-            return result;
-        });
-        if (!list.empty()) ok = ok && Exchange(game, "getmailboxreward", {{"UserID", game.user->m_ID}, {"MailUniqueIndexArray", list}});
+        game.layer->SetReplyHandler(
+            "getmailboxreward", [&](const std::string& result, const std::string& body) {
+                for (const std::string& record : testsupport::splitAll(body, '&')) {
+                    std::vector<std::string> fields = testsupport::splitAll(record, '`');
+                    if (fields.size() > 1)
+                        for (const std::string& index : testsupport::splitAll(fields[1], ','))
+                            granted.push_back(index);
+                }
+                return result;
+            });
+        if (!list.empty())
+            ok = ok && Exchange(game, "getmailboxreward",
+                                {{"UserID", game.user->m_ID}, {"MailUniqueIndexArray", list}});
         out["mails"] = mails;
         out["granted"] = granted;
     } else if (action == "send" && argc > 8) {

@@ -1,5 +1,6 @@
 // The console's routes beside the API: the pages with their Content-Security-Policy, the session
 // cookie's flags, health and metrics; and the player's page as the API decodes it.
+#include <cstdio>
 #include <sstream>
 
 #include "server/admin/ConsoleAssets.h"
@@ -146,6 +147,7 @@ TEST(OperatorTool, AddsListsAndRemovesOperatorsWithThePasswordFromStandardInput)
             << step.args[0] << " " << step.args[1] << err.str();
         EXPECT_EQ(out.str(), step.output) << step.args[0] << " " << step.args[1];
     }
+    for (const char* end : {"", "-wal", "-shm"}) std::remove((file + end).c_str());
 }
 
 }  // namespace

@@ -51,12 +51,15 @@ std::string AppUsage() {
            "                    instead of ~/.local/share/pocketblade\n"
            "  --server URL      play against the game server at URL instead of the embedded one\n"
            "  --server-key-file F  the 32-byte payload key shared with that server (needs --server)\n"
+           "  --store-key-file F   with --server: the sandbox store's private key (PEM) that server\n"
+           "                    checks purchases with; without it the store's purchases are off\n"
            "  --autoplay        headless: play a normal stage by itself and print a summary; with\n"
            "                    --screenshot every frame is drawn and the last one is written\n"
            "  --game-seconds N  autoplay: game time to play (default 1800), run as fast as possible\n"
            "  --seed S          autoplay: the battle's random seed (default 1)\n"
-           "  Both server settings can also be kept in <data folder>/settings.json as\n"
-           "  {\"server\": URL, \"server-key-file\": FILE}; the command line wins.\n";
+           "  The server settings can also be kept in <data folder>/settings.json as\n"
+           "  {\"server\": URL, \"server-key-file\": FILE, \"store-key-file\": FILE};\n"
+           "  the command line wins.\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -111,15 +114,18 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             const std::string* v = value("--seed");
             if (!v || !parseSeed(*v, o.seed))
                 return {std::nullopt, "--seed needs a whole number of 0 or more"};
-        } else if (a == "--data-dir" || a == "--server" || a == "--server-key-file") {
+        } else if (a == "--data-dir" || a == "--server" || a == "--server-key-file" ||
+                   a == "--store-key-file") {
             const std::string* v = value(a.c_str());
             if (!v || v->empty()) return {std::nullopt, a + " needs a value"};
             if (a == "--data-dir")
                 o.dataDir = *v;
             else if (a == "--server")
                 o.serverUrl = *v;
-            else
+            else if (a == "--server-key-file")
                 o.serverKeyFile = *v;
+            else
+                o.storeKeyFile = *v;
         } else {
             return {std::nullopt, "unknown option: " + a};
         }

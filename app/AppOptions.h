@@ -20,6 +20,7 @@ struct AppOptions {
     std::string dataDir;        // the app data folder instead of the desktop's usual one (tests)
     std::string serverUrl;      // a remote game server instead of the embedded one
     std::string serverKeyFile;  // the 32-byte payload key shared with that server
+    std::string storeKeyFile;   // with a remote server: the sandbox store's private key (PEM)
     bool autoplay = false;      // headless: play a normal stage by itself (the soak run)
     double gameSeconds = 1800;  // autoplay: how much game time to play
     uint64_t seed = 1;          // autoplay: the battle's random seed

@@ -28,6 +28,7 @@ SceneOptions sceneOptions(const AppOptions& options, const GameServerLink& link)
     scene.stage = options.stage;
     scene.language = options.language;
     scene.server = link.layerSettings();
+    scene.sandbox.storePrivatePem = link.storePrivatePem();
     return scene;
 }
 

@@ -66,10 +66,12 @@ bool AutoLobbyPlayer::WantsSpecialBoss() const {
 }
 
 bool AutoLobbyPlayer::PlayFromLobby() {
+    if (shop_.Act()) return true;
     const BossStageTable* target = WantsSpecialBoss() ? TargetBossStage() : nullptr;
     if (target && ChooseSpecialBoss(*target)) return true;
     if (Main::m_BossStageListWindow) Main::m_BossStageListWindow->CloseWindow();
     if (Main::m_BossStageInfoWindow) Main::m_BossStageInfoWindow->CloseWindow();
+    shop_.LeftLobby();
     Main::m_LobbyWindow->ClickEnterStage();
     return true;
 }
@@ -82,6 +84,7 @@ bool AutoLobbyPlayer::ChooseSpecialBoss(const BossStageTable& target) {
     if (!detail || !list) return false;
     if (detail->m_isVisible) {
         ++specialEntered_;
+        shop_.LeftLobby();
         detail->ClickEnter();
         return true;
     }

@@ -2,9 +2,12 @@
 // The autoplay's hands outside the fight: the title's start button, the lobby's enter button, and
 // the way to a special boss (the lobby's boss button, the list's tab and row, the detail window's
 // enter button) when the battle points pay for the highest boss stage reached and the character
-// has the boss's level. It answers message boxes with their OK button. One action per call, so a
-// window opened by one action is on screen before the next.
+// has the boss's level. It answers message boxes with their OK button. In the lobby its shop habits
+// come first (AutoShop). One action per call, so a window opened by one action is on screen before
+// the next.
 #include <cstdint>
+
+#include "app/autoplay/AutoShop.h"
 
 class BossStageTable;
 
@@ -21,6 +24,7 @@ class AutoLobbyPlayer {
     void NoteSpecialDefeat(int level) { levelAtLastSpecialDefeat_ = level; }
 
     int64_t SpecialBossesEntered() const { return specialEntered_; }
+    const AutoShop& Shop() const { return shop_; }
 
   private:
     static constexpr int kFramesPerAction = 30;
@@ -34,4 +38,5 @@ class AutoLobbyPlayer {
     int64_t lastActionFrame_ = -kFramesPerAction;
     int levelAtLastSpecialDefeat_ = 0;
     int64_t specialEntered_ = 0;
+    AutoShop shop_;
 };

@@ -34,6 +34,7 @@ bool isNormalSpawn(STAGESTATE state) {
 AutoPlayer::Tally AutoPlayer::GetTally() const {
     Tally tally = tally_;
     tally.specialBosses = lobby_.SpecialBossesEntered();
+    tally.shop = lobby_.Shop().GetTally();
     return tally;
 }
 

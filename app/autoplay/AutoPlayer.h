@@ -37,6 +37,7 @@ class AutoPlayer : public engine::Component {
         int64_t skills = 0;         // skills seen starting
         int64_t levelUps = 0;       // levels bought with points
         int64_t specialBosses = 0;  // special boss stages entered
+        AutoShop::Tally shop;       // reward points taken, advertisements watched, lottery draws
     };
 
     // Adds an "AutoPlayer" object under `parent` with the component.

@@ -100,6 +100,7 @@ std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engin
     BattleRandom::Seed(options.seed);
     SceneOptions scene;
     scene.server = link->layerSettings();
+    scene.sandbox.storePrivatePem = link->storePrivatePem();
     scene.language = options.language;
     SceneBuilder::BuildScene(engine, scene);
     const AutoPlayer& player = AutoPlayer::Build(engine.scene().root());

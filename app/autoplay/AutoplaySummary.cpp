@@ -39,13 +39,14 @@ std::string AutoplaySummary::SummaryLine() const {
         line, sizeof line,
         "game_seconds=%.0f stage=%d substage=%d maxclear=%d level=%d points=%lld jewels=%lld kills=%lld "
         "bosskills=%lld specialbosses=%lld levelups=%lld continues=%lld giveups=%lld taps=%lld skills=%lld "
-        "errors=%d "
+        "rewardpoints=%lld ads=%lld draws=%lld errors=%d "
         "sim_speed=%.1f",
         gameSeconds, stage, subStage, maxClear, level, static_cast<long long>(points),
         static_cast<long long>(jewels), static_cast<long long>(tally.kills),
         static_cast<long long>(tally.bossKills), static_cast<long long>(tally.specialBosses),
         static_cast<long long>(tally.levelUps), static_cast<long long>(tally.continues),
         static_cast<long long>(tally.giveUps), static_cast<long long>(tally.taps),
-        static_cast<long long>(tally.skills), errors, simSpeed);
+        static_cast<long long>(tally.skills), static_cast<long long>(tally.shop.rewardPoints),
+        static_cast<long long>(tally.shop.ads), static_cast<long long>(tally.shop.draws), errors, simSpeed);
     return line;
 }

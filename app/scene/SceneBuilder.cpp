@@ -1,5 +1,9 @@
 #include "app/scene/SceneBuilder.h"
 
+#include "app/sandbox/SandboxAdPanel.h"
+#include "app/sandbox/SandboxCheckoutSheet.h"
+#include "app/sandbox/SandboxPreview.h"
+#include "app/sandbox/SandboxServices.h"
 #include "app/scene/StageShortcut.h"
 #include "app/scene/StartupSplash.h"
 #include "engine/app/Engine.h"
@@ -25,8 +29,17 @@
 #include "game/core/OptionWindow.h"
 #include "game/core/WindowRegistry.h"
 #include "game/economy/CounterPreview.h"
+#include "game/economy/EventItemWindow.h"
+#include "game/economy/EventShopResultWindow.h"
+#include "game/economy/EventShopWindow.h"
+#include "game/economy/GotchaResultWindow.h"
+#include "game/economy/GotchaShopWindow.h"
+#include "game/economy/GotchaWindow.h"
 #include "game/economy/JewelWindow.h"
 #include "game/economy/PointWindow.h"
+#include "game/economy/RewardPointWindow.h"
+#include "game/economy/RubyShopWindow.h"
+#include "game/economy/ShopPreview.h"
 #include "game/growth/EnchantUpValueTextManager.h"
 #include "game/lobby/BossStageInfoWindow.h"
 #include "game/lobby/BossStageListWindow.h"
@@ -54,6 +67,14 @@ namespace {
 template <class Window>
 void openForPreview(engine::GameObject& root) {
     if (auto* window = root.getComponent<Window>()) window->OpenWindow();
+}
+
+// A shop screen's preview over the lobby, as a player meets it (the lobby is absent when a test
+// builds the window alone).
+template <void (*Show)(engine::GameObject&)>
+void previewOverLobby(engine::GameObject& root) {
+    if (Main::m_LobbyWindow) LobbyPreview::ShowLobby(Main::m_LobbyWindow->gameObject());
+    Show(root);
 }
 
 void previewMessageBox(engine::GameObject& root) {
@@ -112,8 +133,28 @@ void SceneBuilder::RegisterWindows() {
                          &openForPreview<SpecialBossGameOverWindow>});
     WindowRegistry::add({"TalkWindowManager", &TalkWindowManager::Build,
                          [](engine::GameObject& r) { TalkWindowPreview::Show(r); }});
+    WindowRegistry::add(
+        {"RewardPointWindow", &RewardPointWindow::Build, &previewOverLobby<&ShopPreview::ShowRewardPoint>});
+    WindowRegistry::add(
+        {"GotchaShopWindow", &GotchaShopWindow::Build, &previewOverLobby<&ShopPreview::ShowGotchaShop>});
+    WindowRegistry::add(
+        {"RubyShopWindow", &RubyShopWindow::Build, &previewOverLobby<&ShopPreview::ShowRubyShop>});
+    WindowRegistry::add(
+        {"EventShopWindow", &EventShopWindow::Build, &previewOverLobby<&ShopPreview::ShowEventShop>});
+    WindowRegistry::add(
+        {"GotchaWindow", &GotchaWindow::Build, &previewOverLobby<&ShopPreview::ShowGotchaWindow>});
+    WindowRegistry::add(
+        {"EventItemWindow", &EventItemWindow::Build, &previewOverLobby<&ShopPreview::ShowEventItem>});
+    WindowRegistry::add({"EventShopResultWindow", &EventShopResultWindow::Build,
+                         &previewOverLobby<&ShopPreview::ShowEventShopResult>});
+    WindowRegistry::add({"GotchaResultWindow", &GotchaResultWindow::Build,
+                         &previewOverLobby<&ShopPreview::ShowGotchaResult>});
     WindowRegistry::add({"LoadingWindow", &LoadingWindow::Build, &openForPreview<LoadingWindow>});
     WindowRegistry::add({"MessageBox", &MessageBoxManager::Build, &previewMessageBox});
+    // The desktop's store sheet and advertisement player: the platform's screens over the game.
+    WindowRegistry::add(
+        {"SandboxCheckoutSheet", &SandboxCheckoutSheet::Build, &SandboxPreview::ShowCheckout});
+    WindowRegistry::add({"SandboxAdPanel", &SandboxAdPanel::Build, &SandboxPreview::ShowAdvertisement});
 }
 
 engine::GameObject& SceneBuilder::BuildUiRoot(engine::Engine& engine) {
@@ -133,6 +174,8 @@ engine::GameObject& SceneBuilder::BuildScene(engine::Engine& engine, const Scene
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();
     // Its loading panel covers every window while a request is in flight.
     if (!options.server.server.empty()) PHPServerLayer::Build(uiRoot, options.server);
+    SandboxServices::Install(engine.scene().root().createChild("Services"), uiRoot,
+                             engine.platform().persistentDataPath(), options.sandbox);
     if (options.showFps) FPSSHOW::Build(uiRoot);
     if (std::optional<StageType> stage = StageShortcut::Parse(options.stage))
         StageShortcut::Build(engine.scene().root(), *stage);

@@ -3,6 +3,7 @@
 // their components and references set, the way an editor scene would hold them.
 #include <string>
 
+#include "app/sandbox/SandboxServices.h"
 #include "game/net/PHPServerLayer.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ struct SceneOptions {
     // and the room state waits in LOGIN behind the start-up splash.
     PHPServerSettings server;
     std::string stage;  // a StageShortcut type name: enter that stage once the title is reached
+    // The desktop's store and ads: the store's key (from the server link) and the ads' length.
+    SandboxSetting sandbox;
 };
 
 class SceneBuilder {

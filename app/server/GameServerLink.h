@@ -12,19 +12,24 @@
 
 class GameServerLink {
   public:
-    // Reads the remote key or starts the embedded server (files under appDataFolder, tables from
-    // tablesFolder, its clock `now` when given, else the system's). Null and a reason (never the
-    // key) when the key file is missing or not 32 bytes, or the embedded server cannot start.
+    // Reads the remote key (and the store key file when set) or starts the embedded server (files
+    // under appDataFolder, tables from tablesFolder, its clock `now` when given, else the system's).
+    // Null and a reason (never a key) when a key file is missing, the payload key is not 32 bytes, the
+    // store key is no private key, or the embedded server cannot start.
     static std::unique_ptr<GameServerLink> open(const ServerSetting& setting,
                                                 const std::string& appDataFolder,
                                                 const std::string& tablesFolder, std::string& error,
                                                 std::function<double()> now = {});
 
     const PHPServerSettings& layerSettings() const { return layerSettings_; }
+    // The sandbox store's signing key (PEM): the embedded server's, or the remote setting's store key
+    // file; empty when there is none (the store then reports billing not supported).
+    const std::string& storePrivatePem() const { return storePrivatePem_; }
     // The embedded server, or null when the game talks to a remote one.
     EmbeddedServer* embedded() { return embedded_.get(); }
 
   private:
     PHPServerSettings layerSettings_;
+    std::string storePrivatePem_;
     std::unique_ptr<EmbeddedServer> embedded_;
 };

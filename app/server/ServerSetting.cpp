@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kServerKey = "server";
 constexpr const char* kKeyFileKey = "server-key-file";
+constexpr const char* kStoreKeyFileKey = "store-key-file";
 constexpr const char* kConsoleKey = "console";
 
 bool readText(const nlohmann::json& file, const char* key, std::string& out, std::string& error) {
@@ -36,12 +37,13 @@ bool readSettingsFile(const std::string& dataFolder, ServerSetting& setting, std
     }
     if (!readText(file, kServerKey, setting.url, error) ||
         !readText(file, kKeyFileKey, setting.keyFile, error) ||
+        !readText(file, kStoreKeyFileKey, setting.storeKeyFile, error) ||
         !readText(file, kConsoleKey, setting.console, error)) {
         error = "the settings file " + path + ": " + error;
         return false;
     }
-    if (!setting.keyFile.empty() && std::filesystem::path(setting.keyFile).is_relative())
-        setting.keyFile = dataFolder + "/" + setting.keyFile;
+    for (std::string* path : {&setting.keyFile, &setting.storeKeyFile})
+        if (!path->empty() && std::filesystem::path(*path).is_relative()) *path = dataFolder + "/" + *path;
     return true;
 }
 
@@ -53,10 +55,15 @@ std::optional<ServerSetting> ServerSetting::resolve(const AppOptions& options, c
     if (!readSettingsFile(dataFolder, setting, error)) return std::nullopt;
     if (!options.serverUrl.empty()) setting.url = options.serverUrl;
     if (!options.serverKeyFile.empty()) setting.keyFile = options.serverKeyFile;
+    if (!options.storeKeyFile.empty()) setting.storeKeyFile = options.storeKeyFile;
     if (setting.url.empty() != setting.keyFile.empty()) {
         error = setting.url.empty()
                     ? "a server key file needs a server address (--server URL)"
                     : "the server " + setting.url + " needs its payload key (--server-key-file FILE)";
+        return std::nullopt;
+    }
+    if (!setting.storeKeyFile.empty() && !setting.remote()) {
+        error = "a store key file is for a remote server (--server URL); the embedded server has its own";
         return std::nullopt;
     }
     if (setting.remote() && !engine::DesktopPlatform::isOpenableUrl(setting.url)) {

@@ -13,6 +13,13 @@ bool Input::keyDown(Key key) const {
     return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 
+bool Input::takeKey(Key key) {
+    auto found = std::remove(keys_.begin(), keys_.end(), key);
+    const bool down = found != keys_.end();
+    keys_.erase(found, keys_.end());
+    return down;
+}
+
 void Input::beginFrame() {
     pointers_.swap(queuedPointers_);
     queuedPointers_.clear();

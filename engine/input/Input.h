@@ -43,6 +43,9 @@ class Input {
     const std::vector<WheelEvent>& wheelEvents() const { return wheels_; }
     bool backKeyDown() const { return keyDown(Key::Back); }
     bool keyDown(Key key) const;
+    // Takes a key of this frame away from every later reader (an overlay of the platform, such as a
+    // store sheet, answers the back key before the game sees it). True when it was down.
+    bool takeKey(Key key);
     const std::string& text() const { return text_; }
     // Last known pointer position and whether a pointer is held.
     Vec2 pointerPosition() const { return lastPosition_; }

@@ -86,6 +86,7 @@ std::string SandboxStoreSigner::originalJson(const SandboxPurchase& purchase) {
     json["purchaseState"] = purchase.purchaseState;
     json["developerPayload"] = purchase.developerPayload;
     json["purchaseToken"] = purchase.purchaseToken;
+    if (!purchase.obfuscatedAccountId.empty()) json["obfuscatedAccountId"] = purchase.obfuscatedAccountId;
     return json.dump();
 }
 

@@ -25,6 +25,7 @@ struct SandboxPurchase {
     int purchaseState = 0;          // 0 purchased, 1 cancelled, 2 refunded
     std::string developerPayload;
     std::string purchaseToken;
+    std::string obfuscatedAccountId{};  // the buyer the app named; left out of the JSON when empty
 };
 
 // The signed form the store hands to the app: the JSON text and its Base64 signature.
@@ -42,7 +43,7 @@ class SandboxStoreSigner {
     SandboxStoreSigner& operator=(const SandboxStoreSigner&) = delete;
 
     // The purchase's JSON text, members in the store's order (orderId, packageName, productId,
-    // purchaseTime, purchaseState, developerPayload, purchaseToken).
+    // purchaseTime, purchaseState, developerPayload, purchaseToken, then obfuscatedAccountId when set).
     static std::string originalJson(const SandboxPurchase& purchase);
 
     // The JSON text and its RSA-SHA256 signature (PKCS#1 v1.5), Base64.

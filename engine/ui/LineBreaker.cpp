@@ -62,6 +62,11 @@ bool isSmallKanaOrProlonged(char32_t cp) {
     }
 }
 
+// Katakana spells loanwords ("ジュエル", "ダンジョン"): a label never splits one across lines.
+bool isKatakana(char32_t cp) {
+    return (cp >= 0x30A0 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF) || (cp >= 0xFF66 && cp <= 0xFF9F);
+}
+
 bool isSpace(char32_t cp) {
     return cp == ' ' || cp == '\t' || cp == 0x3000;
 }
@@ -87,7 +92,8 @@ std::vector<LineBreaker::Break> LineBreaker::opportunities(std::string_view text
         } else if (raw[last] == LINEBREAK_ALLOWBREAK) {
             bool kinsoku = isSmallKanaOrProlonged(after);
             bool insideKoreanWord = !isSpace(before) && (isHangul(before) || isHangul(after));
-            if (!kinsoku && !insideKoreanWord) result[last] = Break::Allowed;
+            bool insideKatakanaWord = isKatakana(before) && isKatakana(after);
+            if (!kinsoku && !insideKoreanWord && !insideKatakanaWord) result[last] = Break::Allowed;
         }
         pos = next;
     }

@@ -2,7 +2,8 @@
 // Where a line of text may end. The Unicode line-breaking algorithm (libunibreak) gives the
 // opportunities; two rules readers expect are added on top: Japanese and Chinese lines never begin
 // with a small kana or the long-vowel mark (strict kinsoku; the library treats them as ordinary
-// ideographs), and Korean, which separates its words with spaces, breaks only at spaces.
+// ideographs), a katakana word is never split, and Korean, which separates its words with spaces,
+// breaks only at spaces.
 #include <string_view>
 #include <vector>
 

@@ -12,6 +12,13 @@
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/core/OptionWindow.h"
+#include "game/economy/EventShopResultWindow.h"
+#include "game/economy/EventShopWindow.h"
+#include "game/economy/GotchaResultWindow.h"
+#include "game/economy/GotchaShopWindow.h"
+#include "game/economy/GotchaWindow.h"
+#include "game/economy/RewardPointWindow.h"
+#include "game/economy/RubyShopWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/InfinityDungeonRankingWindow.h"
@@ -52,7 +59,7 @@ std::vector<Rule> buildRules() {
         later("m_EventWindow"),
         closes("m_NormalStageListWindow", Main::m_NormalStageListWindow),
         closes("m_BossStageListWindow", Main::m_BossStageListWindow),
-        later("m_RewardPointWindow"),
+        closes("m_RewardPointWindow", Main::m_RewardPointWindow),
         closes("m_InfinityDungeonRankingWindow", Main::m_InfinityDungeonRankingWindow),
         closes("m_InfinityDungeon2RankingWindow", Main::m_InfinityDungeon2RankingWindow),
         later("m_ChangeCardWindow"),
@@ -70,12 +77,12 @@ std::vector<Rule> buildRules() {
         later("m_SendMessageWindow"),
         later("m_FriendCodeWindow"),
         later("m_FaceBookEventWindow"),
-        later("m_GotchaResultWindow"),
-        later("m_GotchaWindow"),
-        later("m_GotchaShopWindow"),
-        later("m_EventShopResultWindow"),
-        later("m_EventShopWindow"),
-        later("m_RubyShopWindow"),
+        closes("m_GotchaResultWindow", Main::m_GotchaResultWindow),
+        closes("m_GotchaWindow", Main::m_GotchaWindow),
+        closes("m_GotchaShopWindow", Main::m_GotchaShopWindow),
+        closes("m_EventShopResultWindow", Main::m_EventShopResultWindow),
+        closes("m_EventShopWindow", Main::m_EventShopWindow),
+        closes("m_RubyShopWindow", Main::m_RubyShopWindow),
         later("m_ItemInfoWindow"),
         later("m_ItemInvenWindow"),
         later("m_WeaponUpgradeResultWindow"),

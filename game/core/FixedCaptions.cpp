@@ -64,6 +64,9 @@ constexpr std::pair<int, Caption> kCaptions[] = {
     {20127,
      {"불러오는 중...", "Loading...", "読み込み中...", "加载中...", "載入中...",
       "Cargando..."}},  // loading caption
+    {185,
+     {"게임을 종료하시겠습니까?", "Quit the game?", "ゲームを終了しますか？", "确定要退出游戏吗？",
+      "確定要退出遊戲嗎？", "¿Quieres salir del juego?"}},  // the exit question of the message box
 };
 
 const CaptionSet kSet{kCaptions};

@@ -1,7 +1,9 @@
 #pragma once
 // The fixed labels of the message box, title, intro, loading and language screens: each carries a
 // WidgetID whose id is the number of its text. Until the numbered texts are loaded (they come with the
-// login reply) the labels show captions kept here, which equal the numbered texts of those ids.
+// login reply) the labels show captions kept here, which equal the numbered texts of those ids. The
+// message box's exit question (numbered text 185) is kept here too, so it is asked in the player's
+// language also before the login.
 #include <string>
 
 #include "game/core/WindowParts.h"

@@ -80,6 +80,9 @@ void Main::Update() {
 void Main::OnApplicationPause(bool paused) {
     if (!m_UserData || !m_UserData->m_isLoginEnd) return;
     if (paused) {
+        // The time since the last accrual is credited before the pause time is stamped, or it
+        // would be lost at every pause.
+        m_UserData->AddRewardPoint();
         m_UserData->m_LastPauseTime = CommonFuctions::GetRealTimeSec();
         RequestSave();
     } else {

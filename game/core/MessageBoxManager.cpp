@@ -48,7 +48,7 @@ void MessageBoxManager::Add_Message(GameMessageType type, std::string text, int3
 }
 
 void MessageBoxManager::MsgAddExitGame() {
-    Add_Message(GameMessageType::ExitGame, kExitGameText);
+    Add_Message(GameMessageType::ExitGame, FixedCaptions::Text(kExitGameText));
 }
 
 void MessageBoxManager::Update() {

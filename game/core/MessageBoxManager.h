@@ -20,7 +20,8 @@ class PanelShowManager;
 
 class MessageBoxManager : public RegisteredComponent {
   public:
-    static constexpr const char* kExitGameText = "게임을 종료하시겠습니까? ";
+    // The exit question: numbered text 185 in the player's language.
+    static constexpr int kExitGameText = 185;
 
     std::deque<YesNoWindowElement> m_YesNoWindows;
     YesNoWindowElement m_CurWindowInfo;
@@ -40,7 +41,7 @@ class MessageBoxManager : public RegisteredComponent {
 
     // Appends a message; it is shown by a later frame tick, never at once.
     void Add_Message(GameMessageType type, std::string text, int32_t tempIndex0 = -1);
-    // Queues the exit question (ExitGame with the fixed Korean text).
+    // Queues the exit question (ExitGame with numbered text 185 in the player's language).
     void MsgAddExitGame();
     // Yes and OK: carries out the confirm action of the message on show, then hides the box. Does
     // nothing when no box is on show, so a second tap during the hide cannot repeat the action.

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "game/core/CommonFuctions.h"
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
+#include "game/economy/AdmobRewardAds.h"
 #include "game/profile/UserData.h"
 
 namespace {
@@ -30,7 +30,5 @@ void AdCooldown::Request() {
                 CommonFuctions::FormatText(ErrorList::GetErrorText(kTextAdsWait), std::to_string(left)));
         return;
     }
-    // The rewarded advertisement (Main::m_AdmobRewardAds->ShowRewardAds) is shown here once the
-    // advertisement component exists.
-    engine::Log::info("rewarded advertisement not available yet");
+    if (Main::m_AdmobRewardAds) Main::m_AdmobRewardAds->ShowRewardAds();
 }

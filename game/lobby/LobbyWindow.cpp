@@ -17,6 +17,7 @@
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/economy/AdCooldown.h"
+#include "game/economy/RewardPointWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/InfinityDungeonRankingWindow.h"
@@ -163,7 +164,7 @@ void LobbyWindow::ClickChangeWeaponBtn() {
 }
 
 void LobbyWindow::GetTimeReward() {
-    // Main::m_RewardPointWindow->OpenWindow() once the reward point window exists.
+    if (Main::m_RewardPointWindow) Main::m_RewardPointWindow->OpenWindow();
 }
 
 void LobbyWindow::ClickFaceBookEvent() {

@@ -67,7 +67,7 @@ engine::GameObject& iconButton(engine::GameObject& parent, LobbyWindow& window, 
                                     .size = plate,
                                     .position = {0, plateY, 0},
                                     .depth = 5});
-    captionUnder(button, captionId, plateY + 1, {plate.x - 10, plate.y - 4}, 16);
+    captionUnder(button, captionId, plateY + 1, {plate.x - 6, plate.y - 4}, 16);
     return button;
 }
 

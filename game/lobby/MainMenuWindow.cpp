@@ -10,6 +10,13 @@
 #include "game/core/LanguageSelectWindow.h"
 #include "game/core/Main.h"
 #include "game/core/OptionWindow.h"
+#include "game/economy/EventItemWindow.h"
+#include "game/economy/EventShopResultWindow.h"
+#include "game/economy/EventShopWindow.h"
+#include "game/economy/GotchaResultWindow.h"
+#include "game/economy/GotchaShopWindow.h"
+#include "game/economy/GotchaWindow.h"
+#include "game/economy/RubyShopWindow.h"
 #include "game/growth/CharExpPurchase.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/InfinityDungeonRankingWindow.h"
@@ -66,13 +73,15 @@ void MainMenuWindow::HideAllWindow() {
     // Main::m_WeaponInvenWindow->CloseWindow() once the weapon bag exists.
     // Main::m_ItemInfoWindow->CloseWindow() once the item details exist.
     // Main::m_DestroyInvenWindow->CloseWindow() once the dismantle list exists.
-    // Main::m_GotchaShopWindow->CloseWindow() once the lottery shelf exists.
-    // Main::m_EventShopWindow->CloseWindow() once the package shop exists.
-    // Main::m_RubyShopWindow->CloseWindow() once the jewel shop exists.
-    // Main::m_GotchaWindow->CloseWindow() once the draw screen exists.
-    // Main::m_EventItemWindow->CloseWindow() once the package details exist.
+    if (Main::m_GotchaShopWindow) Main::m_GotchaShopWindow->CloseWindow();
+    if (Main::m_EventShopWindow) Main::m_EventShopWindow->CloseWindow();
+    if (Main::m_RubyShopWindow) Main::m_RubyShopWindow->CloseWindow();
+    if (Main::m_GotchaWindow) Main::m_GotchaWindow->CloseWindow();
+    // The lottery result too: an automatic series must not go on behind another screen.
+    if (Main::m_GotchaResultWindow) Main::m_GotchaResultWindow->CloseWindow();
+    if (Main::m_EventItemWindow) Main::m_EventItemWindow->CloseWindow();
     if (Main::m_OptionWindow) Main::m_OptionWindow->CloseWindow();
-    // Main::m_EventShopResultWindow->CloseWindow() once the package result exists.
+    if (Main::m_EventShopResultWindow) Main::m_EventShopResultWindow->CloseWindow();
     if (Main::m_InfinityDungeonRankingWindow) Main::m_InfinityDungeonRankingWindow->CloseWindow();
     if (Main::m_InfinityDungeon2RankingWindow) Main::m_InfinityDungeon2RankingWindow->CloseWindow();
     // Main::m_ChangeCardWindow->CloseWindow() once the card exchange exists.
@@ -112,8 +121,18 @@ void MainMenuWindow::ClickMenuBtn() {
 }
 
 void MainMenuWindow::ClickShopBtn() {
-    // Once the shops exist: when Main::m_GotchaShopWindow, m_EventShopWindow or m_RubyShopWindow is
-    // visible all three CloseWindow(); otherwise HideAllWindow() and m_GotchaShopWindow->OpenWindow().
+    GotchaShopWindow* lottery = Main::m_GotchaShopWindow;
+    EventShopWindow* packs = Main::m_EventShopWindow;
+    RubyShopWindow* jewels = Main::m_RubyShopWindow;
+    if ((lottery && lottery->m_isVisible) || (packs && packs->m_isVisible) ||
+        (jewels && jewels->m_isVisible)) {
+        if (lottery) lottery->CloseWindow();
+        if (packs) packs->CloseWindow();
+        if (jewels) jewels->CloseWindow();
+        return;
+    }
+    HideAllWindow();
+    if (lottery) lottery->OpenWindow();
 }
 
 void MainMenuWindow::UpdateCharMark() {

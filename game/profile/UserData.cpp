@@ -115,14 +115,6 @@ void UserData::AddRewardPointAt(int32_t nowUnixSeconds) {
     m_LastPauseTime = nowUnixSeconds;
 }
 
-void UserData::Update() {
-    if (!m_isLoginEnd) return;
-    m_fRewardPointTime -= engine::Engine::current().time().deltaTime;
-    if (m_fRewardPointTime >= 0) return;
-    m_fRewardPointTime = kRewardPointInterval;
-    AddRewardPoint();
-}
-
 void UserData::SetNickName(const std::string& text) {
     m_NickName = text;
     if (m_NickNameLabel) m_NickNameLabel->setText(text);

@@ -49,8 +49,6 @@ class UserData : public RegisteredComponent {
     static constexpr int kCharInfoFields = 26;
     static constexpr int kCharInfoRequiredFields = 15;
     static constexpr size_t kMaxStateTextLength = 1 << 20;
-    // While the game runs, reward points accrue every this many seconds of frame time.
-    static constexpr float kRewardPointInterval = 3.f;
 
     // Start values; the language index follows the current engine's system language (English when no
     // engine is running).
@@ -188,13 +186,6 @@ class UserData : public RegisteredComponent {
     // when it is removed from the inventory.
     std::vector<std::shared_ptr<WeaponData>> m_WeaponInven;
     engine::Label* m_NickNameLabel = nullptr;
-    // Frame time left until the next accrual of reward points (AddRewardPoint) while the game runs.
-    float m_fRewardPointTime = kRewardPointInterval;
-
-  protected:
-    // After the login, every kRewardPointInterval of frame time: AddRewardPoint, so playing time
-    // earns reward points as time away does (the pause stamps the time, the resume credits it).
-    void Update() override;
 
   private:
     int32_t CharacterLevel() const;

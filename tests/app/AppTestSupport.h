@@ -43,7 +43,7 @@ class TempFolder {
 class SceneRun {
   public:
     SceneRun(const std::string& dataFolder, const PHPServerSettings& server, const std::string& stage = {},
-             int language = -1)
+             int language = -1, const SandboxSetting& sandbox = {})
         : eng(Config(clock)) {
         Main::ClearSlots();
         IDManager::Reset();
@@ -52,6 +52,7 @@ class SceneRun {
         options.server = server;
         options.stage = stage;
         if (language >= 0) options.language = language;
+        options.sandbox = sandbox;
         SceneBuilder::BuildScene(eng, options);
     }
     ~SceneRun() {

@@ -13,6 +13,10 @@
 #include "app/server/ServerSetting.h"
 #include "engine/backends/sdl/SdlSystem.h"
 #include "engine/core/Log.h"
+#include "engine/store/SandboxStore.h"
+#include "engine/ui/Label.h"
+#include "game/economy/RubyShopWindow.h"
+#include "game/economy/ShopManager.h"
 #include "server/api/RequestHandler.h"
 #include "server/core/GameService.h"
 #include "server/core/ServerLog.h"
@@ -32,6 +36,7 @@ struct SettingCase {
     bool ok;
     std::string url;      // expected
     std::string keyFile;  // expected; "@/" stands for the data folder
+    std::string storeKeyFile{};
 };
 
 void PrintTo(const SettingCase& c, std::ostream* os) {
@@ -55,8 +60,11 @@ TEST_P(ServerSettingTest, ResolvesOrRefuses) {
     }
     std::string keyFile = c.keyFile;
     if (keyFile.rfind("@/", 0) == 0) keyFile = data.path() + keyFile.substr(1);
+    std::string storeKeyFile = c.storeKeyFile;
+    if (storeKeyFile.rfind("@/", 0) == 0) storeKeyFile = data.path() + storeKeyFile.substr(1);
     EXPECT_EQ(setting->url, c.url);
     EXPECT_EQ(setting->keyFile, keyFile);
+    EXPECT_EQ(setting->storeKeyFile, storeKeyFile);
 }
 
 const std::vector<std::string> kRemoteArgs = {"--server", "http://cli:1/game", "--server-key-file",
@@ -86,7 +94,24 @@ INSTANTIATE_TEST_SUITE_P(
             "NotAnHttpAddress", nullptr, {"--server", "ftp://x/", "--server-key-file", "/k"}, false, "", ""},
         SettingCase{"MalformedFile", R"({"server": )", {}, false, "", ""},
         SettingCase{"FileNotAnObject", R"(["http://x/"])", {}, false, "", ""},
-        SettingCase{"ValueNotAText", R"({"server": 8080})", {}, false, "", ""}),
+        SettingCase{"ValueNotAText", R"({"server": 8080})", {}, false, "", ""},
+        SettingCase{
+            "StoreKeyOfARemoteServer",
+            R"({"server": "http://file:2/g", "server-key-file": "/f.key", "store-key-file": "s.pem"})",
+            {},
+            true,
+            "http://file:2/g",
+            "/f.key",
+            "@/s.pem"},
+        SettingCase{
+            "StoreKeyOnTheCommandLine",
+            nullptr,
+            {"--server", "http://cli:1/game", "--server-key-file", "/cli.key", "--store-key-file", "/s.pem"},
+            true,
+            "http://cli:1/game",
+            "/cli.key",
+            "/s.pem"},
+        SettingCase{"StoreKeyWithoutARemoteServer", nullptr, {"--store-key-file", "/s.pem"}, false, "", ""}),
     [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
 // A game server run by the test, like a standalone one: its own database, key and port.
@@ -158,13 +183,43 @@ TEST_F(RemoteServerTest, AKeyFileThatIsNot32BytesIsRefused) {
     for (const char* content : {"", "short", "0123456789abcdef0123456789abcdef0"}) {
         writeFile(keyFile, content);
         std::string error;
-        EXPECT_EQ(GameServerLink::open({url, keyFile, ""}, data.path(), PB_TEST_DATA_DIR, error), nullptr);
+        EXPECT_EQ(GameServerLink::open({url, keyFile}, data.path(), PB_TEST_DATA_DIR, error), nullptr);
         EXPECT_NE(error.find("must hold exactly 32 bytes"), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_EQ(GameServerLink::open({url, keyFile + ".missing", ""}, data.path(), PB_TEST_DATA_DIR, error),
+    EXPECT_EQ(GameServerLink::open({url, keyFile + ".missing"}, data.path(), PB_TEST_DATA_DIR, error),
               nullptr);
     EXPECT_NE(error.find("cannot read the key file"), std::string::npos) << error;
+}
+
+// A remote server checks purchases with its own store key: the sandbox store signs only with the
+// matching private key from the setting, and without one the shop says purchases are off.
+TEST_F(RemoteServerTest, TheSandboxStoreSignsOnlyWithAStoreKeyFromTheSetting) {
+    std::string error;
+    auto withoutKey = GameServerLink::open({url, keyFile}, data.path(), PB_TEST_DATA_DIR, error);
+    ASSERT_NE(withoutKey, nullptr) << error;
+    EXPECT_TRUE(withoutKey->storePrivatePem().empty());
+    {
+        apptest::SceneRun run(data.path(), withoutKey->layerSettings(), "", -1,
+                              SandboxSetting{.storePrivatePem = withoutKey->storePrivatePem()});
+        ASSERT_TRUE(run.ReachTitle());
+        ASSERT_NE(Main::m_ShopManager, nullptr);
+        EXPECT_TRUE(Main::m_ShopManager->IsBillingNotSupported());
+        Main::m_RubyShopWindow->OpenWindow();
+        for (RubyShopSlot* row : Main::m_RubyShopWindow->m_Pool.UsedSlots())
+            EXPECT_TRUE(row->m_UnavailableLabel->gameObject().activeSelf());
+    }
+
+    const std::string pemFile = serverFolder.path() + "/store.pem";
+    writeFile(pemFile, engine::SandboxStoreKeys::generate().privatePem);
+    auto withKey = GameServerLink::open({url, keyFile, pemFile}, data.path(), PB_TEST_DATA_DIR, error);
+    ASSERT_NE(withKey, nullptr) << error;
+    EXPECT_FALSE(withKey->storePrivatePem().empty());
+
+    writeFile(pemFile, "not a key");
+    EXPECT_EQ(GameServerLink::open({url, keyFile, pemFile}, data.path(), PB_TEST_DATA_DIR, error), nullptr);
+    EXPECT_NE(error.find("holds no private key"), std::string::npos) << error;
+    EXPECT_EQ(error.find("not a key"), std::string::npos) << "the key file's text is never shown";
 }
 
 #ifdef PB_GAME_BINARY

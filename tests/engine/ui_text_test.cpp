@@ -167,25 +167,28 @@ TEST_P(LabelWrapTest, BreaksLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, LabelWrapTest,
-    ::testing::Values(WrapCase{"fits", "one two", 100, {"one two"}},
-                      WrapCase{"atSpaces", "one two three", 75, {"one two", "three"}},
-                      WrapCase{"trailingSpacesDoNotWrap", "abc   ", 30, {"abc"}},
-                      // A word wider than the line stays whole: fitting shrinks or cuts it instead.
-                      WrapCase{"longWordStaysWhole", "abcdefgh ij", 30, {"abcdefgh", "ij"}},
-                      WrapCase{"explicitNewline", "ab\n\ncd", 100, {"ab", "", "cd"}},
-                      WrapCase{"noWrapWidth", "one two three", 0, {"one two three"}},
-                      // CJK characters are 20 wide here and may break anywhere.
-                      WrapCase{"cjkAnyCharacter", "冒険を始めよう", 60, {"冒険を", "始めよ", "う"}},
-                      WrapCase{"mixedScripts", "HP回復します", 50, {"HP回", "復し", "ます"}},
-                      WrapCase{"hangulWithSpaces", "모험을 시작", 45, {"모험을", "시작"}},
-                      WrapCase{"koreanLockedSkill", "Lv.12 개방", 60, {"Lv.12", "개방"}},
-                      // Korean wraps at spaces: a word moves to the next line whole.
-                      WrapCase{"koreanWordsStayWhole", "모험을 시작하세요", 100, {"모험을", "시작하세요"}},
-                      // Closing punctuation never begins a line; it takes the character before it along.
-                      WrapCase{"periodStaysWithItsCharacter", "始めよう。", 80, {"始めよ", "う。"}},
-                      // Small kana and the long-vowel mark never begin a line either.
-                      WrapCase{"smallKanaAndLongVowelStay", "メッセージ", 60, {"メッ", "セージ"}},
-                      WrapCase{"chineseClosingPunctuation", "你好，世界", 40, {"你", "好，", "世界"}}),
+    ::testing::Values(
+        WrapCase{"fits", "one two", 100, {"one two"}},
+        WrapCase{"atSpaces", "one two three", 75, {"one two", "three"}},
+        WrapCase{"trailingSpacesDoNotWrap", "abc   ", 30, {"abc"}},
+        // A word wider than the line stays whole: fitting shrinks or cuts it instead.
+        WrapCase{"longWordStaysWhole", "abcdefgh ij", 30, {"abcdefgh", "ij"}},
+        WrapCase{"explicitNewline", "ab\n\ncd", 100, {"ab", "", "cd"}},
+        WrapCase{"noWrapWidth", "one two three", 0, {"one two three"}},
+        // CJK characters are 20 wide here and may break anywhere.
+        WrapCase{"cjkAnyCharacter", "冒険を始めよう", 60, {"冒険を", "始めよ", "う"}},
+        WrapCase{"mixedScripts", "HP回復します", 50, {"HP回", "復し", "ます"}},
+        WrapCase{"hangulWithSpaces", "모험을 시작", 45, {"모험을", "시작"}},
+        WrapCase{"koreanLockedSkill", "Lv.12 개방", 60, {"Lv.12", "개방"}},
+        // Korean wraps at spaces: a word moves to the next line whole.
+        WrapCase{"koreanWordsStayWhole", "모험을 시작하세요", 100, {"모험을", "시작하세요"}},
+        // Closing punctuation never begins a line; it takes the character before it along.
+        WrapCase{"periodStaysWithItsCharacter", "始めよう。", 80, {"始めよ", "う。"}},
+        // Small kana and the long-vowel mark never begin a line either.
+        WrapCase{"smallKanaStayWithTheirSyllable", "ちょっとまって", 20, {"ちょっ", "と", "まっ", "て"}},
+        // A katakana word stays whole, even when too wide: fitting shrinks it instead.
+        WrapCase{"katakanaWordStaysWhole", "見てジュエル獲得", 60, {"見て", "ジュエル", "獲得"}},
+        WrapCase{"chineseClosingPunctuation", "你好，世界", 40, {"你", "好，", "世界"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UiUtf8, IteratesAndEditsByCodePoint) {

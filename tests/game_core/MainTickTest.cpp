@@ -108,6 +108,24 @@ TEST_P(MainPause, PauseStampsAndSavesAndResumeCreditsOnlyAfterLogin) {
     }
 }
 
+// The time since the last accrual belongs to the player: the pause credits it before it stamps.
+TEST_F(MainTick, APauseCreditsTheTimeSinceTheLastAccrualBeforeStampingIt) {
+    auto& tables = addTables();
+    finishLogin();
+    eng.step();
+    tables.m_LVT.clear();
+    auto level = std::make_unique<LevelTable>();
+    level->m_iLevel = 1;
+    level->m_iNormalMobRewardPoint = 100;  // 10 points a second
+    tables.m_LVT.push_back(std::move(level));
+    const int32_t accruedAt = static_cast<int32_t>(wall->utcSeconds());
+    user->m_LastPauseTime = accruedAt;
+    wall->advance(100);
+    eng.setPaused(true);
+    EXPECT_EQ(int32_t{user->m_GetPauseTimeRewardPoint}, 1000);
+    EXPECT_EQ(user->m_LastPauseTime, accruedAt + 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(LoginStates, MainPause,
                          ::testing::Values(PauseCase{"BeforeLogin", false, false},
                                            PauseCase{"AfterLogin", true, true}),

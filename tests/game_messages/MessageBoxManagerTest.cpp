@@ -71,10 +71,11 @@ TEST_F(MessageBoxTest, ButtonsFollowTheMessageType) {
 
 TEST_F(MessageBoxTest, ExitGameYesStartsASaveAndQuitsNoDoesNothing) {
     profile->m_isLoginEnd = true;
+    profile->m_SelectedLanguageIndex = 0;
     box.MsgAddExitGame();
     step();
     EXPECT_EQ(box.m_CurWindowInfo.WindowType, GameMessageType::ExitGame);
-    EXPECT_EQ(shownText(), "게임을 종료하시겠습니까? ");
+    EXPECT_EQ(shownText(), "게임을 종료하시겠습니까?");
     box.ClickNo();
     step(3);
     EXPECT_FALSE(eng.quitRequested());
@@ -165,6 +166,7 @@ TEST_F(MessageBoxTest, CaptionsFollowTheLanguageWhenTheBoxOpens) {
     box.MsgAddExitGame();
     step();
     EXPECT_EQ(WindowParts::CaptionOf(*box.m_YesBtn)->text(), "Yes");
+    EXPECT_EQ(shownText(), "Quit the game?") << "the exit question is asked in the player's language";
     box.ClickNo();
     profile->m_SelectedLanguageIndex = 0;
     box.MsgAddExitGame();

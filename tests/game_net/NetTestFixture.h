@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -49,11 +50,13 @@ class FakeGameServer {
     explicit FakeGameServer(std::string key) : key_(std::move(key)) {
         server_.Post("/game", [this](const httplib::Request& request, httplib::Response& response) {
             Members members = Decode(request.get_param_value("data"));
+            const std::string command = members.empty() ? std::string() : members.front().second;
             std::unique_lock lock(mutex_);
             received_.push_back(std::move(members));
             changed_.notify_all();
             changed_.wait(lock, [this] { return !holding_ || stopping_; });
-            response.set_content(reply_, "text/plain");
+            auto own = replies_.find(command);
+            response.set_content(own != replies_.end() ? own->second : reply_, "text/plain");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -77,6 +80,12 @@ class FakeGameServer {
         auto cipher = AES256::AESEncrypt256(plain, key_);
         std::lock_guard lock(mutex_);
         reply_ = cipher ? *cipher : std::string();
+    }
+    // Answers the requests of one command (its "select") with this plain text instead.
+    void SetReplyFor(const std::string& command, const std::string& plain) {
+        auto cipher = AES256::AESEncrypt256(plain, key_);
+        std::lock_guard lock(mutex_);
+        replies_[command] = cipher ? *cipher : std::string();
     }
     // While held, requests are recorded but not answered.
     void Hold(bool hold) {
@@ -106,6 +115,7 @@ class FakeGameServer {
     std::condition_variable changed_;
     std::vector<Members> received_;
     std::string reply_;
+    std::map<std::string, std::string> replies_;
     bool holding_ = false;
     bool stopping_ = false;
 };

@@ -52,37 +52,6 @@ TEST_F(RewardPoints, WithoutALevelRowTheTimeAwayIsKeptForLater) {
     EXPECT_EQ(user.m_LastPauseTime, 1700000000);
 }
 
-// While the game runs the profile in the scene accrues every 3 s of frame time, so time spent playing
-// earns as much as time away; before the login it leaves the (not yet loaded) profile alone.
-TEST_F(RewardPoints, PlayingTimeAccruesEveryThreeSecondsOnceLoggedIn) {
-    UserData& profile = engine.scene().root().createChild("UserData").addComponent<UserData>();
-    Main::m_UserData = &profile;
-    const int32_t start = 1700000000;
-    wallClock->setUtc(start);
-    profile.m_LastPauseTime = start;
-    // Frames of 1/30 s with the device's clock running alongside.
-    auto play = [&](double seconds) {
-        const double until = engine.time().time + seconds;
-        while (engine.time().time < until) {
-            wallClock->advance(1.0 / 30.0);
-            engine.runUntil(engine.time().time + 1.0 / 30.0);
-        }
-    };
-    play(10);
-    EXPECT_EQ(profile.m_GetPauseTimeRewardPoint, 0) << "before the login nothing accrues";
-    EXPECT_EQ(profile.m_LastPauseTime, start);
-
-    profile.m_isLoginEnd = true;
-    const int32_t loggedIn = static_cast<int32_t>(wallClock->utcSeconds());
-    profile.m_LastPauseTime = loggedIn;  // as the login's own accrual leaves it
-    play(2.5);
-    EXPECT_EQ(profile.m_GetPauseTimeRewardPoint, 0) << "nothing before 3 s of play";
-    play(28);
-    // Level 1 pays 25 / 10 = 2 points a second of the device's clock, none lost between accruals.
-    EXPECT_GE(profile.m_LastPauseTime, loggedIn + 27) << "accrued at least every 3 s";
-    EXPECT_EQ(profile.m_GetPauseTimeRewardPoint, 2 * (profile.m_LastPauseTime - loggedIn));
-}
-
 TEST_F(BattlePointRegeneration, OnePointPerFull300Seconds) {
     const double base = 1766440000;
     struct Case {

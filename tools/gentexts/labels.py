@@ -64,6 +64,14 @@ SCREENS = [
                                         "每档首次购买可获赠额外宝石。",
                                         "每檔首次購買可獲贈額外寶石。",
                                         "La primera compra de cada pack incluye joyas extra.")),
+        (20016, "already-credited message (message box)", ("이미 지급되었습니다.",
+                                                           "This purchase has already been credited.",
+                                                           "すでに付与されています。", "该购买已发放。",
+                                                           "該購買已發放。", "Esta compra ya se entregó.")),
+        (20017, "store unavailable note (row template; message box)", (
+            "스토어 결제를 사용할 수 없습니다.", "Store purchases are not available.",
+            "ストア決済は利用できません。", "无法使用商店支付。", "無法使用商店付款。",
+            "Las compras en la tienda no están disponibles.")),
     ]),
     (20020, "GotchaShopWindow, GotchaWindow", "lottery shelf and draw screen", [
         (20020, "shelf title", ("상점", "Shop", "ショップ", "商店", "商店", "Tienda")),
@@ -88,6 +96,9 @@ SCREENS = [
         (20032, "draw again button", ("한 번 더", "Draw again", "もう1回", "再抽一次", "再抽一次", "Otra vez")),
         (20033, "close button", CLOSE),
         (20034, "passive header", ("패시브", "Passives", "パッシブ", "被动技能", "被動技能", "Pasivas")),
+        (20035, "rank caption", ("등급", "Rank", "ランク", "等级", "等級", "Rango")),
+        (20036, "attack caption", ATTACK),
+        (20037, "cards caption", ("카드", "Cards", "カード", "卡牌", "卡牌", "Cartas")),
     ]),
     (20040, "EventShopWindow, EventItemWindow, EventShopResultWindow", "package shop", [
         (20040, "title", ("패키지 상점", "Pack Shop", "パックショップ", "礼包商店", "禮包商店", "Tienda de packs")),
@@ -113,6 +124,8 @@ SCREENS = [
                                                   "寵物卡1張", "1 carta de mascota")),
         (20055, "result pet card caption", ("펫 카드 1장", "1 pet card", "ペットカード1枚", "宠物卡1张",
                                             "寵物卡1張", "1 carta de mascota")),
+        (20056, "row purchased mark (row template)", ("구매 완료", "Purchased", "購入済み", "已购买", "已購買",
+                                                      "Comprado")),
     ]),
     (20060, "RewardPointWindow", "idle reward", [
         (20060, "title", IDLE_REWARD),
@@ -121,6 +134,7 @@ SCREENS = [
                                 "離開期間累積的積分。", "Puntos ganados mientras no jugabas.")),
         (20062, "collect button", ("받기", "Collect", "受け取る", "领取", "領取", "Recoger")),
         (20063, "close button", CLOSE),
+        (20064, "waiting points caption", POINTS),
     ]),
     (20070, "OptionWindow", "options", [
         (20070, "title", ("설정", "Options", "設定", "设置", "設定", "Opciones")),

@@ -180,3 +180,45 @@ TEST_F(ConsoleChanges, MalformedInputIsRefusedWithAReasonAndChangesNothing) {
 
 }  // namespace
 }  // namespace consoletest
+
+namespace consoletest {
+namespace {
+
+class ConsoleEconomy : public ConsoleFixture {
+  protected:
+    ProfileStrings withJewels(int64_t jewels) {
+        ProfileStrings p = sampleProfile();
+        p.charInfo.replace(p.charInfo.find(",300,"), 5, "," + std::to_string(jewels) + ",");
+        return p;
+    }
+};
+
+// Jewels that a claimed jewel mail explains pass; a rise beyond it is listed with what is unexplained.
+TEST_F(ConsoleEconomy, TheWatchListsOnlySavesWhoseJewelsRoseBeyondWhatCameIn) {
+    Browser alice = admin();
+    Session player = loginSession("player-1");
+    save(player, withJewels(100));
+    now += 60;
+    post("/api/mails",
+         json{{"to", player.userId}, {"kind", "EventReward"}, {"value", 30}, {"message", "gift"}}, alice);
+    ParsedReply listed = command(player, "getmaillist", {});
+    ASSERT_EQ(listed.records.size(), 1u);
+    command(player, "getmailboxreward", {{"MailUniqueIndexArray", listed.records[0][6]}});
+    now += 60;
+    save(player, withJewels(130));
+    EXPECT_TRUE(get("/api/economy", alice).body.empty()) << "the mail explains the rise";
+    now += 60;
+    save(player, withJewels(1130));
+    now += 60;
+    save(player, withJewels(900));  // spending is never flagged
+    Answer flagged = get("/api/economy", alice);
+    ASSERT_EQ(flagged.body.size(), 1u) << flagged.raw.body;
+    EXPECT_EQ(flagged.body[0]["userId"], player.userId);
+    EXPECT_EQ(std::make_tuple(flagged.body[0]["jewelsBefore"].get<int64_t>(),
+                              flagged.body[0]["jewelsAfter"].get<int64_t>(),
+                              flagged.body[0]["unexplained"].get<int64_t>()),
+              std::make_tuple(130, 1130, 1000));
+}
+
+}  // namespace
+}  // namespace consoletest

@@ -118,8 +118,8 @@ TEST_F(ConsolePages, SearchFindsAPlayerByPartOfTheNicknameWithoutCase) {
 }
 
 TEST(OperatorTool, AddsListsAndRemovesOperatorsWithThePasswordFromStandardInput) {
-    const std::string db =
-        "sqlite:" + ::testing::TempDir() + "operators-" + std::to_string(::getpid()) + ".db";
+    const std::string file = ::testing::TempDir() + "operators-" + std::to_string(::getpid()) + ".db";
+    const std::string db = "sqlite:" + file;
     struct Step {
         std::vector<std::string> args;
         std::string input;
@@ -143,9 +143,10 @@ TEST(OperatorTool, AddsListsAndRemovesOperatorsWithThePasswordFromStandardInput)
     for (const Step& step : steps) {
         std::istringstream in(step.input);
         std::ostringstream out, err;
-        EXPECT_EQ(OperatorTool::run(step.args, in, out, err), step.code)
-            << step.args[0] << " " << step.args[1] << err.str();
-        EXPECT_EQ(out.str(), step.output) << step.args[0] << " " << step.args[1];
+        std::string command;
+        for (const std::string& arg : step.args) command += arg + " ";
+        EXPECT_EQ(OperatorTool::run(step.args, in, out, err), step.code) << command << err.str();
+        EXPECT_EQ(out.str(), step.output) << command;
     }
     for (const char* end : {"", "-wal", "-shm"}) std::remove((file + end).c_str());
 }

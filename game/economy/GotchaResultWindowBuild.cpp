@@ -64,13 +64,13 @@ GotchaResultWindow::PassiveRow AddPassiveRow(engine::GameObject& card, int index
     engine::GameObject& root = frame.gameObject();
     row.root = &root;
     row.name = &ShopParts::AddValue(
-        root, {.name = "Name", .fontSize = 21, .position = {-90, 22, 0}, .depth = 4, .size = {320, 0}});
+        root, {.name = "Name", .fontSize = 21, .position = {-90, 20, 0}, .depth = 4, .size = {320, 0}});
     row.name->setAlignment(engine::HAlign::Left);
     row.name->setColor(engine::Color::rgb255(255, 236, 170));
     row.description = &WindowParts::AddLabel(
         root,
-        {.name = "Description", .fontSize = 16, .position = {0, -12, 0}, .depth = 4, .size = {500, 44}});
-    row.description->setAlignment(engine::HAlign::Left, engine::VAlign::Top);
+        {.name = "Description", .fontSize = 16, .position = {0, -13, 0}, .depth = 4, .size = {500, 42}});
+    row.description->setAlignment(engine::HAlign::Left, engine::VAlign::Middle);
     row.description->setMultiLine(true);
     row.description->setColor(engine::Color::rgb255(236, 230, 250));
     root.setActive(false);

@@ -22,7 +22,8 @@ engine::GameObject& RewardPointWindow::Build(engine::GameObject& uiRoot) {
     Main::Register(Main::m_RewardPointWindow, window);
     ShopParts::Popup popup = ShopParts::AddPopup(root, {.size = kCardSize,
                                                         .titleId = ShopCaptions::kIdleTitle,
-                                                        .onClose = [&window] { window.CloseWindow(); }});
+                                                        .onClose = [&window] { window.CloseWindow(); },
+                                                        .solid = true});
     window.m_MainPanel = popup.panel;
     window.m_PanelShowManager = popup.show;
     engine::GameObject& card = *popup.card;

@@ -11,6 +11,7 @@
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/economy/EventShopResultWindow.h"
+#include "game/economy/EventShopWindow.h"
 #include "game/economy/RubyShopWindow.h"
 #include "game/economy/ShopCaptions.h"
 #include "game/net/PHPServerLayer.h"
@@ -299,6 +300,9 @@ void ShopManager::Credit(const ReplyRecord& record) {
             user->AddPoint(row.needprice);
             user->AddJewel(row.getvalue);
         }
+        // The row now shows the package as bought.
+        if (Main::m_EventShopWindow && Main::m_EventShopWindow->m_isVisible)
+            Main::m_EventShopWindow->UpdateItemList();
         if (Main::m_EventShopResultWindow) Main::m_EventShopResultWindow->OpenWindow(&row);
     }
 }

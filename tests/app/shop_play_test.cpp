@@ -161,6 +161,25 @@ TEST_F(ShopPlayTest, AJewelPackBoughtAtTheCheckoutIsCreditedOnceAndKept) {
     EXPECT_EQ(engine::Log::errorCount(), 0) << engine::Log::lastMessage();
 }
 
+// The store's sheet answers the back key itself: the purchase is cancelled and the shop behind it,
+// which the key would otherwise close, stays open.
+TEST_F(ShopPlayTest, TheBackKeyOnTheCheckoutCancelsOnlyThePurchase) {
+    Session game(data.path());
+    game.ReachLobby();
+    game.OpenJewelPackCheckout();
+    game.run->eng.input().queueBackKey();
+    game.RunFor(0.5);
+    EXPECT_EQ(game.Sheet().stage(), SandboxCheckoutSheet::Stage::Hidden);
+    EXPECT_TRUE(Main::m_RubyShopWindow->m_isVisible);
+    EXPECT_TRUE(Owned(data.path()).empty());
+    game.RunFor(1);
+    EXPECT_EQ(game.Jewels(), 0);
+    game.run->eng.input().queueBackKey();
+    game.RunFor(0.5);
+    EXPECT_FALSE(Main::m_RubyShopWindow->m_isVisible) << "without the sheet the key reaches the game";
+    game.Close();
+}
+
 TEST_F(ShopPlayTest, APurchaseOfAKilledGameIsDeliveredAtTheNextStartAndCreditedOnce) {
     {
         Session game(data.path());
@@ -233,6 +252,7 @@ TEST_F(ShopPlayTest, AnEventPackageSellsOnce) {
     EXPECT_EQ(pack->m_BuyCnt, 1);
     EXPECT_EQ(game.Jewels(), pack->getvalue);
     EXPECT_EQ(Main::m_GameTableManager->Find_PET_Table(pack->gettype)->m_HaveCardCnt, 1);
+    EXPECT_TRUE(first->m_PurchasedObj->activeSelf()) << "the row shows the package as bought";
     game.Tap("PackOkBtn");
     game.RunFor(0.6);
 

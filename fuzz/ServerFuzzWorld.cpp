@@ -81,6 +81,13 @@ ServerFuzzWorld::ServerFuzzWorld() {
     Check(logIn(), "the fuzz world cannot log in");
 }
 
+bool ServerFuzzWorld::sessionLive() {
+    return storage_->transact([this](StorageTransaction& tx) {
+        std::optional<Account> account = tx.findAccountByUserId(userId_);
+        return account && std::to_string(account->loginKey) == loginKey_;
+    });
+}
+
 bool ServerFuzzWorld::logIn() {
     WireResponse response = call({{"select", "login"},
                                   {"GoogleID", kIdentity},

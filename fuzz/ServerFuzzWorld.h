@@ -43,6 +43,9 @@ class ServerFuzzWorld {
     // Logs the world's account in (again) for a fresh login key; false when the server refused (the
     // account was reported for a cheat, say), which leaves the key as it was.
     bool logIn();
+    // True while the world's login key is still its account's session (a reported cheat or a spent
+    // budget of wrong keys ends it).
+    bool sessionLive();
 
   private:
     ServerFuzzWorld();

@@ -234,6 +234,7 @@ void purchase(FuzzInput& in, ServerFuzzWorld& world) {
         auto& member = members[1 + in.choose(members.size() - 1)];
         member.second = value(in, world, member.second);
     }
+    const bool live = world.sessionLive();  // a reported cheat keeps the world out for good
     members.emplace_back("UserIDLoginKey", world.userId());
     members.emplace_back("LoginKey", world.loginKey());
 
@@ -247,7 +248,7 @@ void purchase(FuzzInput& in, ServerFuzzWorld& world) {
         world.creditedOrders().insert(p.orderId);
     }
     const bool genuine = !fuzzedOrderId && forgery < 5 && p.purchaseState == 0 && row < rows.size() &&
-                         shopIndex != 2 && !altered;
+                         shopIndex != 2 && !altered && live;
     if (genuine)
         fuzz::Check(result == "buymoneyitem?1" || result == "buymoneyitem?3",
                     "a genuine purchase was refused: " + text);
@@ -259,6 +260,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     FuzzInput in(bytes, size);
     ServerFuzzWorld& world = ServerFuzzWorld::next();
     uint8_t mode = in.byte();
+    // An earlier input may have ended the session (a cheat report, wrong keys): a game would log in
+    // again, and so does the world, as far as the server lets it.
+    if (!world.sessionLive()) world.logIn();
     if (mode == kPurchase) {
         purchase(in, world);
         return 0;
@@ -279,12 +283,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
             break;
         }
         default: {
+            const bool live = world.sessionLive();
             bool pristine = false, intact = false;
             Request::Members members = structuredMembers(in, world, &pristine);
             std::string data = envelope(in, members, &intact);
             WireResponse response = send(world, data);
-            // The sample save, untouched, is what a game sends: it must be stored.
-            if (pristine && intact && members[0].second == "saveuserdata") {
+            // The sample save, untouched, is what a game sends: in a live session it must be stored.
+            if (live && pristine && intact && members[0].second == "saveuserdata") {
                 auto plain = Envelope::decodeReply(response.body, ServerFuzzWorld::kKey);
                 fuzz::Check(plain.ok() && *plain == "saveuserdata?1&",
                             "the sample save was refused: " + (plain ? *plain : response.body));

@@ -1,7 +1,7 @@
 // gameserver: the game's server on one HTTP endpoint, SQLite or PostgreSQL storage. See docs/protocol.md.
 #include <pthread.h>
+#include <sys/stat.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,7 +14,10 @@
 #include "server/admin/OperatorTool.h"
 #include "server/api/RequestHandler.h"
 #include "server/core/GameService.h"
+#include "server/core/NicknameKeys.h"
+#include "server/core/PayloadKeyFile.h"
 #include "server/core/RankingRewardWorker.h"
+#include "server/core/ServerFiles.h"
 #include "server/core/ServerLog.h"
 #include "server/core/ServerOptions.h"
 #include "server/http/GameHttpServer.h"
@@ -39,51 +42,103 @@ double wallClock() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+// What the rules read from the data folder and the key files; nullopt and the reason otherwise.
+struct StartupFiles {
+    std::string payloadKey;
+    TableSizes tables;
+    ShopCatalog shop;
+    BadWordList badWords;
+};
+
+std::optional<std::string> loadPayloadKey(const ServerOptions& options, std::string& error) {
+    if (options.keyFileGiven) return PayloadKeyFile::readPrivate(options.keyFile, error);
+    bool created = false;
+    std::optional<std::string> key = PayloadKeyFile::readOrCreate(options.keyFile, created, error);
+    if (created)
+        ServerLog::info("made a new payload key in " + options.keyFile +
+                        " (owner-only); give the game this file with --server-key-file");
+    return key;
+}
+
+std::optional<StartupFiles> loadFiles(ServerOptions& options, std::string& error) {
+    if (!options.sqlitePath.empty() && !ServerFiles::prepareDatabase(options.sqlitePath, error))
+        return std::nullopt;
+    std::optional<std::string> key = loadPayloadKey(options, error);
+    std::optional<TableSizes> tables = key ? TableSizes::load(options.dataDir, error) : std::nullopt;
+    std::optional<ShopCatalog> shop = tables ? ShopCatalog::load(options.dataDir, error) : std::nullopt;
+    std::optional<BadWordList> badWords = shop ? BadWordList::load(options.dataDir, error) : std::nullopt;
+    if (!badWords) return std::nullopt;
+    if (!options.storePublicKeyFile.empty()) {
+        std::optional<std::string> storeKey =
+            ServerOptions::readStorePublicKey(options.storePublicKeyFile, error);
+        if (!storeKey) return std::nullopt;
+        options.settings.storePublicKeyPem = *storeKey;
+    }
+    return StartupFiles{*key, *tables, *shop, *badWords};
+}
+
+HttpEndpointSettings endpointSettings(const ServerOptions& options) {
+    HttpEndpointSettings http;
+    http.threads = options.threads;
+    http.requestDeadlineSeconds = options.http.requestDeadlineSeconds;
+    http.idleSeconds = options.http.idleSeconds;
+    http.maxConnections = options.http.maxConnections;
+    http.maxConnectionsPerAddress = options.http.maxConnectionsPerAddress;
+    return http;
+}
+
+void logReady(const ServerOptions& options, int port, const OpenedStorage& opened,
+              const StartupFiles& files) {
+    ServerLog::info("gameserver ready on " + options.host + ":" + std::to_string(port) + ", database " +
+                    StorageFactory::redacted(options.databaseUrl) + " (schema " +
+                    std::to_string(opened.schemaVersion) + "), " + std::to_string(files.tables.shopSlots) +
+                    " shop slots, min version " + options.settings.minVersion + ", " +
+                    (options.settings.storePublicKeyPem.empty()
+                         ? std::string("no store public key: every purchase is refused")
+                         : "purchases checked with the key in " + options.storePublicKeyFile));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "operator")
         return OperatorTool::run({argv + 2, argv + argc}, std::cin, std::cout, std::cerr);
     const sigset_t stopSignals = blockStopSignals();
+    // Whatever the server creates (the database, its journals, a key, a folder) is its user's only.
+    ::umask(077);
     std::string error;
     std::optional<ServerOptions> options = ServerOptions::parse({argv + 1, argv + argc}, error);
     if (!options) {
         std::fprintf(stderr, "gameserver: %s\n%s", error.c_str(), ServerOptions::usage());
         return 2;
     }
-    std::optional<std::string> key = ServerOptions::readKey(options->keyFile, error);
-    std::optional<TableSizes> tables = key ? TableSizes::load(options->dataDir, error) : std::nullopt;
-    std::optional<ShopCatalog> shop = tables ? ShopCatalog::load(options->dataDir, error) : std::nullopt;
-    std::optional<BadWordList> badWords = shop ? BadWordList::load(options->dataDir, error) : std::nullopt;
-    std::optional<std::string> storeKey;
-    if (badWords && !options->storePublicKeyFile.empty())
-        storeKey = ServerOptions::readStorePublicKey(options->storePublicKeyFile, error);
-    if (storeKey) options->settings.storePublicKeyPem = *storeKey;
-    const bool storeKeyFailed = !options->storePublicKeyFile.empty() && !storeKey;
-    if (!key || !tables || !shop || !badWords || storeKeyFailed) {
+    std::optional<StartupFiles> files = loadFiles(*options, error);
+    if (!files) {
         ServerLog::error(error);
         return 1;
     }
+    const HttpEndpointSettings http = endpointSettings(*options);
     OpenedStorage opened;
     try {
-        // One database connection per HTTP worker (the server's default worker count when unset).
-        HttpEndpointSettings http;
-        http.threads = options->threads;
-        size_t workers = HttpEndpoint::threadCount(http);
-        opened = StorageFactory::open(options->databaseUrl, workers);
+        // One database connection per HTTP thread: each runs at most one request at a time.
+        opened = StorageFactory::open(options->databaseUrl, HttpEndpoint::threadCount(http));
     } catch (const StorageError& failure) {
         ServerLog::error(failure.what());
         return 1;
     }
     Storage& storage = *opened.storage;
-    GameService service(ServiceContext{storage, *tables, options->settings, wallClock});
-    service.context().shop = *shop;
-    service.context().badWords = *badWords;
+    try {
+        NicknameKeys::upgrade(storage);
+    } catch (const StorageError& failure) {
+        ServerLog::error(failure.what());
+        return 1;
+    }
+    GameService service(ServiceContext{storage, files->tables, options->settings, wallClock});
+    service.context().shop = files->shop;
+    service.context().badWords = files->badWords;
     ServerMetrics metrics;
     service.context().metrics = &metrics;
-    RequestHandler handler(service, *key);
-    HttpEndpointSettings http;
-    http.threads = options->threads;
+    RequestHandler handler(service, files->payloadKey);
     GameHttpServer server(handler, http);
     int port = server.bind(options->host, options->port);
     if (port < 0) return 1;
@@ -113,13 +168,7 @@ int main(int argc, char** argv) {
         server.stop();
         consoleStop.join();
     });
-    ServerLog::info("gameserver ready on " + options->host + ":" + std::to_string(port) + ", database " +
-                    StorageFactory::redacted(options->databaseUrl) + " (schema " +
-                    std::to_string(opened.schemaVersion) + "), " + std::to_string(tables->shopSlots) +
-                    " shop slots, min version " + options->settings.minVersion + ", " +
-                    (options->settings.storePublicKeyPem.empty()
-                         ? std::string("no store public key: every purchase is refused")
-                         : "purchases checked with the key in " + options->storePublicKeyFile));
+    logReady(*options, port, opened, *files);
     // Daily ranking rewards: at start-up, then every interval; safe beside other server processes.
     RankingRewardWorker rankingRewards(storage, options->settings.dayOffsetHours,
                                        options->settings.rankingRewardIntervalSeconds, wallClock);

@@ -5,6 +5,7 @@
 #                                                  folder), writes the connection URL to URL_FILE and
 #                                                  prints it
 #   tools/postgres-test-server.sh stop URL_FILE    stops that cluster and deletes its folder
+# PB_PG_DURABLE=1 keeps fsync and synchronous commits on (for benchmarks).
 # As root the cluster belongs to the postgres system user (initdb refuses to run as root).
 set -euo pipefail
 
@@ -58,9 +59,12 @@ start() {
     chmod 700 "$folder"
     as_owner "$bin/initdb" -D "$folder/data" -U postgres --auth=trust --encoding=UTF8 --locale=C.UTF-8 \
         >"$folder/initdb.log" 2>&1 || { cat "$folder/initdb.log" >&2; exit 1; }
-    # Several test processes at once, each with a small pool; durability is not wanted here.
+    # Several test processes at once, each with a small pool; durability is not wanted here, unless
+    # PB_PG_DURABLE=1 asks for a cluster that commits to disk as a production one (benchmarks).
     local options="-c listen_addresses=127.0.0.1 -c unix_socket_directories=$folder -c max_connections=400"
-    options="$options -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+    if [ "${PB_PG_DURABLE:-0}" != 1 ]; then
+        options="$options -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+    fi
     options="$options -c deadlock_timeout=100ms"  # the deadlock test waits this long
     for attempt in 1 2 3 4 5; do
         port=$(free_port)

@@ -3,13 +3,14 @@
 #include <chrono>
 #include <optional>
 
-#include "app/server/OwnerOnlyFiles.h"
 #include "app/server/ServerKeys.h"
 #include "engine/core/Log.h"
 #include "server/admin/ConsoleHttpServer.h"
 #include "server/admin/ConsoleMaintenance.h"
 #include "server/api/RequestHandler.h"
 #include "server/core/GameService.h"
+#include "server/core/NicknameKeys.h"
+#include "server/core/OwnerOnlyFiles.h"
 #include "server/core/RankingRewardWorker.h"
 #include "server/http/GameHttpServer.h"
 #include "server/storage/SqliteStorage.h"
@@ -101,6 +102,7 @@ bool EmbeddedServer::openDatabase(std::string& error) {
     if (!OwnerOnlyFiles::createExclusive(databasePath(folder_), "", error) && !error.empty()) return false;
     try {
         parts_->storage = std::make_unique<SqliteStorage>(databasePath(folder_));
+        NicknameKeys::upgrade(*parts_->storage);
     } catch (const StorageError& failure) {
         error = std::string("cannot open the game database: ") + failure.what();
         return false;

@@ -1,20 +1,19 @@
 #include "app/server/ServerKeys.h"
 
-#include <openssl/rand.h>
-
 #include <stdexcept>
 
-#include "app/server/OwnerOnlyFiles.h"
 #include "engine/store/SandboxStore.h"
+#include "server/core/OwnerOnlyFiles.h"
+#include "server/core/PayloadKeyFile.h"
 #include "server/core/ServerOptions.h"
 
 namespace {
 
-constexpr const char* kKeyAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-
+// The game's own folder (0700) keeps other users away from its key; the standalone server's stricter
+// check of the file's own mode is not applied here.
 std::optional<std::string> loadPayloadKey(const std::string& path, std::string& error) {
     if (!OwnerOnlyFiles::exists(path) &&
-        !OwnerOnlyFiles::createExclusive(path, ServerKeys::makePayloadKey(), error) && !error.empty())
+        !OwnerOnlyFiles::createExclusive(path, PayloadKeyFile::make(), error) && !error.empty())
         return std::nullopt;
     return ServerOptions::readKey(path, error);
 }
@@ -69,11 +68,7 @@ bool loadPair(const std::string& folder, ServerKeys& keys, std::string& error) {
 }  // namespace
 
 std::string ServerKeys::makePayloadKey() {
-    unsigned char random[kPayloadKeyBytes];
-    if (RAND_bytes(random, sizeof random) != 1) throw std::runtime_error("OpenSSL has no random bytes");
-    std::string key;
-    for (unsigned char byte : random) key += kKeyAlphabet[byte & 63];
-    return key;
+    return PayloadKeyFile::make();
 }
 
 std::optional<ServerKeys> ServerKeys::loadOrCreate(const std::string& folder, std::string& error) {

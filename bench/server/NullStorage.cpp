@@ -1,5 +1,7 @@
 #include "bench/server/NullStorage.h"
 
+#include <limits>
+
 namespace {
 
 class NullTransaction : public StorageTransaction {
@@ -10,13 +12,18 @@ class NullTransaction : public StorageTransaction {
         account.rowId = 1;
         account.userId = userId;
         account.loginKey = NullStorage::kLoginKey;
+        // A key in use right now, whatever the clock says: never expired, never marked used again.
+        account.keyUsedAt = std::numeric_limits<double>::max();
         return account;
     }
     bool userIdTaken(const std::string&) override { return false; }
     bool friendCodeTaken(int32_t) override { return false; }
     int64_t createAccount(const Account&) override { return 1; }
 
-    void setLoginKey(int64_t, int32_t) override {}
+    void setLoginKey(int64_t, int32_t, double) override {}
+    void markLoginKeyUsed(int64_t, double) override {}
+    int addKeyFailures(int64_t, int32_t, int) override { return 0; }
+    bool revokeLoginKey(int64_t, int32_t) override { return false; }
     void setBan(int64_t, bool, const std::string&) override {}
     void setHackBanUntil(int64_t, double) override {}
     void addHackReport(int64_t, const std::string&, double) override {}
@@ -33,13 +40,16 @@ class NullTransaction : public StorageTransaction {
     void setShopBuyState(int64_t, const std::string&) override {}
 
     std::optional<Account> findAccountByFriendCode(int32_t) override { return std::nullopt; }
-    bool addRecommendation(int64_t, int64_t, double) override { return false; }
-    bool setNickname(int64_t, const std::string&, const std::string&) override { return true; }
+    Recommendation addRecommendation(int64_t, int64_t, double, bool, int) override {
+        return Recommendation::RecommendedBefore;
+    }
+    bool setNickname(int64_t, const std::string&, const std::string&, int) override { return true; }
+    bool nicknameKeyClaimed(const std::string&) override { return false; }
+    std::vector<NicknameClaim> nicknameClaimsBefore(int, int) override { return {}; }
+    bool rekeyNickname(int64_t, const std::string&, int) override { return true; }
     void addPlayerMessage(int64_t, const std::string&, double) override {}
 
-    void addKeyFailure(const std::string&, const std::string&, double) override {}
-    int countKeyFailures(const std::string&, const std::string&, double) override { return 0; }
-    void pruneKeyFailures(double) override {}
+    bool admitAccountCreation(const std::string&, double, double, int) override { return true; }
 
     int64_t submitRankingScore(RankingBoard, int32_t, int64_t, int64_t score, double) override {
         return score;

@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include "bench/server/BenchProfile.h"
+#include "bench/server/IdleConnections.h"
 #include "bench/server/NullStorage.h"
 #include "server/api/Envelope.h"
 #include "server/api/RequestHandler.h"
@@ -14,6 +16,21 @@
 #include "server/http/GameHttpServer.h"
 
 namespace {
+
+// Idle connections per source address: under the server's default cap of 64.
+constexpr int kIdlePerAddress = 50;
+
+// This process's resident memory (VmRSS).
+size_t residentBytes() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    size_t kib = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %zu kB", &kib) == 1) break;
+    std::fclose(status);
+    return kib * 1024;
+}
 
 // The bench's own payload key; nothing outside this process ever sees it.
 const std::string kBenchKey = "bench-payload-key-0123456789abcd";
@@ -97,15 +114,21 @@ LoadResult SaveBench::ceiling(int clients) const {
 
 LoadResult SaveBench::noStorage(int clients) const {
     NullStorage storage;
-    return serveSaves(storage, clients, "", false);
+    return serveSaves(storage, clients, "", Run{false, 0, nullptr});
 }
 
 LoadResult SaveBench::withStorage(Storage& storage, int clients, const std::string& identityPrefix) const {
-    return serveSaves(storage, clients, identityPrefix, true);
+    return serveSaves(storage, clients, identityPrefix, Run{});
+}
+
+LoadResult SaveBench::withIdleConnections(Storage& storage, int clients, const std::string& identityPrefix,
+                                          int idle, size_t& rssBytes) const {
+    return serveSaves(storage, clients, identityPrefix, Run{true, idle, &rssBytes});
 }
 
 LoadResult SaveBench::serveSaves(Storage& storage, int clients, const std::string& identityPrefix,
-                                 bool logInClients) const {
+                                 Run run) const {
+    const bool logInClients = run.logIn;
     GameService service(ServiceContext{storage, settings_.tables, {}, wallClock});
     RequestHandler handler(service, key_);
     std::vector<ClientScript> scripts;
@@ -116,11 +139,26 @@ LoadResult SaveBench::serveSaves(Storage& storage, int clients, const std::strin
             envelope(BenchProfile::saveRequest(session.userId, session.loginKey, profile_), key_);
         scripts.push_back(ClientScript{BenchProfile::formBody(data), expectedReply_});
     }
-    GameHttpServer server(handler, httpSettings());
+    HttpEndpointSettings http = httpSettings();
+    if (run.idle > 0) http.idleSeconds = 600;  // the held connections stay for the whole run
+    GameHttpServer server(handler, http);
     const int port = server.bind("127.0.0.1", 0);
     if (port < 0) throw std::runtime_error("cannot listen on 127.0.0.1");
     server.runInBackground();
+    std::optional<IdleConnections> idle;
+    if (run.idle > 0) idle.emplace(port, run.idle, kIdlePerAddress);
+    std::thread memory;
+    if (run.rss) {
+        // Half-way through the measured window: every connection open and the clients busy.
+        memory = std::thread([&] {
+            std::this_thread::sleep_for(
+                std::chrono::duration<double>(settings_.warmupSeconds + settings_.seconds / 2));
+            *run.rss = residentBytes();
+        });
+    }
     LoadResult result = LoadGenerator(port, settings_.warmupSeconds, settings_.seconds).run(scripts);
+    if (memory.joinable()) memory.join();
+    idle.reset();
     server.stop();
     return result;
 }

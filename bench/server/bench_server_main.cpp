@@ -1,12 +1,17 @@
 // bench_server: requests per second and latency of "saveuserdata" over loopback HTTP, side by side
 // for the HTTP ceiling, the request path without storage, SQLite and (with --postgres URL) PostgreSQL.
-//   bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST]
-// LIST names the cases to run, comma-separated: ceiling, nostorage, sqlite, postgresql, console
-// (default all).
+//   bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST] [--clients 1,16]
+// LIST names the cases to run, comma-separated: ceiling, nostorage, sqlite, idle (SQLite beside idle
+// connections), postgresql, console (the operators' search and mail to all over 100,000 players;
+// default all). Under taskset -c 0,1 it reports the 2-core goal.
+#include <sched.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,6 +20,7 @@
 #include <vector>
 
 #include "bench/server/ConsoleBench.h"
+#include "bench/server/IdleConnections.h"
 #include "bench/server/SaveBench.h"
 #include "server/storage/PgStorage.h"
 #include "server/storage/SqliteStorage.h"
@@ -22,11 +28,14 @@
 
 namespace {
 
+constexpr int kIdleConnections = 10000;
+
 struct Options {
     SaveBenchSettings bench;
     std::string postgresUrl;
     std::string dataDir = PB_TEST_DATA_DIR;
-    std::string cases = "ceiling,nostorage,sqlite,postgresql,console";
+    std::string cases = "ceiling,nostorage,sqlite,idle,postgresql,console";
+    std::vector<int> clients = {1, 16};  // PostgreSQL adds 32
 
     bool runs(const std::string& name) const {
         return ("," + cases + ",").find("," + name + ",") != std::string::npos;
@@ -48,6 +57,13 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.cases = value;
         } else if (name == "--data") {
             options.dataDir = value;
+        } else if (name == "--clients") {
+            options.clients.clear();
+            for (size_t start = 0; start <= value.size();) {
+                size_t comma = std::min(value.find(',', start), value.size());
+                options.clients.push_back(std::stoi(value.substr(start, comma - start)));
+                start = comma + 1;
+            }
         } else {
             return false;
         }
@@ -81,6 +97,28 @@ class TemporarySqlite {
     std::string folder_;
 };
 
+// The disk's own cost of a durable commit: the median of fdatasync after a 4 KiB append, in the
+// folder the SQLite cases use. Measured in the run itself, as the disk's speed varies with its load.
+double fdatasyncMedianMs() {
+    char pattern[] = "/tmp/bench_server_sync_XXXXXX";
+    const int fd = mkstemp(pattern);
+    if (fd < 0) return 0;
+    std::vector<double> times;
+    const std::string page(4096, 'x');
+    for (int i = 0; i < 200; ++i) {
+        if (::write(fd, page.data(), page.size()) != static_cast<ssize_t>(page.size())) break;
+        const auto start = std::chrono::steady_clock::now();
+        ::fdatasync(fd);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    ::close(fd);
+    ::unlink(pattern);
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 std::string runPrefix() {
     std::random_device random;
     return "bench-" + std::to_string(getpid()) + "-" + std::to_string(random()) + "-";
@@ -111,37 +149,76 @@ const Row* find(const std::vector<Row>& rows, const std::string& name, int clien
     return nullptr;
 }
 
-// The goals as ratios: above 1 is met.
-void printGoals(const std::vector<Row>& rows) {
-    std::printf("\ngoals (ratio >= 1 is met)\n");
-    if (const Row* one = find(rows, "sqlite", 1))
-        std::printf("  sqlite, 1 client: median %.3f ms, goal < 1 ms: ratio %.2f\n", one->load.medianMs,
-                    one->load.medianMs > 0 ? 1.0 / one->load.medianMs : 0.0);
+// The processors this process may run on (taskset -c 0,1 gives 2).
+int usableProcessors() {
+    cpu_set_t usable;
+    return sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 0;
+}
+
+// A goal as a ratio: at or above 1 is met.
+void printGoal(const std::string& what, double value, const char* unit, const char* comparison, double goal) {
+    const bool atMost = std::string(comparison) == "<";
+    const double ratio = value > 0 ? (atMost ? goal / value : value / goal) : 0.0;
+    std::printf("  %-58s %10.3f %-6s goal %s %-8g ratio %.2f\n", what.c_str(), value, unit, comparison, goal,
+                ratio);
+}
+
+void printGoals(const std::vector<Row>& rows, size_t idleRssBytes, double syncMs) {
+    const int processors = usableProcessors();
+    std::printf("\nreferences: fdatasync median %.3f ms (this disk, now)", syncMs);
+    if (const Row* top = find(rows, "ceiling", 1))
+        std::printf(", loopback HTTP round trip %.3f ms", top->load.medianMs);
+    std::printf("\n");
+    std::printf("\ngoals on %d processors (ratio >= 1 is met)\n", processors);
+    for (int clients : {1, 16}) {
+        const Row* top = find(rows, "ceiling", clients);
+        const Row* path = find(rows, "no storage", clients);
+        if (top && path && top->load.perSecond() > 0)
+            printGoal(
+                "request path without storage, " + std::to_string(clients) + " client(s), of the ceiling",
+                path->load.perSecond() / top->load.perSecond(), "", ">=", 0.6);
+    }
+    if (const Row* one = find(rows, "sqlite", 1)) {
+        printGoal("sqlite, 1 client: median", one->load.medianMs, "ms", "<", 0.5);
+        const Row* top = find(rows, "ceiling", 1);
+        if (syncMs > 0 && top)
+            std::printf(
+                "    (a durable save needs at least one fdatasync and one round trip: %.3f ms here, %.2f of "
+                "it)\n",
+                syncMs + top->load.medianMs, one->load.medianMs / (syncMs + top->load.medianMs));
+    }
     if (const Row* many = find(rows, "sqlite", 16)) {
-        std::printf("  sqlite, 16 clients: %.0f saves/s, goal > 10000: ratio %.2f\n", many->load.perSecond(),
-                    many->load.perSecond() / 10000.0);
-        std::printf("  sqlite, 16 clients: p99 %.3f ms, goal < 5 ms: ratio %.2f\n", many->load.p99Ms,
-                    many->load.p99Ms > 0 ? 5.0 / many->load.p99Ms : 0.0);
+        if (processors == 2) {
+            printGoal("sqlite, 16 clients on 2 cores: saves/s", many->load.perSecond(), "/s", ">=", 8000);
+        } else {
+            printGoal("sqlite, 16 clients: saves/s", many->load.perSecond(), "/s", ">=", 25000);
+            printGoal("sqlite, 16 clients: p99", many->load.p99Ms, "ms", "<", 3);
+        }
     }
     if (const Row* one = find(rows, "postgresql", 1))
-        std::printf("  postgresql, 1 client: median %.3f ms, goal < 1 ms: ratio %.2f\n", one->load.medianMs,
-                    one->load.medianMs > 0 ? 1.0 / one->load.medianMs : 0.0);
-    const Row* pgOne = find(rows, "postgresql", 1);
-    const Row* pgMany = find(rows, "postgresql", 32);
-    if (pgOne && pgMany && pgOne->load.perSecond() > 0) {
-        const double scaling = pgMany->load.perSecond() / pgOne->load.perSecond();
-        std::printf("  postgresql, 1 -> 32 clients: %.1fx, goal >= 8x: ratio %.2f\n", scaling, scaling / 8.0);
+        printGoal("postgresql, 1 client: median", one->load.medianMs, "ms", "<", 1);
+    const Row* busy = find(rows, "sqlite", 16);
+    const Row* beside = find(rows, "sqlite+idle", 16);
+    if (busy && beside && busy->load.perSecond() > 0) {
+        printGoal("16 sqlite clients beside " + std::to_string(kIdleConnections) + " idle: rate kept",
+                  beside->load.perSecond() / busy->load.perSecond(), "", ">=", 0.9);
+        printGoal("  the server process's memory meanwhile", static_cast<double>(idleRssBytes) / (1 << 20),
+                  "MiB", "<", 300);
     }
+    if (processors != 2) std::printf("  (the 2-core goal: taskset -c 0,1 bench_server --cases sqlite)\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--hold-idle")
+        return IdleConnections::holdMain(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(
             stderr,
-            "usage: bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST]\n");
+            "usage: bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST] "
+            "[--clients 1,16]\n");
         return 2;
     }
     std::string error;
@@ -152,9 +229,10 @@ int main(int argc, char** argv) {
     }
     options.bench.tables = *tables;
     const bool postgres = !options.postgresUrl.empty();
-    std::vector<int> clientCounts = {1, 16};
-    if (postgres) clientCounts.push_back(32);
+    std::vector<int> clientCounts = options.clients;
+    if (postgres && options.clients == std::vector<int>{1, 16}) clientCounts.push_back(32);
     std::vector<Row> rows;
+    size_t idleRssBytes = 0;
     std::optional<ConsoleBenchResult> console;
     try {
         SaveBench bench(options.bench);
@@ -166,6 +244,12 @@ int main(int argc, char** argv) {
             if (clients <= 16 && options.runs("sqlite")) {
                 TemporarySqlite sqlite;
                 rows.push_back({"sqlite", clients, bench.withStorage(*sqlite.storage, clients, prefix)});
+            }
+            if (clients == 16 && options.runs("idle")) {
+                TemporarySqlite sqlite;
+                rows.push_back({"sqlite+idle", clients,
+                                bench.withIdleConnections(*sqlite.storage, clients, prefix, kIdleConnections,
+                                                          idleRssBytes)});
             }
             if (postgres && options.runs("postgresql")) {
                 PgStorage storage(options.postgresUrl, static_cast<size_t>(clients) + 8);
@@ -184,7 +268,7 @@ int main(int argc, char** argv) {
     }
     printTable(rows);
     if (!postgres) std::printf("  postgresql: not run (give --postgres URL)\n");
-    printGoals(rows);
+    printGoals(rows, idleRssBytes, fdatasyncMedianMs());
     if (console) ConsoleBench::print(*console);
     return 0;
 }

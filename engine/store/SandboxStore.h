@@ -25,7 +25,10 @@ struct SandboxPurchase {
     int purchaseState = 0;          // 0 purchased, 1 cancelled, 2 refunded
     std::string developerPayload;
     std::string purchaseToken;
-    std::string obfuscatedAccountId{};  // the buyer the app named; left out of the JSON when empty
+    // The buyer: the game's user id of the account that bought, which the game hands the store with
+    // the purchase (as a real store's obfuscated account id); left out of the JSON when empty. The
+    // game server credits a purchase that names its buyer to that account only.
+    std::string obfuscatedAccountId{};
 };
 
 // The signed form the store hands to the app: the JSON text and its Base64 signature.

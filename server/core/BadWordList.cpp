@@ -1,17 +1,13 @@
 #include "server/core/BadWordList.h"
 
 #include "server/core/FileText.h"
+#include "server/core/NicknameFolding.h"
 
 BadWordList::BadWordList(std::vector<std::string> words) {
-    for (std::string& word : words)
-        if (!word.empty()) words_.push_back(lowerAscii(word));
-}
-
-std::string BadWordList::lowerAscii(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lowered;
+    for (std::string& word : words) {
+        std::string folded = NicknameFolding::foldedKey(word);
+        if (!folded.empty()) words_.push_back(std::move(folded));
+    }
 }
 
 BadWordList BadWordList::parse(std::string_view text) {
@@ -39,8 +35,8 @@ std::optional<BadWordList> BadWordList::load(const std::string& dataDir, std::st
 }
 
 bool BadWordList::contains(std::string_view text) const {
-    const std::string lowered = lowerAscii(text);
+    const std::string folded = NicknameFolding::foldedKey(text);
     for (const std::string& word : words_)
-        if (lowered.find(word) != std::string::npos) return true;
+        if (folded.find(word) != std::string::npos) return true;
     return false;
 }

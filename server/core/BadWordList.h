@@ -1,6 +1,7 @@
 #pragma once
-// The word filter for nicknames: the list "Text/Badment" under the data folder, one word per line,
-// matched the way the game matches it (a word anywhere in the text, Latin letters without case).
+// The word filter for nicknames: the list "Text/Badment" under the data folder, one word per line.
+// A word matches anywhere in a text, compared on both folded keys (NicknameFolding: case, width and
+// look-alike letters folded), which catches at least what the game's own filter catches.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,14 +14,12 @@ class BadWordList {
 
     // Reads DIR/Text/Badment; nullopt and the reason in `error` when it cannot be read.
     static std::optional<BadWordList> load(const std::string& dataDir, std::string& error);
-    // One word per line ("\r\n" or "\n"), empty lines skipped, ASCII letters lowered.
+    // One word per line ("\r\n" or "\n"), empty lines skipped.
     static BadWordList parse(std::string_view text);
 
     // True when a listed word occurs in `text`.
     bool contains(std::string_view text) const;
     size_t size() const { return words_.size(); }
-
-    static std::string lowerAscii(std::string_view text);
 
   private:
     std::vector<std::string> words_;

@@ -77,6 +77,22 @@ void checkSignedRecord(const ServiceContext& context, const PurchaseClaim& claim
         refuse("the signed purchase is not in the purchased state");
 }
 
+// The account a signed record names as its buyer, if it names one: its "obfuscatedAccountId", or
+// else a developer payload that is a user id (ten digits, as this server makes them). The game's
+// own fixed payload names no one.
+std::optional<std::string> namedBuyer(const std::string& originalJson) {
+    nlohmann::json json = nlohmann::json::parse(originalJson, nullptr, false);
+    auto account = json.find("obfuscatedAccountId");
+    if (account != json.end() && account->is_string() && !account->get<std::string>().empty())
+        return account->get<std::string>();
+    auto payload = json.find("developerPayload");
+    if (payload == json.end() || !payload->is_string()) return std::nullopt;
+    const std::string text = payload->get<std::string>();
+    const bool isUserId = text.size() == 10 &&
+                          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return isUserId ? std::optional<std::string>(text) : std::nullopt;
+}
+
 const ShopRow& findRow(const ServiceContext& context, const Request& request, const std::string& productId) {
     const ShopRow* row = context.shop.findProduct(productId);
     if (!row) refuse("unknown product");
@@ -108,6 +124,8 @@ PurchaseDone recordPurchase(StorageTransaction& tx, const ServiceContext& contex
     Account account = SessionCheck::require(tx, request);
     PurchaseClaim claim = readClaim(request);
     checkSignedRecord(context, claim);
+    if (std::optional<std::string> buyer = namedBuyer(claim.originalJson); buyer && *buyer != account.userId)
+        refuse("the purchase belongs to another account");
     const ShopRow& row = findRow(context, request, claim.productId);
     const size_t slots = std::max(context.tables.shopSlots, context.shop.rows().size());
     ShopBuyCounts counts = ShopBuyCounts::parse(account.shopBuyState, slots);

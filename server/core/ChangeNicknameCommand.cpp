@@ -9,10 +9,11 @@ NicknameResult ChangeNicknameCommand::run(ServiceContext& context, const Request
         Account account = SessionCheck::require(tx, request);
         std::optional<std::string_view> typed = request.get("NickName");
         if (!typed) throw CommandError(CommandFailure::Refused, "no NickName");
-        NicknameResult result{std::string(*typed), std::nullopt};
-        result.refusal = NicknameRules::check(result.nickname, context.settings, context.badWords);
+        NicknameRules::Checked checked = NicknameRules::check(*typed, context.settings, context.badWords);
+        NicknameResult result{checked.nickname, checked.refusal};
         if (!result.refusal &&
-            !tx.setNickname(account.rowId, result.nickname, NicknameRules::uniqueKey(result.nickname)))
+            !tx.setNickname(account.rowId, result.nickname, NicknameRules::uniqueKey(result.nickname),
+                            NicknameRules::kKeyVersion))
             result.refusal = "The nickname is taken.";
         return result;
     });

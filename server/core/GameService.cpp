@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "server/core/CommandError.h"
-#include "server/core/KeyFailureLimit.h"
 #include "server/core/SessionCheck.h"
 
 namespace {
@@ -19,7 +18,7 @@ CommandResult resultOf(ServiceContext& context, const Request& request) {
 struct CommandEntry {
     std::string_view name;
     Runner run;
-    bool checksKey = true;  // a command after login: its failed key checks are rate limited
+    bool checksKey = true;  // a command after login: its key check counts against the budget
 };
 
 constexpr CommandEntry kCommands[] = {
@@ -58,13 +57,13 @@ CommandResult GameService::handle(const Request& request) {
     if (!entry) throw std::invalid_argument("unknown command");
     if (!entry->checksKey) return entry->run(context_, request);
     Request checked = request;
-    checked.setKeyFailureWindow(KeyFailureLimit::window(context_));
+    const double now = context_.now();
+    checked.setSessionClock({now, context_.settings.keyIdleSeconds});
     try {
         return entry->run(context_, checked);
-    } catch (const KeyChecksPaused&) {
-        throw;
-    } catch (const CommandError& error) {
-        if (error.failure() == CommandFailure::KeyError) KeyFailureLimit::recordFailure(context_, request);
+    } catch (const WrongSessionKey& wrong) {
+        context_.keyFailures->recordFailure(context_.storage, wrong.rowId(), wrong.loginKey(), now,
+                                            context_.settings.keyFailureBudget);
         throw;
     }
 }

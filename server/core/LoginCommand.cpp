@@ -5,6 +5,7 @@
 
 #include "server/core/CommandError.h"
 #include "server/core/FieldSeparators.h"
+#include "server/core/NicknameRules.h"
 #include "server/core/RandomSource.h"
 
 namespace {
@@ -26,16 +27,24 @@ std::string requireText(const Request& request, const char* key, size_t maxLengt
 
 // The nickname a new account starts with. It comes from the platform's display name, which the
 // player may not be able to change: rather than refusing the login for ever, the reply separators are
-// dropped and the text is cut to the limit at a UTF-8 character boundary.
+// dropped and the text is cut to the limit at a UTF-8 character boundary. One that fails the nickname
+// rules' character or word checks, or looks like a nickname another player chose, is not kept.
 std::string creationNickname(const Request& request) {
     std::optional<std::string_view> sent = request.get("UserNickName");
     if (!sent) refuse("no UserNickName");
-    std::string nickname = FieldSeparators::removed(*sent);
+    return std::string(*sent);
+}
+
+// Normalising can make reply separators of their wide forms, so they are dropped after it.
+std::string keptCreationNickname(StorageTransaction& tx, const ServiceContext& context,
+                                 const std::string& sent) {
+    std::string nickname = FieldSeparators::removed(NicknameRules::creationNickname(sent, context.badWords));
     if (nickname.size() > LoginCommand::kMaxNicknameLength) {
         size_t cut = LoginCommand::kMaxNicknameLength;
         while (cut > 0 && (static_cast<unsigned char>(nickname[cut]) & 0xC0) == 0x80) --cut;
         nickname.resize(cut);
     }
+    if (nickname.empty() || tx.nicknameKeyClaimed(NicknameRules::uniqueKey(nickname))) return {};
     return nickname;
 }
 
@@ -87,6 +96,17 @@ Account createAccount(StorageTransaction& tx, const ServiceContext& context, con
     return account;
 }
 
+// New accounts per client address are limited, so one client cannot mint throwaway accounts by
+// the thousand (they would farm friend codes and fill the rankings). A request that does not come
+// over the network (no address: tests, benchmarks) is not limited.
+void admitCreation(StorageTransaction& tx, const ServiceContext& context, const std::string& address,
+                   double now) {
+    if (address.empty()) return;
+    constexpr double kHour = 3600;
+    if (!tx.admitAccountCreation(address, now - kHour, now, context.settings.accountCreationsPerHour))
+        refuse("too many new accounts from this address; try again later");
+}
+
 // A text stored by other means than the game's requests (an operator's edit) may hold a reply
 // separator; such a login fails before the new session key is stored, as a login that cannot be
 // answered changes nothing.
@@ -108,14 +128,17 @@ LoginResult LoginCommand::run(ServiceContext& context, const Request& request) {
     const double now = context.now();
     return context.storage.transact([&](StorageTransaction& tx) {
         std::optional<Account> found = tx.findAccountByIdentity(identity);
-        Account account = found ? *found : createAccount(tx, context, identity, nickname);
+        if (!found) admitCreation(tx, context, request.clientAddress(), now);
+        Account account =
+            found ? *found
+                  : createAccount(tx, context, identity, keptCreationNickname(tx, context, nickname));
         if (account.banned) throw CommandError(CommandFailure::BannedUser, account.banReason);
         if (account.hackBanUntil > now) throw CommandError(CommandFailure::HackBanned, "hack reported");
         account.shopBuyState = fitShopState(account.shopBuyState, context.tables.shopSlots);
         ProfileStrings profile = tx.latestProfile(account.rowId).value_or(ProfileStrings{});
         requireSendable(account, profile);
         account.loginKey = freshLoginKey(account.loginKey);
-        tx.setLoginKey(account.rowId, account.loginKey);
+        tx.setLoginKey(account.rowId, account.loginKey, now);
         return LoginResult{account, profile, now, WeekSeason::at(now, context.settings.dayOffsetHours),
                            context.settings.minVersion};
     });

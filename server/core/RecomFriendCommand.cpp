@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "game/profile/StateText.h"
 #include "server/core/CommandError.h"
 #include "server/core/MailTime.h"
 #include "server/core/SessionCheck.h"
@@ -18,6 +19,17 @@ std::optional<int32_t> parseCode(std::string_view text) {
     if (text.empty() || error != std::errc{} || end != text.data() + text.size() || code <= 0)
         return std::nullopt;
     return code;
+}
+
+// The number of normal stages the account has cleared by its newest saved profile: field 16 of the
+// character information ("highest stage cleared"), 0 without one.
+int32_t clearedStages(StorageTransaction& tx, int64_t rowId) {
+    std::optional<ProfileStrings> profile = tx.latestProfile(rowId);
+    if (!profile) return 0;
+    std::vector<std::string_view> fields = StateText::Split(profile->charInfo, ',');
+    constexpr size_t kMaxClearStageField = 16;
+    if (fields.size() <= kMaxClearStageField) return 0;
+    return StateText::ParseInt32(fields[kMaxClearStageField]).value_or(0);
 }
 
 Mail rewardMail(const Account& to, const Account& other, int32_t jewels, double now) {
@@ -39,10 +51,13 @@ RecommendResult RecomFriendCommand::run(ServiceContext& context, const Request& 
         std::optional<Account> friendAccount = code ? tx.findAccountByFriendCode(*code) : std::nullopt;
         if (code && *code == account.friendCode) return Outcome::OwnCode;
         if (!friendAccount) return Outcome::UnknownCode;
-        if (!tx.addRecommendation(account.rowId, friendAccount->rowId, now))
-            return Outcome::RecommendedBefore;
+        const bool played = clearedStages(tx, account.rowId) >= context.settings.recommendMinClearedStage;
+        const Recommendation recorded = tx.addRecommendation(account.rowId, friendAccount->rowId, now, played,
+                                                             context.settings.recommendOwnerCap);
+        if (recorded == Recommendation::RecommendedBefore) return Outcome::RecommendedBefore;
         tx.addMail(account.rowId, rewardMail(account, *friendAccount, jewels, now));
-        tx.addMail(friendAccount->rowId, rewardMail(*friendAccount, account, jewels, now));
+        if (recorded == Recommendation::OwnerPaid)
+            tx.addMail(friendAccount->rowId, rewardMail(*friendAccount, account, jewels, now));
         return Outcome::Accepted;
     });
     return RecommendResult{outcome, jewels};

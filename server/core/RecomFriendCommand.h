@@ -1,6 +1,9 @@
 #pragma once
 // "recomfriend": the player names another player's friend code ("RecomCode"). When it is accepted
-// both get a "RecomFriend" mail worth the recommendation jewels. Each account recommends once.
+// the player gets a "RecomFriend" mail worth the recommendation jewels; each account recommends
+// once. The code's owner gets the same mail only for a recommender who has played (cleared
+// recommendMinClearedStage normal stages in the saved profile) and for at most recommendOwnerCap
+// recommendations in all, so throwaway accounts cannot farm one code.
 #include <cstdint>
 
 #include "server/core/Request.h"

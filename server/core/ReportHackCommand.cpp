@@ -10,6 +10,9 @@ HackReported ReportHackCommand::run(ServiceContext& context, const Request& requ
         Account account = SessionCheck::require(tx, request);
         tx.addHackReport(account.rowId, kind, now);
         tx.setHackBanUntil(account.rowId, now + context.settings.hackBanSeconds);
+        // The game quits on the reply; the session ends with it, so nothing the cheat changed can
+        // still be saved with this key (and the hack ban refuses the next login).
+        tx.revokeLoginKey(account.rowId, account.loginKey);
         return account.userId;
     });
     ServerLog::warning("hack reported for user " + userId);

@@ -23,18 +23,17 @@ class Request {
     const std::string& clientAddress() const { return clientAddress_; }
     void setClientAddress(std::string address) { clientAddress_ = std::move(address); }
 
-    // Set by the service before a command after login runs: when the request's (claimed user id,
-    // client address) pair has `limit` failed key checks since `since`, the key check refuses it
-    // without checking the key.
-    struct KeyFailureWindow {
-        double since = 0;
-        int limit = 0;
+    // Set by the service before a command after login runs, for its key check (SessionCheck): the
+    // time of the request and how long a session key lives without use.
+    struct SessionClock {
+        double now = 0;
+        double keyIdleSeconds = 0;
     };
-    const std::optional<KeyFailureWindow>& keyFailureWindow() const { return keyFailureWindow_; }
-    void setKeyFailureWindow(KeyFailureWindow window) { keyFailureWindow_ = window; }
+    const std::optional<SessionClock>& sessionClock() const { return sessionClock_; }
+    void setSessionClock(SessionClock clock) { sessionClock_ = clock; }
 
   private:
     Members members_;
     std::string clientAddress_;
-    std::optional<KeyFailureWindow> keyFailureWindow_;
+    std::optional<SessionClock> sessionClock_;
 };

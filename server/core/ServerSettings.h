@@ -18,7 +18,15 @@ struct ServerSettings {
     size_t nicknameMinChars = 2;
     size_t nicknameMaxChars = 12;
     size_t messageMaxChars = 500;
-    // Failed key checks per (user id, client address) within the window before key checks pause.
-    int keyFailureLimit = 10;
-    double keyFailureWindowSeconds = 600;
+    // Failed key checks against one session, from all addresses together, before its key is revoked
+    // (see KeyFailureBudget).
+    int keyFailureBudget = 20;
+    // A session key unused this long has expired; the game logs in again.
+    double keyIdleSeconds = 86400;
+    // New accounts from one client address per hour (see "login" in docs/protocol.md).
+    int accountCreationsPerHour = 30;
+    // A friend code's owner is paid for a recommendation only when the recommender has cleared this
+    // many normal stages, and for at most `recommendOwnerCap` of them.
+    int recommendMinClearedStage = 5;
+    int recommendOwnerCap = 20;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // What every command needs: the storage, the tables' sizes, the settings and the clock; the shop
-// rows and the nickname word filter (both empty unless loaded).
+// rows and the nickname word filter (both empty unless loaded); the failed key checks counted.
 #include <functional>
+#include <memory>
 
 #include "server/core/BadWordList.h"
+#include "server/core/KeyFailureBudget.h"
 #include "server/core/ServerMetrics.h"
 #include "server/core/ServerSettings.h"
 #include "server/core/ShopCatalog.h"
@@ -20,4 +22,6 @@ struct ServiceContext {
     ShopCatalog shop{};
     BadWordList badWords{};
     ServerMetrics* metrics = nullptr;  // counts every request when set (the operators' metrics)
+    // Shared by the copies of a context, as the counts are the server's, not a command's.
+    std::shared_ptr<KeyFailureBudget> keyFailures = std::make_shared<KeyFailureBudget>();
 };

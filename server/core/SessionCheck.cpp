@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "server/core/CommandError.h"
-#include "server/core/KeyFailureLimit.h"
 
 namespace {
 
@@ -21,11 +20,6 @@ std::optional<int32_t> parseKey(std::string_view text) {
 }  // namespace
 
 Account SessionCheck::require(StorageTransaction& tx, const Request& request) {
-    if (const auto& window = request.keyFailureWindow()) {
-        int failures = tx.countKeyFailures(KeyFailureLimit::claimedUser(request), request.clientAddress(),
-                                           window->since);
-        if (failures >= window->limit) throw KeyChecksPaused();
-    }
     std::optional<std::string_view> sessionUser = request.get("UserIDLoginKey");
     std::optional<std::string_view> keyText = request.get("LoginKey");
     std::optional<std::string_view> userId = request.get("UserID");
@@ -35,7 +29,13 @@ Account SessionCheck::require(StorageTransaction& tx, const Request& request) {
     if (!key || *key < 0) keyError("LoginKey is not a session key");
     std::optional<Account> account = tx.findAccountByUserId(std::string(*sessionUser));
     if (!account) keyError("no such account");
-    if (account->loginKey != *key) keyError("LoginKey is not the current session's");
+    if (account->loginKey < 0) keyError("the account has no session");
+    if (account->loginKey != *key) throw WrongSessionKey(account->rowId, account->loginKey);
+    if (const auto& clock = request.sessionClock()) {
+        if (clock->now - account->keyUsedAt > clock->keyIdleSeconds) keyError("the session key expired");
+        if (clock->now - account->keyUsedAt > kMarkUsedSeconds)
+            tx.markLoginKeyUsed(account->rowId, clock->now);
+    }
     if (account->banned) throw CommandError(CommandFailure::BannedUser, account->banReason);
     return *account;
 }

@@ -1,5 +1,6 @@
 #include "server/http/HttpSession.h"
 
+#include <algorithm>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
@@ -17,6 +18,9 @@ namespace {
 // How long a refused client may go on sending before the connection is closed under it.
 constexpr double kLingerSeconds = 1.0;
 constexpr size_t kLingerChunk = 16 * 1024;
+// What a request reads at a time: a game's save (tens of KiB) in one or two reads, not in the
+// parser's 512-byte steps. Only a connection in the middle of a request holds this buffer.
+constexpr size_t kReadChunk = 64 * 1024;
 
 const char* reasonFor(int status) {
     switch (status) {
@@ -139,6 +143,7 @@ void HttpSession::awaitRequest() {
 
 void HttpSession::readHeader() {
     phase_ = Phase::Receiving;
+    buffer_.reserve(std::min(kReadChunk, buffer_.max_size()));
     arm(core_.settings.requestDeadlineSeconds);
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(core_.settings.maxHeaderBytes));

@@ -10,9 +10,10 @@ struct Account {
     std::string nickname;
     std::string securityCode;
     int32_t friendCode = 0;    // unique recommendation code
-    int32_t loginKey = -1;     // the current session's key; -1 before the first login
+    int32_t loginKey = -1;     // the current session's key; -1 when there is no session
     std::string shopBuyState;  // the shop purchase counts, one entry per shop slot
     bool banned = false;
     std::string banReason;
     double hackBanUntil = 0;  // seconds since 1970; logins before it get "hackbantime"
+    double keyUsedAt = 0;     // when the session key was issued or last passed a key check
 };

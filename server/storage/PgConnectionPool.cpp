@@ -3,6 +3,7 @@
 #include <cctype>
 #include <pqxx/except>
 
+#include "server/storage/PgStatements.h"
 #include "server/storage/StorageError.h"
 
 PgConnectionPool::PgConnectionPool(std::string connectionUrl, size_t capacity)
@@ -10,7 +11,9 @@ PgConnectionPool::PgConnectionPool(std::string connectionUrl, size_t capacity)
 
 std::unique_ptr<pqxx::connection> PgConnectionPool::open() const {
     try {
-        return std::make_unique<pqxx::connection>(url_);
+        auto connection = std::make_unique<pqxx::connection>(url_);
+        pg_statements::prepareAll(*connection);
+        return connection;
     } catch (const std::exception& failure) {
         // libpq's reason names the host and the cause, never the password; kept to one log line.
         std::string reason = failure.what();

@@ -1,8 +1,10 @@
 #include "server/storage/PgTransaction.h"
 
+#include <optional>
 #include <pqxx/except>
 #include <string>
 
+#include "server/storage/PgStatements.h"
 #include "server/storage/StorageSql.h"
 
 namespace {
@@ -23,6 +25,7 @@ Account readAccount(const pqxx::row& row) {
     account.banned = row[8].as<bool>();
     account.banReason = row[9].as<std::string>();
     account.hackBanUntil = row[10].as<double>();
+    account.keyUsedAt = row[11].as<double>();
     return account;
 }
 
@@ -48,7 +51,11 @@ std::optional<Account> PgTransaction::findAccountByIdentity(const std::string& i
 }
 
 std::optional<Account> PgTransaction::findAccountByUserId(const std::string& userId) {
-    return findAccount("user_id", userId);
+    pqxx::result rows = tx_.exec_prepared(pg_statements::kAccountByUserId, userId);
+    if (rows.empty()) return std::nullopt;
+    Account account = readAccount(rows[0]);
+    keysSeen_[account.rowId] = account.loginKey;
+    return account;
 }
 
 std::optional<Account> PgTransaction::findAccountByFriendCode(int32_t friendCode) {
@@ -74,9 +81,28 @@ int64_t PgTransaction::createAccount(const Account& a) {
     return id[0].as<int64_t>();
 }
 
-void PgTransaction::setLoginKey(int64_t rowId, int32_t loginKey) {
-    tx_.exec_params("UPDATE accounts SET login_key = $1 WHERE id = $2", loginKey, rowId);
+void PgTransaction::setLoginKey(int64_t rowId, int32_t loginKey, double at) {
+    tx_.exec_params("UPDATE accounts SET login_key = $1, key_failures = 0, key_used_at = $2 WHERE id = $3",
+                    loginKey, at, rowId);
     keysSeen_[rowId] = loginKey;
+}
+
+void PgTransaction::markLoginKeyUsed(int64_t rowId, double at) {
+    tx_.exec_params("UPDATE accounts SET key_used_at = $1 WHERE id = $2", at, rowId);
+}
+
+int PgTransaction::addKeyFailures(int64_t rowId, int32_t loginKey, int failures) {
+    pqxx::result rows = tx_.exec_params(
+        "UPDATE accounts SET key_failures = key_failures + $1 WHERE id = $2 AND login_key = $3 "
+        "RETURNING key_failures",
+        failures, rowId, loginKey);
+    return rows.empty() ? 0 : rows[0][0].as<int>();
+}
+
+bool PgTransaction::revokeLoginKey(int64_t rowId, int32_t loginKey) {
+    return tx_.exec_params("UPDATE accounts SET login_key = -1 WHERE id = $1 AND login_key = $2", rowId,
+                           loginKey)
+               .affected_rows() == 1;
 }
 
 void PgTransaction::setBan(int64_t rowId, bool banned, const std::string& reason) {
@@ -102,25 +128,18 @@ std::optional<ProfileStrings> PgTransaction::latestProfile(int64_t rowId) {
 }
 
 void PgTransaction::saveProfile(int64_t rowId, const ProfileStrings& p, double savedAt, int keepVersions) {
-    // Two processes saving the same account at once would pick the same next version number: the
-    // account's row lock makes the second wait and then see the first's version.
-    pqxx::row locked = tx_.exec_params1("SELECT login_key FROM accounts WHERE id = $1 FOR UPDATE", rowId);
-    // The lock waited for a transaction that changed the key (an operator's restore): the key check
-    // this transaction made is stale, so run it again, which then refuses the old session.
+    // One round trip. Two processes saving the same account at once would pick the same next
+    // version number: the counter's update takes the account's row lock, so the second waits and
+    // then counts on from the first's number. The update also requires the login key this
+    // transaction read: when an operator's restore changed it meanwhile, nothing is stored and the
+    // transaction runs again, whose key check then refuses the ended session.
     auto seen = keysSeen_.find(rowId);
-    if (seen != keysSeen_.end() && seen->second != locked[0].as<int32_t>())
-        throw pqxx::serialization_failure("the account's session changed while saving");
-    tx_.exec_params(
-        std::string("INSERT INTO profile_versions (account_id, version, saved_at, ") + kProfileColumns +
-            ") SELECT $1::bigint, COALESCE(MAX(version), 0) + 1, $2::double precision, $3::text, $4::text, "
-            "$5::text, $6::text, $7::text, $8::text, $9::text, $10::text "
-            "FROM profile_versions WHERE account_id = $1",
-        rowId, savedAt, p.charInfo, p.petRank, p.petCard, p.itemCount, p.weaponDeck, p.weaponInven,
-        p.questValue, p.questGetValue);
-    tx_.exec_params(
-        "DELETE FROM profile_versions WHERE account_id = $1 AND version <= "
-        "(SELECT MAX(version) FROM profile_versions WHERE account_id = $1) - $2",
-        rowId, keepVersions);
+    std::optional<int32_t> key;
+    if (seen != keysSeen_.end()) key = seen->second;
+    pqxx::result saved = tx_.exec_prepared(pg_statements::kSaveProfile, rowId, savedAt, p.charInfo, p.petRank,
+                                           p.petCard, p.itemCount, p.weaponDeck, p.weaponInven, p.questValue,
+                                           p.questGetValue, keepVersions, key);
+    if (key && saved.empty()) throw pqxx::serialization_failure("the account's session changed while saving");
 }
 
 std::vector<ProfileVersion> PgTransaction::profileVersions(int64_t rowId) {

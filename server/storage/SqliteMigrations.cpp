@@ -102,7 +102,32 @@ CREATE TABLE ranking_rewards (
     PRIMARY KEY (board, day, account_id)
 );
 )sql"},
+        // Sessions: failed key checks counted on the account and a key's last use (existing keys count
+        // as used now); account creations per address; whether a recommendation paid the code's owner;
+        // the kind of key a nickname claim holds (claims of kind 1 are re-keyed at start).
         {3, R"sql(
+ALTER TABLE accounts ADD COLUMN key_failures INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE accounts ADD COLUMN key_used_at REAL NOT NULL DEFAULT 0;
+UPDATE accounts SET key_used_at = CAST(strftime('%s', 'now') AS REAL);
+DROP TABLE key_failures;
+CREATE TABLE account_creations (
+    address TEXT NOT NULL,
+    created_at REAL NOT NULL
+);
+CREATE INDEX account_creations_by_address ON account_creations (address, created_at);
+CREATE INDEX account_creations_by_time ON account_creations (created_at);
+ALTER TABLE recommendations ADD COLUMN owner_paid INTEGER NOT NULL DEFAULT 1;
+CREATE INDEX recommendations_by_recommended ON recommendations (recommended_id, owner_paid);
+ALTER TABLE nickname_claims ADD COLUMN key_version INTEGER NOT NULL DEFAULT 1;
+CREATE INDEX nickname_claims_by_version ON nickname_claims (key_version);
+)sql"},
+        // The account's profile version counter (one statement numbers a save), set to its newest.
+        {4, R"sql(
+ALTER TABLE accounts ADD COLUMN profile_version BIGINT NOT NULL DEFAULT 0;
+UPDATE accounts SET profile_version =
+    COALESCE((SELECT MAX(version) FROM profile_versions WHERE profile_versions.account_id = accounts.id), 0);
+)sql"},
+        {5, R"sql(
 -- The operator console: operators, their sessions and login failures, the audit log, and what the
 -- console records on the game's data (ban end, broadcast mails, handled messages, refunds, removed
 -- ranking entries, daily activity).

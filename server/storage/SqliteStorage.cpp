@@ -62,6 +62,7 @@ SqliteStorage::SqliteStorage(const std::string& path) {
                               "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
                               "PRAGMA wal_autocheckpoint=4000");
         schemaVersion_ = SqliteMigrations::apply(db_);
+        requireWritable(path);
         prepareControlStatements();
         statements_ = std::make_unique<SqliteStatementCache>(db_);
         if (path != ":memory:" && !path.empty()) readerPath_ = path;
@@ -92,6 +93,18 @@ void SqliteStorage::open(const std::string& path) {
         std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
         closeDatabase();
         throw StorageError("cannot open " + path + ": " + reason);
+    }
+}
+
+void SqliteStorage::requireWritable(const std::string& path) {
+    // SQLite opens a file it may not write read-only without a word, and every save would then
+    // fail; taking the write lock also proves the journal files beside it can be made.
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        throw StorageError("the database " + path + " cannot be written (read-only file or file system)");
+    try {
+        SqliteStatement::exec(db_, "BEGIN IMMEDIATE; ROLLBACK");
+    } catch (const StorageError& failure) {
+        throw StorageError("the database " + path + " cannot be written: " + failure.what());
     }
 }
 

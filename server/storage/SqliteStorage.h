@@ -39,7 +39,7 @@ class SqliteStorage : public Storage {
     static constexpr size_t kMaxReaders = 64;
 
     // Opens (creating if needed) the database at `path`; ":memory:" gives a private in-memory one.
-    // Throws StorageError when it cannot be opened or migrated.
+    // Throws StorageError when it cannot be opened, migrated or written (a read-only file).
     explicit SqliteStorage(const std::string& path);
     // Runs the works already handed in to their end, then closes; transact() calls that arrive
     // while it closes throw StorageError.
@@ -73,6 +73,7 @@ class SqliteStorage : public Storage {
     std::unique_ptr<SqliteReader> takeReader(std::type_index kind);
     void giveBackReader(std::unique_ptr<SqliteReader> reader, std::type_index kind, bool wrote);
     void runOnWriter(const TransactionWork& work);
+    void requireWritable(const std::string& path);
     void prepareControlStatements();
     void closeDatabase();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "server/storage/SqliteStatement.h"
+#include "server/storage/StorageError.h"
 #include "server/storage/StorageSql.h"
 
 namespace {
@@ -23,6 +24,7 @@ Account readAccount(const SqliteStatement& row) {
     account.banned = row.int64At(8) != 0;
     account.banReason = row.textAt(9);
     account.hackBanUntil = row.doubleAt(10);
+    account.keyUsedAt = row.doubleAt(11);
     return account;
 }
 
@@ -72,11 +74,36 @@ int64_t SqliteTransaction::createAccount(const Account& a) {
     return sqlite3_last_insert_rowid(db_);
 }
 
-void SqliteTransaction::setLoginKey(int64_t rowId, int32_t loginKey) {
-    SqliteStatement(db_, "UPDATE accounts SET login_key = ? WHERE id = ?")
+void SqliteTransaction::setLoginKey(int64_t rowId, int32_t loginKey, double at) {
+    SqliteStatement(db_, "UPDATE accounts SET login_key = ?, key_failures = 0, key_used_at = ? WHERE id = ?")
         .bind(1, int64_t{loginKey})
-        .bind(2, rowId)
+        .bind(2, at)
+        .bind(3, rowId)
         .run();
+}
+
+void SqliteTransaction::markLoginKeyUsed(int64_t rowId, double at) {
+    SqliteStatement(db_, "UPDATE accounts SET key_used_at = ? WHERE id = ?").bind(1, at).bind(2, rowId).run();
+}
+
+int SqliteTransaction::addKeyFailures(int64_t rowId, int32_t loginKey, int failures) {
+    SqliteStatement update(
+        db_,
+        "UPDATE accounts SET key_failures = key_failures + ? WHERE id = ? AND login_key = ? "
+        "RETURNING key_failures");
+    update.bind(1, int64_t{failures}).bind(2, rowId).bind(3, int64_t{loginKey});
+    int count = update.step() ? static_cast<int>(update.int64At(0)) : 0;
+    while (update.step()) {
+    }
+    return count;
+}
+
+bool SqliteTransaction::revokeLoginKey(int64_t rowId, int32_t loginKey) {
+    SqliteStatement(db_, "UPDATE accounts SET login_key = -1 WHERE id = ? AND login_key = ?")
+        .bind(1, rowId)
+        .bind(2, int64_t{loginKey})
+        .run();
+    return sqlite3_changes(db_) == 1;
 }
 
 void SqliteTransaction::setBan(int64_t rowId, bool banned, const std::string& reason) {
@@ -106,19 +133,24 @@ std::optional<ProfileStrings> SqliteTransaction::latestProfile(int64_t rowId) {
 
 void SqliteTransaction::saveProfile(int64_t rowId, const ProfileStrings& p, double savedAt,
                                     int keepVersions) {
+    // The account's version counter numbers the versions, as on PostgreSQL (the one writer orders
+    // the saves here).
+    SqliteStatement next(db_,
+                         "UPDATE accounts SET profile_version = profile_version + 1 WHERE id = ? "
+                         "RETURNING profile_version");
+    if (!next.bind(1, rowId).step()) throw StorageError("no account to save a profile for");
+    const int64_t version = next.int64At(0);
+    while (next.step()) {
+    }
     SqliteStatement insert(db_, std::string("INSERT INTO profile_versions (account_id, version, saved_at, ") +
-                                    kProfileColumns +
-                                    ") SELECT ?, COALESCE(MAX(version), 0) + 1, ?, ?, ?, ?, ?, ?, ?, ?, ? "
-                                    "FROM profile_versions WHERE account_id = ?");
-    insert.bind(1, rowId).bind(2, savedAt);
+                                    kProfileColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, rowId).bind(2, version).bind(3, savedAt);
     const std::string* texts[] = {&p.charInfo,   &p.petRank,     &p.petCard,    &p.itemCount,
                                   &p.weaponDeck, &p.weaponInven, &p.questValue, &p.questGetValue};
-    for (int i = 0; i < 8; ++i) insert.bind(3 + i, *texts[i]);
-    insert.bind(11, rowId).run();
-    SqliteStatement prune(db_,
-                          "DELETE FROM profile_versions WHERE account_id = ? AND version <= "
-                          "(SELECT MAX(version) FROM profile_versions WHERE account_id = ?) - ?");
-    prune.bind(1, rowId).bind(2, rowId).bind(3, int64_t{keepVersions}).run();
+    for (int i = 0; i < 8; ++i) insert.bind(4 + i, *texts[i]);
+    insert.run();
+    SqliteStatement prune(db_, "DELETE FROM profile_versions WHERE account_id = ? AND version <= ?");
+    prune.bind(1, rowId).bind(2, version - keepVersions).run();
 }
 
 std::vector<ProfileVersion> SqliteTransaction::profileVersions(int64_t rowId) {

@@ -17,7 +17,10 @@ class SqliteTransaction : public StorageTransaction {
     bool friendCodeTaken(int32_t friendCode) override;
     int64_t createAccount(const Account& account) override;
 
-    void setLoginKey(int64_t rowId, int32_t loginKey) override;
+    void setLoginKey(int64_t rowId, int32_t loginKey, double at) override;
+    void markLoginKeyUsed(int64_t rowId, double at) override;
+    int addKeyFailures(int64_t rowId, int32_t loginKey, int failures) override;
+    bool revokeLoginKey(int64_t rowId, int32_t loginKey) override;
     void setBan(int64_t rowId, bool banned, const std::string& reason) override;
     void setHackBanUntil(int64_t rowId, double until) override;
     void addHackReport(int64_t rowId, const std::string& kind, double at) override;
@@ -34,13 +37,16 @@ class SqliteTransaction : public StorageTransaction {
     void setShopBuyState(int64_t rowId, const std::string& state) override;
 
     std::optional<Account> findAccountByFriendCode(int32_t friendCode) override;
-    bool addRecommendation(int64_t recommender, int64_t recommended, double at) override;
-    bool setNickname(int64_t rowId, const std::string& nickname, const std::string& uniqueKey) override;
+    Recommendation addRecommendation(int64_t recommender, int64_t recommended, double at, bool ownerEligible,
+                                     int ownerCap) override;
+    bool setNickname(int64_t rowId, const std::string& nickname, const std::string& uniqueKey,
+                     int keyVersion) override;
+    bool nicknameKeyClaimed(const std::string& uniqueKey) override;
+    std::vector<NicknameClaim> nicknameClaimsBefore(int keyVersion, int limit) override;
+    bool rekeyNickname(int64_t rowId, const std::string& uniqueKey, int keyVersion) override;
     void addPlayerMessage(int64_t rowId, const std::string& text, double at) override;
 
-    void addKeyFailure(const std::string& userId, const std::string& address, double at) override;
-    int countKeyFailures(const std::string& userId, const std::string& address, double since) override;
-    void pruneKeyFailures(double before) override;
+    bool admitAccountCreation(const std::string& address, double since, double at, int limit) override;
 
     int64_t submitRankingScore(RankingBoard board, int32_t day, int64_t rowId, int64_t score,
                                double at) override;

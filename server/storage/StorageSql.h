@@ -10,7 +10,7 @@ namespace storage_sql {
 
 inline constexpr const char* kAccountColumns =
     "id, user_id, identity, nickname, security_code, friend_code, login_key, shop_buy_state, banned, "
-    "ban_reason, hack_ban_until";
+    "ban_reason, hack_ban_until, key_used_at";
 
 inline constexpr const char* kProfileColumns =
     "char_info, pet_rank, pet_card, item_count, weapon_deck, weapon_inven, quest_value, quest_get_value";

@@ -14,6 +14,13 @@
 #include "server/storage/Ranking.h"
 #include "server/storage/StorageError.h"
 
+enum class Recommendation { RecommendedBefore, OwnerPaid, OwnerNotPaid };
+
+struct NicknameClaim {
+    int64_t rowId = 0;
+    std::string nickname;
+};
+
 struct ProfileVersion {
     int64_t version = 0;  // increases with every save of the account
     double savedAt = 0;   // seconds since 1970
@@ -31,7 +38,16 @@ class StorageTransaction {
     // Inserts the account (rowId ignored) and returns its rowId.
     virtual int64_t createAccount(const Account& account) = 0;
 
-    virtual void setLoginKey(int64_t rowId, int32_t loginKey) = 0;
+    // Starts a session: the key becomes the account's, its failure count 0 and its last use `at`.
+    virtual void setLoginKey(int64_t rowId, int32_t loginKey, double at) = 0;
+    // Records that the session key passed a key check at `at`.
+    virtual void markLoginKeyUsed(int64_t rowId, double at) = 0;
+    // Adds `failures` failed key checks against the session key `loginKey` and returns the count
+    // since that key was issued; 0, changing nothing, when `loginKey` is no longer the account's.
+    virtual int addKeyFailures(int64_t rowId, int32_t loginKey, int failures) = 0;
+    // Ends the session `loginKey` (the account has none until its next login); false, changing
+    // nothing, when it is no longer the account's.
+    virtual bool revokeLoginKey(int64_t rowId, int32_t loginKey) = 0;
     virtual void setBan(int64_t rowId, bool banned, const std::string& reason) = 0;
     virtual void setHackBanUntil(int64_t rowId, double until) = 0;
     virtual void addHackReport(int64_t rowId, const std::string& kind, double at) = 0;
@@ -57,21 +73,32 @@ class StorageTransaction {
     virtual void setShopBuyState(int64_t rowId, const std::string& state) = 0;
 
     virtual std::optional<Account> findAccountByFriendCode(int32_t friendCode) = 0;
-    // Records that `recommender` named `recommended`'s friend code; false, changing nothing, when
-    // the recommender has recommended someone before (each account recommends once).
-    virtual bool addRecommendation(int64_t recommender, int64_t recommended, double at) = 0;
+    // Records that `recommender` named `recommended`'s friend code. The code's owner is paid for it
+    // when `ownerEligible` and fewer than `ownerCap` earlier recommendations of the code paid it,
+    // counted and recorded at once (also against other server processes). RecommendedBefore,
+    // changing nothing, when the recommender has recommended someone before (each account
+    // recommends once).
+    virtual Recommendation addRecommendation(int64_t recommender, int64_t recommended, double at,
+                                             bool ownerEligible, int ownerCap) = 0;
 
-    // Gives the account the nickname. `uniqueKey` is the nickname's normalised form: false,
-    // changing nothing, when another account holds a nickname with the same key.
-    virtual bool setNickname(int64_t rowId, const std::string& nickname, const std::string& uniqueKey) = 0;
+    // Gives the account the nickname. `uniqueKey` is the nickname's folded form, made by the key
+    // function of `keyVersion`: false, changing nothing, when another account holds the same key.
+    virtual bool setNickname(int64_t rowId, const std::string& nickname, const std::string& uniqueKey,
+                             int keyVersion) = 0;
+    // True when some account's chosen nickname holds the key.
+    virtual bool nicknameKeyClaimed(const std::string& uniqueKey) = 0;
+    // Up to `limit` claims whose key was made by a key function older than `keyVersion`.
+    virtual std::vector<NicknameClaim> nicknameClaimsBefore(int keyVersion, int limit) = 0;
+    // Gives the account's claim the key of `keyVersion`; when another account holds that key the
+    // claim keeps its old key (it is only marked as of `keyVersion`) and the result is false.
+    virtual bool rekeyNickname(int64_t rowId, const std::string& uniqueKey, int keyVersion) = 0;
     // Stores a player's message for the operators.
     virtual void addPlayerMessage(int64_t rowId, const std::string& text, double at) = 0;
 
-    // Failed key checks, per claimed user id and client address, for rate limiting. Failures older
-    // than `before` are dropped by pruneKeyFailures.
-    virtual void addKeyFailure(const std::string& userId, const std::string& address, double at) = 0;
-    virtual int countKeyFailures(const std::string& userId, const std::string& address, double since) = 0;
-    virtual void pruneKeyFailures(double before) = 0;
+    // Records an account creation from `address` at `at` unless `limit` creations from it are
+    // recorded since `since`; false, recording nothing, at the limit. Creations before `since` are
+    // forgotten.
+    virtual bool admitAccountCreation(const std::string& address, double since, double at, int limit) = 0;
 
     // Keeps the better of the stored and the given score of the account on the board's day (see
     // RankingBoard); the time it was first reached breaks ties. Returns the score kept.

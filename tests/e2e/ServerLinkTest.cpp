@@ -245,7 +245,8 @@ TEST_F(ServerLinkTest, AnySignedInDisplayNameLogsInAndTheStoredNicknameComesBack
         std::string nickname;  // as the server keeps it
     } cases[] = {
         {"홍길동 ✨😀", "홍길동 ✨😀"},
-        {"say \"hi\" \\ tab\t/", "say \"hi\" \\ tab\t/"},  // JSON escapes both ways
+        {"say \"hi\" \\ /", "say \"hi\" \\ /"},  // JSON escapes both ways
+        {"tab\there", ""},                       // a control character: the name is not kept
         {"Tom & Jerry", "Tom  Jerry"},
         {"back`tick", "backtick"},
         {longName, longName.substr(0, 63)},  // cut at a character boundary within 64 bytes

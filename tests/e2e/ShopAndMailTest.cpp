@@ -65,14 +65,17 @@ class ShopAndMailTest : public e2e::ServerLinkTest {
                 {"SHTIndex", std::to_string(shopIndex)}};
     }
 
-    static PurchaseStructure StorePurchase(const std::string& orderId, const std::string& productId) {
+    // A purchase as the sandbox store issues it to the game's account `buyer` (the store names it).
+    static PurchaseStructure StorePurchase(const std::string& orderId, const std::string& productId,
+                                           const std::string& buyer) {
         engine::SandboxPurchase bought{orderId,
                                        "com.example.pocketblade",
                                        productId,
                                        1766443552250,
                                        0,
                                        "payload that gets stored and returned",
-                                       "token-" + orderId};
+                                       "token-" + orderId,
+                                       buyer};
         engine::SignedPurchase signedPurchase =
             engine::SandboxStoreSigner(storeKeys().privatePem).sign(bought);
         PurchaseStructure p;
@@ -155,8 +158,8 @@ TEST_F(ShopAndMailTest, MailsAreClaimedOnceUnderConcurrentClaims) {
 
 TEST_F(ShopAndMailTest, AForgedOrReplayedPurchaseCreditsNothing) {
     Game& game = LoggedInGame("buymoneyitem");
-    const PurchaseStructure genuine = StorePurchase("GPA.e2e-1", "jpcd_5000");
-    PurchaseStructure forged = StorePurchase("GPA.e2e-2", "jpcd_1000");
+    const PurchaseStructure genuine = StorePurchase("GPA.e2e-1", "jpcd_5000", game.user->m_ID);
+    PurchaseStructure forged = StorePurchase("GPA.e2e-2", "jpcd_1000", game.user->m_ID);
     forged.originalJson.replace(forged.originalJson.find("jpcd_1000"), 9, "jpcd_50000");
     forged.productId = "jpcd_50000";
 

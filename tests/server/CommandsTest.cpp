@@ -53,6 +53,10 @@ TEST_F(ServerLogin, ANewAccountsNicknameLosesTheSeparatorsAndIsCutAtACharacter) 
         {"bad&name", "badname"},
         {korean, korean.substr(0, 63)},
         {std::string(70, 'n'), std::string(64, 'n')},
+        {"Row\u200ban", ""},      // a format character: not kept at all
+        {"Row\tan", ""},          // a control character
+        {"ＲＯＷＡＮ", "ROWAN"},  // kept in its normal form
+        {"Ro＆wan", "Rowan"},     // a full-width "&" is a separator once normalised
     };
     int device = 0;
     for (const auto& [sent, kept] : cases) {
@@ -67,7 +71,7 @@ TEST_F(ServerLogin, AStoredTextThatCannotBeSentFailsTheLoginAndKeepsTheSession) 
     // so it changes nothing: the running session's key still holds.
     Session session = loginSession("device-edited");
     onAccount(session.userId,
-              [](StorageTransaction& tx, const Account& a) { tx.setNickname(a.rowId, "a&b", "ab"); });
+              [](StorageTransaction& tx, const Account& a) { tx.setNickname(a.rowId, "a&b", "ab", 2); });
     ParsedReply refused = login("device-edited");
     EXPECT_EQ(refused.command, "login");
     EXPECT_EQ(refused.result, "0");
@@ -202,6 +206,8 @@ TEST_F(ServerBans, ReportedHackKeepsTheAccountOutForTheBanTime) {
     ParsedReply reported = command(session, "reporthack", {{"HackKind", "speed"}});
     EXPECT_EQ(reported.command, "reporthack");
     EXPECT_EQ(reported.result, "1");
+    // The session ends with the report, as the game quits: a save after it is refused.
+    EXPECT_EQ(save(session, sampleProfile()).command, "keyerror");
     EXPECT_EQ(login("device-1").command, "hackbantime");
     EXPECT_EQ(login("device-1").command, "hackbantime");
     EXPECT_EQ(login("device-2").command, "login");  // other accounts are untouched
@@ -229,4 +235,33 @@ TEST_F(ServerMail, ListsTheUnclaimedMailsInOrder) {
                                         std::to_string(firstIndex), "Welcome!"}));
     EXPECT_EQ(list.records[1][3], "TimeAttackReward");
     EXPECT_EQ(list.records[1][4], "3");
+}
+
+class ServerAccountCreation : public ServerFixture {
+  protected:
+    ParsedReply loginFrom(const std::string& address, const std::string& identity) {
+        auto data = Envelope::encodeRequest({{"select", "login"},
+                                             {"GoogleID", identity},
+                                             {"GoogleUserNickName", ""},
+                                             {"UserNickName", ""},
+                                             {"UserIDLoginKey", ""},
+                                             {"LoginKey", "-1"}},
+                                            kKey);
+        auto plain = Envelope::decodeReply(handler->handle(*data, address).body, kKey);
+        return ParsedReply::parse(plain.ok() ? *plain : std::string());
+    }
+};
+
+TEST_F(ServerAccountCreation, NewAccountsPerAddressAreLimitedForAnHour) {
+    const int limit = ServerSettings{}.accountCreationsPerHour;
+    for (int i = 0; i < limit; ++i)
+        ASSERT_EQ(loginFrom("192.0.2.7", "minted-" + std::to_string(i)).result, "1") << i;
+    ParsedReply refused = loginFrom("192.0.2.7", "minted-over");
+    EXPECT_EQ(refused.command, "login");
+    EXPECT_EQ(refused.result, "0");
+    EXPECT_EQ(loginFrom("192.0.2.8", "another-address").result, "1");
+    // Accounts that exist log in as often as they like, from the busy address too.
+    EXPECT_EQ(loginFrom("192.0.2.7", "minted-0").result, "1");
+    now += 3601;
+    EXPECT_EQ(loginFrom("192.0.2.7", "minted-over").result, "1");
 }

@@ -186,3 +186,31 @@ TEST_F(PurchaseCommand, WithoutAStoreKeyEveryPurchaseIsRefused) {
     EXPECT_EQ(reply.result, "0");
     EXPECT_EQ(shopCounts(s.userId), kNoPurchases);
 }
+
+TEST_F(PurchaseCommand, APurchaseThatNamesItsBuyerIsCreditedToThatAccountOnly) {
+    Session buyer = loginSession("bound-buyer");
+    Session thief = loginSession("bound-thief");
+    auto namedBy = [](engine::SandboxPurchase p, std::string account, std::string payload) {
+        p.obfuscatedAccountId = std::move(account);
+        if (!payload.empty()) p.developerPayload = std::move(payload);
+        return p;
+    };
+    struct Case {
+        const char* what;
+        engine::SandboxPurchase purchase;
+        const char* thiefGets;  // the result for another account that sends it
+    } cases[] = {
+        {"named by the store's account id", namedBy(purchase("GPA.b1", "jpcd_1000"), buyer.userId, ""), "0"},
+        {"named by the developer payload", namedBy(purchase("GPA.b2", "jpcd_1000"), "", buyer.userId), "0"},
+        {"named by both", namedBy(purchase("GPA.b3", "jpcd_1000"), buyer.userId, buyer.userId), "0"},
+        {"naming no one (the game's fixed payload)", purchase("GPA.b4", "jpcd_1000"), "1"},
+    };
+    for (Case& c : cases) {
+        ParsedReply stolen = buy(thief, c.purchase, "1");
+        EXPECT_EQ(stolen.result, c.thiefGets) << c.what;
+        if (std::string(c.thiefGets) == "0") {
+            // The refusal used up nothing: the named buyer's own delivery is credited.
+            EXPECT_EQ(buy(buyer, c.purchase, "1").result, "1") << c.what;
+        }
+    }
+}

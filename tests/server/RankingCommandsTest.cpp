@@ -33,7 +33,7 @@ class Ranking : public ServerFixture {
     Session player(const std::string& name) {
         Session session = loginSession("device-" + name);
         onAccount(session.userId,
-                  [&](StorageTransaction& tx, const Account& a) { tx.setNickname(a.rowId, name, name); });
+                  [&](StorageTransaction& tx, const Account& a) { tx.setNickname(a.rowId, name, name, 2); });
         return session;
     }
     ParsedReply end(const Session& s, const Board& board, const std::string& value) {
@@ -248,7 +248,7 @@ TEST_F(Ranking, AStoredNicknameWithSeparatorsCannotBreakTheList) {
     now = kMorning;
     Session odd = player("Odd");
     onAccount(odd.userId,
-              [](StorageTransaction& tx, const Account& a) { tx.setNickname(a.rowId, "a&b`c", "abc"); });
+              [](StorageTransaction& tx, const Account& a) { tx.setNickname(a.rowId, "a&b`c", "abc", 2); });
     ASSERT_EQ(end(odd, kInfinity, "7").result, "1");
     auto rows = list(odd, kInfinity.today);
     ASSERT_EQ(rows.size(), 2u);

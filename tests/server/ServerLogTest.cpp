@@ -1,6 +1,9 @@
 // Whatever a client puts into a logged text stays on one line of bounded length.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ServerFixture.h"
 #include "server/core/ServerLog.h"
 
@@ -35,6 +38,8 @@ TEST(ServerLog, EscapesLineBreakingCharactersAndCutsLongText) {
 class ServerLogInjection : public ServerFixture {};
 
 TEST_F(ServerLogInjection, ACommandNameCannotForgeALogLineOrFloodIt) {
+    // Refusal lines are limited to some a second, server-wide: start in a second of our own.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     ServerLog::setQuiet(false);
     testing::internal::CaptureStderr();
     call({{"select", "x\n2025-01-01T00:00:00Z info login of admin accepted"}});

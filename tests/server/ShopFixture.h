@@ -37,7 +37,8 @@ class ShopFixture : public ServerFixture {
                                        1700000000123,
                                        0,
                                        "payload that gets stored and returned",
-                                       "token-" + orderId};
+                                       "token-" + orderId,
+                                       ""};
     }
 
     // The "buymoneyitem" keys of a signed purchase, as the game sends them.

@@ -17,6 +17,7 @@ TEST_F(SocialCommands, FriendCodeResults) {
     Session me = loginSession("friend-me");
     Session pal = loginSession("friend-pal");
     Session third = loginSession("friend-third");
+    ASSERT_EQ(save(me, sampleProfile()).result, "1");  // a recommender who has played (11 stages)
     const std::string myCode = me.fields[16], palCode = pal.fields[16];
     struct Case {
         const char* what;
@@ -50,11 +51,72 @@ TEST_F(SocialCommands, FriendCodeResults) {
     EXPECT_EQ(command(pal, "recomfriend", {{"RecomCode", myCode}}).result, "1");
 }
 
+TEST_F(SocialCommands, ADisplayNameAtCreationThatFailsTheWordOrLookAlikeRulesIsNotKept) {
+    Session rowan = loginSession("display-rowan");
+    ASSERT_EQ(command(rowan, "changenickname", {{"NickName", "Rowan"}}).result, "1");
+    const std::pair<std::string, std::string> cases[] = {
+        {"R\u043ewan", ""},    // looks like a nickname another player chose
+        {"xxTLQKFxx", ""},     // a listed word
+        {"Rowena", "Rowena"},  // a name of its own
+        {"Rowena", "Rowena"},  // display names need not be unique among themselves
+    };
+    int device = 0;
+    for (const auto& [sent, kept] : cases) {
+        ParsedReply reply = login("display-" + std::to_string(++device), sent);
+        ASSERT_EQ(reply.records.size(), 1u) << sent;
+        EXPECT_EQ(reply.records[0][0], kept) << sent;
+    }
+}
+
+// A profile that has cleared `stages` normal stages (field 16 of the character information).
+ProfileStrings profileWithClearedStages(ProfileStrings profile, int stages) {
+    std::vector<std::string> fields = testsupport::splitAll(profile.charInfo, ',');
+    fields[16] = std::to_string(stages);
+    profile.charInfo.clear();
+    for (size_t i = 0; i < fields.size(); ++i) profile.charInfo += (i ? "," : "") + fields[i];
+    return profile;
+}
+
+TEST_F(SocialCommands, AFriendCodesOwnerIsPaidOnlyForPlayersAndOnlyUpToTheCap) {
+    const ServerSettings settings;
+    Session owner = loginSession("farmed-owner");
+    const std::string code = owner.fields[16];
+    struct Case {
+        const char* who;
+        int clearedStages;  // -1: never saved
+        bool ownerPaid;
+    } cases[] = {
+        {"a throwaway account that never saved", -1, false},
+        {"one stage short of the minimum", settings.recommendMinClearedStage - 1, false},
+        {"a player at the minimum", settings.recommendMinClearedStage, true},
+    };
+    int device = 0;
+    for (const Case& c : cases) {
+        Session recommender = loginSession("farmer-" + std::to_string(++device));
+        if (c.clearedStages >= 0) {
+            ASSERT_EQ(save(recommender, profileWithClearedStages(sampleProfile(), c.clearedStages)).result,
+                      "1");
+        }
+        const size_t before = mailsOf(owner).size();
+        ASSERT_EQ(command(recommender, "recomfriend", {{"RecomCode", code}}).result, "1") << c.who;
+        EXPECT_EQ(mailsOf(recommender).size(), 1u) << c.who << ": the recommender's own reward stays";
+        EXPECT_EQ(mailsOf(owner).size() - before, c.ownerPaid ? 1u : 0u) << c.who;
+    }
+    // Players who have played pay the owner up to the cap in all; the mail list holds no more.
+    for (int i = 1; i < settings.recommendOwnerCap + 5; ++i) {
+        Session recommender = loginSession("farmer-" + std::to_string(++device));
+        ASSERT_EQ(save(recommender, sampleProfile()).result, "1");
+        ASSERT_EQ(command(recommender, "recomfriend", {{"RecomCode", code}}).result, "1");
+    }
+    EXPECT_EQ(mailsOf(owner).size(), static_cast<size_t>(settings.recommendOwnerCap));
+}
+
 TEST_F(SocialCommands, NicknameRules) {
     Session me = loginSession("nick-me");
     struct Case {
         std::string nickname;
         bool accepted;
+        const char* stored = nullptr;  // what the server keeps and answers, when not the typed text
     };
     const Case cases[] = {
         {"Rowan", true},
@@ -74,10 +136,19 @@ TEST_F(SocialCommands, NicknameRules) {
         {"Ro\twan", false},
         {"Ro\nwan", false},
         {"Ro\x7fwan", false},
-        {"Ro\xc2\x85wan", false},  // U+0085, a C1 control
-        {"Ro\xffwan", false},      // not UTF-8
-        {"Ro\xc0\xafwan", false},  // an overlong "/"
-        {"xxTLQKFxx", false},      // a listed word, in other letter case
+        {"Ro\xc2\x85wan", false},       // U+0085, a C1 control
+        {"Ro\xffwan", false},           // not UTF-8
+        {"Ro\xc0\xafwan", false},       // an overlong "/"
+        {"xxTLQKFxx", false},           // a listed word, in other letter case
+        {"Row\u200ban", false},         // a zero-width space (a format character)
+        {"Ro\u202ewan", false},         // a right-to-left override
+        {"Ro\u2066wan", false},         // a left-to-right isolate
+        {"Ro\u00adwan", false},         // a soft hyphen
+        {"xx\u0422LQKFxx", false},      // the listed word with a Cyrillic Т for the T
+        {"xxＴＬＱＫＦxx", false},      // the listed word in full-width letters
+        {"Ro＆wan", false},             // a full-width "&": a reply separator once normalised
+        {"ＲＯＷＡＮ", true, "ROWAN"},  // full-width letters are kept in their normal form
+        {"Ｓｉｒ Ｒｏｗａｎ", true, "Sir Rowan"},
     };
     for (const Case& c : cases) {
         ParsedReply reply = command(me, "changenickname", {{"NickName", c.nickname}});
@@ -85,7 +156,7 @@ TEST_F(SocialCommands, NicknameRules) {
             EXPECT_EQ(reply.command, "changenickname") << c.nickname;
             EXPECT_EQ(reply.result, "1") << c.nickname;
             ASSERT_EQ(reply.records.size(), 1u) << c.nickname;
-            EXPECT_EQ(reply.records[0][1], c.nickname);
+            EXPECT_EQ(reply.records[0][1], c.stored ? c.stored : c.nickname);
         } else {
             EXPECT_EQ(reply.command, "error") << c.nickname;  // the game shows the reason as it stands
             EXPECT_FALSE(reply.body.empty()) << c.nickname;
@@ -98,9 +169,13 @@ TEST_F(SocialCommands, NicknamesAreUniqueWithoutLetterCase) {
     Session me = loginSession("unique-me");
     Session other = loginSession("unique-other");
     ASSERT_EQ(command(me, "changenickname", {{"NickName", "Rowan"}}).result, "1");
-    ParsedReply taken = command(other, "changenickname", {{"NickName", "rOWAN"}});
-    EXPECT_EQ(taken.command, "error");
-    EXPECT_EQ(taken.body, "The nickname is taken.");
+    for (const char* lookAlike :
+         {"rOWAN", "ＲＯＷＡＮ", "R\u043ewan" /* Cyrillic о */, "R\u041eWAN" /* Cyrillic О */,
+          "Row\u0430n" /* Cyrillic а */, "Rowa\u0578" /* Armenian ո */}) {
+        ParsedReply taken = command(other, "changenickname", {{"NickName", lookAlike}});
+        EXPECT_EQ(taken.command, "error") << lookAlike;
+        EXPECT_EQ(taken.body, "The nickname is taken.") << lookAlike;
+    }
     EXPECT_EQ(command(me, "changenickname", {{"NickName", "ROWAN"}}).result, "1");  // one's own, recased
     ASSERT_EQ(command(me, "changenickname", {{"NickName", "Mira"}}).result, "1");
     EXPECT_EQ(command(other, "changenickname", {{"NickName", "rowan"}}).result, "1");  // freed

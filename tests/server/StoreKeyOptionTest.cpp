@@ -44,7 +44,7 @@ TEST(StoreSignatureVerify, AcceptsOnlyTheStoresSignatureOfTheExactText) {
     engine::SandboxStoreKeys keys = engine::SandboxStoreKeys::generate();
     engine::SandboxStoreSigner signer(keys.privatePem);
     const std::string text =
-        engine::SandboxStoreSigner::originalJson({"GPA.1", "p", "jpcd_1000", 1, 0, "d", "t"});
+        engine::SandboxStoreSigner::originalJson({"GPA.1", "p", "jpcd_1000", 1, 0, "d", "t", ""});
     const std::string signature = signer.signText(text);
     EXPECT_TRUE(StoreSignature::verify(keys.publicPem, text, signature));
     EXPECT_FALSE(StoreSignature::verify(keys.publicPem, text + " ", signature));

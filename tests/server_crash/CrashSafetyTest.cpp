@@ -74,6 +74,7 @@ class CrashSafetyTest : public ::testing::Test {
         if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
         folder_ = pattern;
         std::ofstream(folder_ + "/key") << kKey;
+        std::filesystem::permissions(folder_ + "/key", std::filesystem::perms::owner_read);
         dbPath_ = folder_ + "/game.db";
     }
     ~CrashSafetyTest() override {

@@ -37,6 +37,7 @@ TEST(GracefulStop, SigtermAnswersTheRequestInFlightAndClosesTheDatabase) {
     ASSERT_TRUE(mkdtemp(pattern.data()));
     const std::string folder = pattern;
     std::ofstream(folder + "/key") << kKey;
+    std::filesystem::permissions(folder + "/key", std::filesystem::perms::owner_read);
     ServerProcess server;
     ASSERT_TRUE(server.start({"--listen", "127.0.0.1:0", "--db", "sqlite:" + folder + "/game.db",
                               "--key-file", folder + "/key", "--data", PB_TEST_DATA_DIR}))

@@ -1,6 +1,7 @@
 #include "tests/server_crash/ServerProcess.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -40,6 +41,9 @@ bool ServerProcess::start(const std::vector<std::string>& args, double waitSecon
     if (pid_ == 0) {
         dup2(pipeFds[1], STDERR_FILENO);
         dup2(pipeFds[1], STDOUT_FILENO);
+        if (user_ != static_cast<uid_t>(-1) &&
+            (setgroups(0, nullptr) != 0 || setgid(group_) != 0 || setuid(user_) != 0))
+            _exit(126);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -62,6 +66,8 @@ bool ServerProcess::start(const std::vector<std::string>& args, double waitSecon
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
+            exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            if (drain_.joinable()) drain_.join();  // the whole log of the failed start
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -52,7 +52,7 @@ TEST_P(StorageAccounts, SessionBanAndShopChangesTouchOnlyTheirAccount) {
     const int64_t mine = addAccount("1");
     const int64_t other = addAccount("2");
     storage->transact([&](StorageTransaction& tx) {
-        tx.setLoginKey(mine, 123456);
+        tx.setLoginKey(mine, 123456, 1.0);
         tx.setBan(mine, true, "reason");
         tx.setHackBanUntil(mine, 1800000000.5);
         tx.setShopBuyState(mine, "1,2,3");
@@ -129,7 +129,7 @@ TEST_P(StorageTransactions, WorkThatThrowsLeavesNoTraceAndTheErrorPropagates) {
         tx.createAccount(makeAccount("2"));
         tx.saveProfile(row, ProfileStrings{}, 1.0, 5);
         tx.addMail(row, Mail{0, "op", "u1", "t", "Jewel", 0, 5, "m"});
-        tx.setLoginKey(row, 99);
+        tx.setLoginKey(row, 99, 1.0);
         throw std::logic_error("refused half-way");
     }),
                  std::logic_error);

@@ -1,5 +1,6 @@
 // What must happen once even when several server processes race for it: reward-mail claims,
-// purchases per order id, a recommendation per recommender, nickname keys.
+// purchases per order id, a recommendation per recommender and the paid ones per owner, nickname
+// keys, account creations per address; and the session key's failure count.
 #include <atomic>
 #include <vector>
 
@@ -118,19 +119,44 @@ TEST_P(StorageClaims, EachAccountRecommendsOnceAlsoConcurrently) {
     const int64_t a = addAccount("1");
     const int64_t b = addAccount("2");
     const int64_t c = addAccount("3");
-    EXPECT_TRUE(inTransaction([&](StorageTransaction& tx) { return tx.addRecommendation(a, b, 1.0); }));
-    EXPECT_FALSE(inTransaction([&](StorageTransaction& tx) { return tx.addRecommendation(a, c, 2.0); }));
-    EXPECT_TRUE(inTransaction([&](StorageTransaction& tx) { return tx.addRecommendation(b, a, 3.0); }));
-    EXPECT_EQ(winnersOf(6, [&](StorageTransaction& tx,
-                               int i) { return tx.addRecommendation(c, i % 2 ? a : b, 4.0); }),
+    auto recommend = [&](int64_t from, int64_t to) {
+        return inTransaction(
+            [&](StorageTransaction& tx) { return tx.addRecommendation(from, to, 1.0, true, 5); });
+    };
+    EXPECT_EQ(recommend(a, b), Recommendation::OwnerPaid);
+    EXPECT_EQ(recommend(a, c), Recommendation::RecommendedBefore);
+    EXPECT_EQ(recommend(b, a), Recommendation::OwnerPaid);
+    EXPECT_EQ(winnersOf(6,
+                        [&](StorageTransaction& tx, int i) {
+                            return tx.addRecommendation(c, i % 2 ? a : b, 4.0, true, 5) !=
+                                   Recommendation::RecommendedBefore;
+                        }),
               1);
+}
+
+TEST_P(StorageClaims, AnOwnerIsPaidForEligibleRecommendationsUpToTheCapAlsoConcurrently) {
+    const int64_t owner = addAccount("owner");
+    std::vector<int64_t> recommenders;
+    for (int i = 0; i < 12; ++i) recommenders.push_back(addAccount(std::to_string(i)));
+    // Not eligible: recorded, not paid, and not counted against the cap.
+    EXPECT_EQ(inTransaction([&](StorageTransaction& tx) {
+                  return tx.addRecommendation(recommenders[0], owner, 1.0, false, 3);
+              }),
+              Recommendation::OwnerNotPaid);
+    // Eleven eligible ones at once from two "processes": exactly the cap of three pay.
+    EXPECT_EQ(winnersOf(11,
+                        [&](StorageTransaction& tx, int i) {
+                            return tx.addRecommendation(recommenders[static_cast<size_t>(i) + 1], owner, 2.0,
+                                                        true, 3) == Recommendation::OwnerPaid;
+                        }),
+              3);
 }
 
 TEST_P(StorageClaims, ANicknameKeyBelongsToOneAccountAtATime) {
     const int64_t a = addAccount("1");
     const int64_t b = addAccount("2");
     auto setName = [&](int64_t row, const std::string& name, const std::string& key) {
-        return inTransaction([&](StorageTransaction& tx) { return tx.setNickname(row, name, key); });
+        return inTransaction([&](StorageTransaction& tx) { return tx.setNickname(row, name, key, 2); });
     };
     auto nameOf = [&](const std::string& userId) {
         return inTransaction(
@@ -150,10 +176,10 @@ TEST_P(StorageClaims, ANicknameKeyBelongsToOneAccountAtATime) {
 TEST_P(StorageClaims, ARefusedNicknameLeavesTheRestOfTheRequestIntact) {
     const int64_t a = addAccount("1");
     const int64_t b = addAccount("2");
-    storage->transact([&](StorageTransaction& tx) { ASSERT_TRUE(tx.setNickname(a, "Hero", "hero")); });
+    storage->transact([&](StorageTransaction& tx) { ASSERT_TRUE(tx.setNickname(a, "Hero", "hero", 2)); });
     storage->transact([&](StorageTransaction& tx) {
-        tx.setLoginKey(b, 5);
-        EXPECT_FALSE(tx.setNickname(b, "Hero", "hero"));
+        tx.setLoginKey(b, 5, 1.0);
+        EXPECT_FALSE(tx.setNickname(b, "Hero", "hero", 2));
         tx.addPlayerMessage(b, "hello", 1.0);
         tx.setShopBuyState(b, "9");
     });
@@ -166,9 +192,9 @@ TEST_P(StorageClaims, ARefusedNicknameLeavesTheRestOfTheRequestIntact) {
 TEST_P(StorageClaims, ConcurrentClaimsOfOneNicknameHaveOneWinner) {
     std::vector<int64_t> rows;
     for (int i = 0; i < 6; ++i) rows.push_back(addAccount(std::to_string(i)));
-    EXPECT_EQ(
-        winnersOf(6, [&](StorageTransaction& tx, int i) { return tx.setNickname(rows[i], "Same", "same"); }),
-        1);
+    EXPECT_EQ(winnersOf(6, [&](StorageTransaction& tx,
+                               int i) { return tx.setNickname(rows[i], "Same", "same", 2); }),
+              1);
     int holders = 0;
     for (int i = 0; i < 6; ++i) {
         holders += inTransaction([&](StorageTransaction& tx) {
@@ -178,23 +204,69 @@ TEST_P(StorageClaims, ConcurrentClaimsOfOneNicknameHaveOneWinner) {
     EXPECT_EQ(holders, 1);
 }
 
-TEST_P(StorageClaims, KeyFailuresAreCountedPerUserAndAddressAndPruned) {
+TEST_P(StorageClaims, OldNicknameKeysAreReKeyedUnlessTheNewKeyIsHeld) {
+    const int64_t a = addAccount("1");
+    const int64_t b = addAccount("2");
+    const int64_t c = addAccount("3");
     storage->transact([&](StorageTransaction& tx) {
-        for (double at : {10.0, 20.0, 30.0}) tx.addKeyFailure("u1", "10.0.0.1", at);
-        tx.addKeyFailure("u1", "10.0.0.2", 30.0);
-        tx.addKeyFailure("u2", "10.0.0.1", 30.0);
+        tx.setNickname(a, "Player1", "player1", 1);  // keys of kind 1
+        tx.setNickname(b, "Playerl", "playerl", 1);
+        tx.setNickname(c, "Mira", "mira", 2);  // already of kind 2
     });
-    auto count = [&](const char* user, const char* address, double since) {
-        return inTransaction(
-            [&](StorageTransaction& tx) { return tx.countKeyFailures(user, address, since); });
+    auto claims = [&] {
+        return inTransaction([](StorageTransaction& tx) { return tx.nicknameClaimsBefore(2, 10); });
     };
-    EXPECT_EQ(count("u1", "10.0.0.1", 0.0), 3);
-    EXPECT_EQ(count("u1", "10.0.0.1", 20.0), 2);  // `since` itself counts
-    EXPECT_EQ(count("u1", "10.0.0.2", 0.0), 1);
-    EXPECT_EQ(count("u3", "10.0.0.1", 0.0), 0);
-    storage->transact([](StorageTransaction& tx) { tx.pruneKeyFailures(30.0); });
-    EXPECT_EQ(count("u1", "10.0.0.1", 0.0), 1);
-    EXPECT_EQ(count("u2", "10.0.0.1", 0.0), 1);
+    std::vector<NicknameClaim> old = claims();
+    ASSERT_EQ(old.size(), 2u);
+    EXPECT_EQ(old[0].rowId, a);
+    EXPECT_EQ(old[0].nickname, "Player1");
+    EXPECT_TRUE(inTransaction([&](StorageTransaction& tx) { return tx.rekeyNickname(a, "playerl*", 2); }));
+    // The second wants the key the first now holds: it keeps its own and is of kind 2 all the same.
+    EXPECT_FALSE(inTransaction([&](StorageTransaction& tx) { return tx.rekeyNickname(b, "playerl*", 2); }));
+    EXPECT_TRUE(claims().empty());
+    EXPECT_TRUE(inTransaction([](StorageTransaction& tx) { return tx.nicknameKeyClaimed("playerl*"); }));
+    EXPECT_TRUE(inTransaction([](StorageTransaction& tx) { return tx.nicknameKeyClaimed("playerl"); }));
+    EXPECT_FALSE(inTransaction([](StorageTransaction& tx) { return tx.nicknameKeyClaimed("player1"); }));
+}
+
+TEST_P(StorageClaims, AccountCreationsPerAddressStopAtTheLimitAlsoConcurrently) {
+    auto admit = [&](const std::string& address, double at) {
+        return inTransaction(
+            [&](StorageTransaction& tx) { return tx.admitAccountCreation(address, at - 100, at, 2); });
+    };
+    EXPECT_TRUE(admit("10.0.0.1", 1000));
+    EXPECT_TRUE(admit("10.0.0.1", 1010));
+    EXPECT_FALSE(admit("10.0.0.1", 1020));
+    EXPECT_TRUE(admit("10.0.0.2", 1020));  // per address
+    EXPECT_TRUE(admit("10.0.0.1", 1101));  // the first has left the window
+    EXPECT_FALSE(admit("10.0.0.1", 1105));
+    EXPECT_EQ(winnersOf(8, [](StorageTransaction& tx,
+                              int) { return tx.admitAccountCreation("10.0.0.9", 1900, 2000, 3); }),
+              3);
+}
+
+TEST_P(StorageClaims, FailuresCountAgainstTheSessionKeyUntilItIsRevoked) {
+    const int64_t a = addAccount("1");
+    storage->transact([&](StorageTransaction& tx) { tx.setLoginKey(a, 77, 500.0); });
+    auto fail = [&](int32_t key, int n) {
+        return inTransaction([&](StorageTransaction& tx) { return tx.addKeyFailures(a, key, n); });
+    };
+    EXPECT_EQ(fail(77, 3), 3);
+    EXPECT_EQ(fail(77, 2), 5);
+    EXPECT_EQ(fail(78, 4), 0);  // not the current key: nothing counted
+    EXPECT_FALSE(inTransaction([&](StorageTransaction& tx) { return tx.revokeLoginKey(a, 78); }));
+    EXPECT_TRUE(inTransaction([&](StorageTransaction& tx) { return tx.revokeLoginKey(a, 77); }));
+    Account revoked = inTransaction([](StorageTransaction& tx) { return *tx.findAccountByUserId("u1"); });
+    EXPECT_EQ(revoked.loginKey, -1);
+    EXPECT_EQ(revoked.keyUsedAt, 500.0);
+    // A login starts afresh: a new key, no failures, used now.
+    storage->transact([&](StorageTransaction& tx) {
+        tx.setLoginKey(a, 79, 900.0);
+        tx.markLoginKeyUsed(a, 950.0);
+    });
+    EXPECT_EQ(fail(79, 1), 1);
+    EXPECT_EQ(inTransaction([](StorageTransaction& tx) { return tx.findAccountByUserId("u1")->keyUsedAt; }),
+              950.0);
 }
 
 }  // namespace

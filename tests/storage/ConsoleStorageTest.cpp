@@ -292,7 +292,7 @@ TEST_P(StorageConsole, ASaveWhoseSessionEndedMeanwhileRunsAgainAndSeesTheNewKey)
         while (!checked) std::this_thread::yield();
         operatorProcess->transact([&](StorageTransaction& tx) {
             tx.saveProfile(row, withJewels(7), 10, 10);
-            tx.setLoginKey(row, 222);
+            tx.setLoginKey(row, 222, 1.0);
         });
         restored = true;
     });

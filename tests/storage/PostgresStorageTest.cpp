@@ -108,7 +108,7 @@ TEST_F(PostgresStorage, ADeadlockedTransactionRunsAgainAndBothLand) {
         const int committedRun = storage.transact([&](StorageTransaction& tx) {
             ++attempts;
             const int run = ++runs;
-            tx.setLoginKey(first, 10 + i);
+            tx.setLoginKey(first, 10 + i, 1.0);
             if (firstAttempt) {
                 firstAttempt = false;
                 ++holding;
@@ -116,7 +116,7 @@ TEST_F(PostgresStorage, ADeadlockedTransactionRunsAgainAndBothLand) {
                 while (holding.load() < 2 && std::chrono::steady_clock::now() < giveUp)
                     std::this_thread::yield();
             }
-            tx.setLoginKey(second, 10 + i);
+            tx.setLoginKey(second, 10 + i, 1.0);
             return run;
         });
         EXPECT_EQ(committedRun, runs) << "thread " << i;

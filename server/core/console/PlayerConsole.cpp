@@ -77,7 +77,7 @@ int64_t PlayerConsole::restore(const std::string& by, const std::string& userId,
             throw ConsoleError(ConsoleFailure::NotFound, "no kept version " + std::to_string(version));
         const int64_t restored = versions.front().version + 1;
         tx.saveProfile(account.rowId, found->strings, now, keep);
-        tx.setLoginKey(account.rowId, freshLoginKey(account.loginKey));
+        tx.setLoginKey(account.rowId, freshLoginKey(account.loginKey), now);
         tx.admin().addAudit({0, by, "restore", userId,
                              "version " + std::to_string(version) + " restored as version " +
                                  std::to_string(restored) + "; session ended",

@@ -1,4 +1,4 @@
-#include "app/server/OwnerOnlyFiles.h"
+#include "server/core/OwnerOnlyFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

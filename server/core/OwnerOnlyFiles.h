@@ -1,5 +1,5 @@
 #pragma once
-// Files only the user who runs the game may read: folders made with mode 0700, files created with
+// Files only the user who runs the server may read: folders made with mode 0700, files created with
 // O_CREAT|O_EXCL and mode 0600 (never widened or chmod-ed afterwards). A new file is written under a
 // temporary name and published with link(), so a reader never sees half a file and two processes
 // starting at once agree on one value: the first link wins, the other reads what it published.

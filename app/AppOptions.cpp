@@ -57,6 +57,7 @@ std::string AppUsage() {
            "                    --screenshot every frame is drawn and the last one is written\n"
            "  --game-seconds N  autoplay: game time to play (default 1800), run as fast as possible\n"
            "  --seed S          autoplay: the battle's random seed (default 1)\n"
+           "  --autoplay-without-pets  autoplay: leave pets and runes alone (a baseline to compare with)\n"
            "  The server settings can also be kept in <data folder>/settings.json as\n"
            "  {\"server\": URL, \"server-key-file\": FILE, \"store-key-file\": FILE};\n"
            "  the command line wins.\n";
@@ -106,6 +107,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             o.language = (*v)[0] - '0';
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--autoplay-without-pets") {
+            o.autoplayPets = false;
         } else if (a == "--game-seconds") {
             const std::string* v = value("--game-seconds");
             if (!v || !parseDouble(*v, o.gameSeconds) || o.gameSeconds <= 0 || o.gameSeconds > 7 * 24 * 3600)
@@ -133,6 +136,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
     if (!o.screenshotPath.empty() && !o.headless) o.headless = true;
     if (!o.previewWindow.empty() && !o.headless) return {std::nullopt, "--window needs --headless"};
     if (o.autoplay && !o.headless) return {std::nullopt, "--autoplay needs --headless"};
+    if (!o.autoplayPets && !o.autoplay) return {std::nullopt, "--autoplay-without-pets needs --autoplay"};
     if (o.autoplay && (!o.previewWindow.empty() || !o.stage.empty()))
         return {std::nullopt, "--autoplay plays a normal stage by itself: no --window or --stage"};
     return {o, {}};

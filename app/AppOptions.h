@@ -24,6 +24,7 @@ struct AppOptions {
     bool autoplay = false;      // headless: play a normal stage by itself (the soak run)
     double gameSeconds = 1800;  // autoplay: how much game time to play
     uint64_t seed = 1;          // autoplay: the battle's random seed
+    bool autoplayPets = true;   // autoplay: summon, rank up and use pets and choose runes
 };
 
 struct AppOptionsResult {

@@ -22,6 +22,7 @@ python3 tools/stagecards/stagecards.py --check || status=1
 python3 tools/lobbyart/lobbyart.py --check || status=1
 python3 tools/menuart/menuart.py --check || status=1
 python3 tools/shopart/shopart.py --check || status=1
+python3 tools/growthart/growthart.py --check || status=1
 python3 tools/socialart/socialart.py --check || status=1
 # The synthesiser is deterministic (its own noise source, no clock): a fresh build writes the same bytes.
 c++ -std=c++20 -O2 tools/synth/*.cpp -o "$out/pb_synth"

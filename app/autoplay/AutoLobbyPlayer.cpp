@@ -31,7 +31,7 @@ bool AutoLobbyPlayer::Act(int64_t frame) {
     if (frame - lastActionFrame_ < kFramesPerAction) return true;
     lastActionFrame_ = frame;
     if (AnswerMessageBox() || PressTitleStart()) return true;
-    PlayFromLobby();
+    PlayFromLobby(frame);
     return true;
 }
 
@@ -65,7 +65,8 @@ bool AutoLobbyPlayer::WantsSpecialBoss() const {
     return target && level >= target->m_iBossLevel && level > levelAtLastSpecialDefeat_;
 }
 
-bool AutoLobbyPlayer::PlayFromLobby() {
+bool AutoLobbyPlayer::PlayFromLobby(int64_t frame) {
+    if (growthSteps_ && growthSteps_(frame)) return true;
     if (shop_.Act()) return true;
     const BossStageTable* target = WantsSpecialBoss() ? TargetBossStage() : nullptr;
     if (target && ChooseSpecialBoss(*target)) return true;

@@ -6,6 +6,7 @@
 // come first (AutoShop). One action per call, so a window opened by one action is on screen before
 // the next.
 #include <cstdint>
+#include <functional>
 
 #include "app/autoplay/AutoShop.h"
 
@@ -26,17 +27,21 @@ class AutoLobbyPlayer {
     int64_t SpecialBossesEntered() const { return specialEntered_; }
     const AutoShop& Shop() const { return shop_; }
 
+    // The growth steps run in the lobby before a stage is entered (true while busy there).
+    void SetGrowthSteps(std::function<bool(int64_t frame)> steps) { growthSteps_ = std::move(steps); }
+
   private:
     static constexpr int kFramesPerAction = 30;
 
     bool AnswerMessageBox();
     bool PressTitleStart();
-    bool PlayFromLobby();
+    bool PlayFromLobby(int64_t frame);
     bool ChooseSpecialBoss(const BossStageTable& target);
     const BossStageTable* TargetBossStage() const;
 
     int64_t lastActionFrame_ = -kFramesPerAction;
     int levelAtLastSpecialDefeat_ = 0;
     int64_t specialEntered_ = 0;
+    std::function<bool(int64_t)> growthSteps_;
     AutoShop shop_;
 };

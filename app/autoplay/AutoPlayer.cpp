@@ -12,7 +12,6 @@
 #include "game/battle/StageManager.h"
 #include "game/battle/StageWindow.h"
 #include "game/core/Main.h"
-#include "game/growth/CharExpPurchase.h"
 #include "game/profile/UserData.h"
 #include "game/story/TalkWindowManager.h"
 
@@ -34,12 +33,19 @@ bool isNormalSpawn(STAGESTATE state) {
 AutoPlayer::Tally AutoPlayer::GetTally() const {
     Tally tally = tally_;
     tally.specialBosses = lobby_.SpecialBossesEntered();
+    tally.character = character_.GetTally();
+    tally.levelUps = tally.character.levelUps;
+    tally.pets = pets_.GetTally();
     tally.shop = lobby_.Shop().GetTally();
     return tally;
 }
 
-AutoPlayer& AutoPlayer::Build(engine::GameObject& parent) {
-    return parent.createChild("AutoPlayer").addComponent<AutoPlayer>();
+AutoPlayer& AutoPlayer::Build(engine::GameObject& parent, bool pets) {
+    AutoPlayer& player = parent.createChild("AutoPlayer").addComponent<AutoPlayer>();
+    player.petsOn_ = pets;
+    player.character_ = AutoCharacter(pets);
+    player.lobby_.SetGrowthSteps([&player](int64_t frame) { return player.Grow(frame, true); });
+    return player;
 }
 
 // Observes every frame (also the frames of a held exchange, when no game time passes) but acts once
@@ -73,7 +79,7 @@ void AutoPlayer::Act(int64_t frame, STAGESTATE state) {
         if (frame % kFramesPerDialogueTap == 0) TapField();  // the dialogue's tap area covers the field
         return;
     }
-    BuyLevel();
+    if (state == STAGESTATE::PLAYING && Grow(frame, false)) return;
     LeaveForSpecialBoss(state);
     PressBossButton(state);
     if (frame % kFramesPerTap != 0) return;
@@ -114,20 +120,13 @@ bool AutoPlayer::AnswerGameOver(int64_t frame) {
     return true;
 }
 
-// Once the points cover the rest of the level, holds the level-up button (one step a frame) until
-// the level is bought, then lets the character's stats and skill buttons follow the new level.
-void AutoPlayer::BuyLevel() {
-    UserData* user = Main::m_UserData;
-    MyStat* stat = Main::m_MyStat;
-    if (!user || !stat) return;
-    if (!buyingLevel_ && int64_t{user->m_Point} < CharExpPurchase::MissingForNextLevel(*user, *stat)) return;
-    const int before = MyStat::GetPlayerLevel();
-    buyingLevel_ = CharExpPurchase::BuyStep(*user, *stat) > 0;
-    if (MyStat::GetPlayerLevel() == before) return;
-    buyingLevel_ = false;
-    ++tally_.levelUps;
-    stat->ResetStat();
-    if (Main::m_MyStageSkillManager) Main::m_MyStageSkillManager->UpdateWindow();
+// One growth action every kFramesPerGrowthAction frames, the character's first; between actions the
+// screens animate, and the fight (or the lobby) waits while a screen is being worked on.
+bool AutoPlayer::Grow(int64_t frame, bool inLobby) {
+    if (frame - lastGrowthFrame_ < kFramesPerGrowthAction) return growing_;
+    lastGrowthFrame_ = frame;
+    growing_ = character_.Act() || (petsOn_ && pets_.Act(inLobby));
+    return growing_;
 }
 
 // In an ordinary fight of a normal stage (not its boss), the lobby button when a special boss is due.

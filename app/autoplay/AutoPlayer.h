@@ -4,17 +4,20 @@
 // normal input path, fires every skill button (the button decides whether the skill is ready),
 // presses the boss button when it shows, taps through story dialogues, answers the game-over
 // windows (continue while jewels last, otherwise give up) and goes back to the lobby for a special
-// boss when the battle points pay for one. Between fights it
-// spends its points on the character's level as soon as they buy one, and after a lost fight it
-// farms until it has gained a level before it calls the boss again. It holds no game rule: every
-// action is a button, a tap or the level-up purchase a player has, and the game decides what follows.
+// boss when the battle points pay for one. Between blows it grows the character and its pets through
+// their screens (AutoCharacter, AutoPets): a level as soon as the points buy one, runes, pets summoned,
+// ranked up and made active, the collection gift, the card exchange in the lobby. After a lost fight
+// it farms until it has gained a level before it calls the boss again. It holds no game rule: every
+// action is a button or a tap a player has, and the game decides what follows.
 //
 // It also tallies what it saw happen: a normal monster killed (the stage moves from the fight to the
 // next spawn), a boss killed (the stage enters KILLBOSS) and a skill started (the character's
 // skill flag rises).
 #include <cstdint>
 
+#include "app/autoplay/AutoCharacter.h"
 #include "app/autoplay/AutoLobbyPlayer.h"
+#include "app/autoplay/AutoPets.h"
 #include "engine/core/Component.h"
 #include "game/battle/StageState.h"
 
@@ -27,6 +30,7 @@ class AutoPlayer : public engine::Component {
     static constexpr int kFramesPerTap = 5;            // 6 taps a second at 30 frames a second
     static constexpr int kFramesPerDialogueTap = 15;   // a speech read in half a second
     static constexpr int kFramesBeforeAnswering = 30;  // a game-over window is read for a second
+    static constexpr int kFramesPerGrowthAction = 10;  // a screen's button every third of a second
 
     struct Tally {
         int64_t kills = 0;
@@ -37,11 +41,14 @@ class AutoPlayer : public engine::Component {
         int64_t skills = 0;         // skills seen starting
         int64_t levelUps = 0;       // levels bought with points
         int64_t specialBosses = 0;  // special boss stages entered
-        AutoShop::Tally shop;       // reward points taken, advertisements watched, lottery draws
+        AutoCharacter::Tally character;
+        AutoPets::Tally pets;
+        AutoShop::Tally shop;  // reward points taken, advertisements watched, lottery draws
     };
 
-    // Adds an "AutoPlayer" object under `parent` with the component.
-    static AutoPlayer& Build(engine::GameObject& parent);
+    // Adds an "AutoPlayer" object under `parent` with the component. Without pets it leaves the pets
+    // and the runes alone (the baseline of the soak run's comparison).
+    static AutoPlayer& Build(engine::GameObject& parent, bool pets = true);
 
     Tally GetTally() const;
 
@@ -54,7 +61,8 @@ class AutoPlayer : public engine::Component {
     bool AnswerGameOver(int64_t frame);
     void PressBossButton(STAGESTATE state);
     void LeaveForSpecialBoss(STAGESTATE state);
-    void BuyLevel();
+    // The growth steps, paced: true while they have a screen to work on.
+    bool Grow(int64_t frame, bool inLobby);
     void FireSkills(STAGESTATE state);
     void TapField();
 
@@ -64,6 +72,10 @@ class AutoPlayer : public engine::Component {
     int64_t lastFrame_ = -1;
     int64_t gameOverSeenAt_ = -1;
     bool skillRunning_ = false;
-    bool buyingLevel_ = false;   // holding the level-up button until the level is bought
     int levelAtLastDefeat_ = 0;  // the boss is called again only above this level
+    bool petsOn_ = true;
+    AutoCharacter character_{true};
+    AutoPets pets_;
+    int64_t lastGrowthFrame_ = -kFramesPerGrowthAction;
+    bool growing_ = false;
 };

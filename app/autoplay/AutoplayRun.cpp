@@ -103,7 +103,7 @@ std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engin
     scene.sandbox.storePrivatePem = link->storePrivatePem();
     scene.language = options.language;
     SceneBuilder::BuildScene(engine, scene);
-    const AutoPlayer& player = AutoPlayer::Build(engine.scene().root());
+    const AutoPlayer& player = AutoPlayer::Build(engine.scene().root(), options.autoplayPets);
 
     const auto start = std::chrono::steady_clock::now();
     double reached = 0;

@@ -14,7 +14,11 @@ struct AutoplaySummary {
     int level = 0;
     int64_t points = 0;
     int64_t jewels = 0;
-    int bp = 0;  // battle points held
+    int bp = 0;             // battle points held
+    int pets = 0;           // pets summoned
+    int petRank = 0;        // the ranks of the summoned pets added up
+    int runes = 0;          // skills with a rune chosen
+    int64_t petDamage = 0;  // HP the active pet's hits took off enemies
     AutoPlayer::Tally tally;
     int errors = 0;
     double simSpeed = 0;  // game seconds per wall second

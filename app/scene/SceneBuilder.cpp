@@ -40,7 +40,14 @@
 #include "game/economy/RewardPointWindow.h"
 #include "game/economy/RubyShopWindow.h"
 #include "game/economy/ShopPreview.h"
+#include "game/growth/ChangeCardWindow.h"
 #include "game/growth/EnchantUpValueTextManager.h"
+#include "game/growth/GrowthPreview.h"
+#include "game/growth/MyCharInfoWindow.h"
+#include "game/growth/PetInfoWindow.h"
+#include "game/growth/PetListWindow.h"
+#include "game/growth/PetPassiveFirstShowWindow.h"
+#include "game/growth/SkillInfoWindow.h"
 #include "game/lobby/BossStageInfoWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
@@ -112,6 +119,13 @@ void SceneBuilder::RegisterWindows() {
     WindowRegistry::add(
         {"BossStageInfoWindow", &BossStageInfoWindow::Build, &StageListPreview::ShowBossStageInfo});
     WindowRegistry::add({"StoryListWindow", &StoryListWindow::Build, &StageListPreview::ShowStoryList});
+    WindowRegistry::add({"MyCharInfoWindow", &MyCharInfoWindow::Build, &GrowthPreview::ShowCharInfo});
+    WindowRegistry::add({"SkillInfoWindow", &SkillInfoWindow::Build, &GrowthPreview::ShowSkillInfo});
+    WindowRegistry::add({"PetListWindow", &PetListWindow::Build, &GrowthPreview::ShowPetList});
+    WindowRegistry::add({"ChangeCardWindow", &ChangeCardWindow::Build, &GrowthPreview::ShowChangeCard});
+    WindowRegistry::add({"PetInfoWindow", &PetInfoWindow::Build, &GrowthPreview::ShowPetInfo});
+    WindowRegistry::add(
+        {"PetPassiveFirstShowWindow", &PetPassiveFirstShowWindow::Build, &GrowthPreview::ShowPassiveReveal});
     WindowRegistry::add({"InfinityDungeonRankingWindow", &InfinityDungeonRankingWindow::Build,
                          &SocialPreview::ShowTimeAttackRanking});
     WindowRegistry::add({"InfinityDungeon2RankingWindow", &InfinityDungeon2RankingWindow::Build,

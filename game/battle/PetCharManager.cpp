@@ -142,8 +142,12 @@ void PetCharManager::StrikeOnce(int hitCount) {
         if (element >= 0 && element < kElementCount && stat->isExistPassive(kFirstElementPassive + element))
             damage += damage / 100.f * kElementBonusPercent;
     }
-    if (Main::m_MonsterCharManager)
+    if (Main::m_MonsterCharManager) {
+        const float before = Main::m_EnemyStat ? float{Main::m_EnemyStat->m_CurHP} : 0.f;
         Main::m_MonsterCharManager->AddDamage(damage, "hit-outer-2", "SwordHit_1", false);
+        if (Main::m_EnemyStat && before > float{Main::m_EnemyStat->m_CurHP})
+            m_DamageDealt += before - float{Main::m_EnemyStat->m_CurHP};
+    }
     if (!stat->isExistPassive(kHealPassive) || stat->m_iCurPetIndex == -1) return;
     const PetTable* own = FindPetRow(stat->m_iCurPetIndex);
     if (own && Main::m_MyStat) Main::m_MyStat->AddHP(own->GetATK() / 100.f);

@@ -33,6 +33,9 @@ class PetCharManager : public RegisteredComponent {
     CharSortOrderController* m_CharSortOrderController = nullptr;
     // The pet model; null when none is shown.
     engine::Model* m_Animator = nullptr;
+    // The HP the pet's hits have taken off enemies since the game started (what the pet did in the
+    // fights, for the soak run and the tests).
+    double m_DamageDealt = 0;
 
     // Creates the object "PetChar" at `position` under parent with its model root, this component and
     // its draw-order controller, and fills Main::m_PetCharManager.

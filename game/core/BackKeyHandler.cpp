@@ -19,6 +19,11 @@
 #include "game/economy/GotchaWindow.h"
 #include "game/economy/RewardPointWindow.h"
 #include "game/economy/RubyShopWindow.h"
+#include "game/growth/ChangeCardWindow.h"
+#include "game/growth/MyCharInfoWindow.h"
+#include "game/growth/PetInfoWindow.h"
+#include "game/growth/PetPassiveFirstShowWindow.h"
+#include "game/growth/SkillInfoWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/InfinityDungeonRankingWindow.h"
@@ -62,7 +67,7 @@ std::vector<Rule> buildRules() {
         closes("m_RewardPointWindow", Main::m_RewardPointWindow),
         closes("m_InfinityDungeonRankingWindow", Main::m_InfinityDungeonRankingWindow),
         closes("m_InfinityDungeon2RankingWindow", Main::m_InfinityDungeon2RankingWindow),
-        later("m_ChangeCardWindow"),
+        closes("m_ChangeCardWindow", Main::m_ChangeCardWindow),
         later("m_ChangeWeaponWindow"),
         closes("m_MailBoxWindow", Main::m_MailBoxWindow),
         closes("m_QuestWindow", Main::m_QuestWindow),
@@ -90,10 +95,11 @@ std::vector<Rule> buildRules() {
         later("m_WeaponUpgradeWindow"),
         later("m_WeaponSettingWindow"),
         later("m_WeaponInvenWindow"),
-        later("m_SkillInfoWindow"),
-        later("m_MyCharInfoWindow"),
-        later("m_PetPassiveFirstShowWindow"),
-        later("m_PetInfoWindow"),
+        closes("m_SkillInfoWindow", Main::m_SkillInfoWindow),
+        closes("m_MyCharInfoWindow", Main::m_MyCharInfoWindow),
+        blocks("m_PetPassiveFirstShowWindow", Main::m_PetPassiveFirstShowWindow),
+        // Refused while a summon or a rank-up runs: the key then does nothing.
+        closes("m_PetInfoWindow", Main::m_PetInfoWindow),
         closes("m_IntroWindow", Main::m_IntroWindow),
         closes("m_OptionWindow", Main::m_OptionWindow),
         later("m_DestoryWeaponResultWindow"),

@@ -18,6 +18,7 @@
 #include "game/core/MessageBoxManager.h"
 #include "game/economy/AdCooldown.h"
 #include "game/economy/RewardPointWindow.h"
+#include "game/growth/ChangeCardWindow.h"
 #include "game/lobby/BossStageListWindow.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/InfinityDungeonRankingWindow.h"
@@ -156,7 +157,7 @@ void LobbyWindow::ClickMailBox() {
 }
 
 void LobbyWindow::ClickChangePetBtn() {
-    // Main::m_ChangeCardWindow->OpenWindow() once the card change window exists.
+    if (Main::m_ChangeCardWindow) Main::m_ChangeCardWindow->OpenWindow();
 }
 
 void LobbyWindow::ClickChangeWeaponBtn() {

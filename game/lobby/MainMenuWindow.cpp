@@ -17,7 +17,13 @@
 #include "game/economy/GotchaShopWindow.h"
 #include "game/economy/GotchaWindow.h"
 #include "game/economy/RubyShopWindow.h"
+#include "game/growth/ChangeCardWindow.h"
 #include "game/growth/CharExpPurchase.h"
+#include "game/growth/MyCharInfoWindow.h"
+#include "game/growth/PetInfoWindow.h"
+#include "game/growth/PetListWindow.h"
+#include "game/growth/PetPassiveFirstShowWindow.h"
+#include "game/growth/SkillInfoWindow.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/MailBoxWindow.h"
@@ -60,11 +66,11 @@ void MainMenuWindow::CloseWindow() {
 }
 
 void MainMenuWindow::HideAllWindow() {
-    // Main::m_MyCharInfoWindow->CloseWindow() once the character window exists.
-    // Main::m_SkillInfoWindow->CloseWindow() once the skill window exists.
-    // Main::m_PetListWindow->CloseWindow() once the pet list exists.
-    // Main::m_PetInfoWindow->CloseWindow() once the pet window exists.
-    // Main::m_PetPassiveFirstShowWindow->CloseWindow() once the passive reveal exists.
+    if (Main::m_MyCharInfoWindow) Main::m_MyCharInfoWindow->CloseWindow();
+    if (Main::m_SkillInfoWindow) Main::m_SkillInfoWindow->CloseWindow();
+    if (Main::m_PetListWindow) Main::m_PetListWindow->CloseWindow();
+    if (Main::m_PetInfoWindow) Main::m_PetInfoWindow->CloseWindow();
+    if (Main::m_PetPassiveFirstShowWindow) Main::m_PetPassiveFirstShowWindow->CloseWindow();
     // Main::m_WeaponSettingWindow->CloseWindow() once the weapon deck window exists.
     // Main::m_WeaponEnchantWindow->CloseWindow() once the enchant window exists.
     // Main::m_WeaponUpgradeWindow->CloseWindow() once the upgrade window exists.
@@ -84,7 +90,7 @@ void MainMenuWindow::HideAllWindow() {
     if (Main::m_EventShopResultWindow) Main::m_EventShopResultWindow->CloseWindow();
     if (Main::m_InfinityDungeonRankingWindow) Main::m_InfinityDungeonRankingWindow->CloseWindow();
     if (Main::m_InfinityDungeon2RankingWindow) Main::m_InfinityDungeon2RankingWindow->CloseWindow();
-    // Main::m_ChangeCardWindow->CloseWindow() once the card exchange exists.
+    if (Main::m_ChangeCardWindow) Main::m_ChangeCardWindow->CloseWindow();
     // Main::m_ChangeWeaponWindow->CloseWindow() once the weapon exchange exists.
     if (Main::m_SpecialBossGameOverWindow) Main::m_SpecialBossGameOverWindow->CloseWindow();
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->CloseWindow();
@@ -94,11 +100,25 @@ void MainMenuWindow::HideAllWindow() {
 }
 
 void MainMenuWindow::ClickMyCharBtn() {
-    // Toggles Main::m_MyCharInfoWindow (after HideAllWindow when opening) once the character window exists.
+    MyCharInfoWindow* window = Main::m_MyCharInfoWindow;
+    if (!window) return;
+    if (window->m_isVisible) {
+        window->CloseWindow();
+        return;
+    }
+    HideAllWindow();
+    window->OpenWindow();
 }
 
 void MainMenuWindow::ClickPetBtn() {
-    // Toggles Main::m_PetListWindow (after HideAllWindow when opening) once the pet list exists.
+    PetListWindow* window = Main::m_PetListWindow;
+    if (!window) return;
+    if (window->m_isVisible) {
+        window->CloseWindow();
+        return;
+    }
+    HideAllWindow();
+    window->OpenWindow();
 }
 
 void MainMenuWindow::ClickWeaponBtn() {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Main.h"
 #include "game/net/ProfileRollback.h"
+#include "game/profile/ProfileStates.h"
 #include "game/profile/UserData.h"
 
 namespace {
@@ -109,6 +110,7 @@ bool LoginRecord::ApplyStateStrings(UserData& user, const std::vector<std::strin
             return false;
         }
     }
+    ProfileStates::DropUnsummonedActivePet(user, Main::m_GameTableManager);
     return true;
 }
 

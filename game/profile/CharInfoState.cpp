@@ -77,6 +77,7 @@ std::vector<std::string> CharInfoState::ApplySafeDefaults(int32_t petSlots, int3
                        notes);
     DefaultOutside(selectedPet, -1, petSlots > 0 ? petSlots - 1 : INT32_MAX, -1, "selected pet", notes);
     DefaultOutside(weaponDeck, 0, kLastDeck, 0, "weapon deck", notes);
+    DefaultOutside(petGiftCnt, 0, INT32_MAX, 0, "pet gift count", notes);
     DefaultOutside(language, 0, kLastLanguage, deviceLanguage, "language", notes);
     DefaultOutside(lastWeaponId, 0, INT32_MAX, 0, "last weapon id", notes);
     return notes;

@@ -62,6 +62,14 @@ void ApplyCharInfo(UserData& user, GameTableManager& tables, const CharInfoState
     if (s.socialEventState) user.m_FaceBookRubyEventState = *s.socialEventState;
 }
 
+// A count the game never writes below zero (pet ranks and cards) loads as 0, logged.
+int32_t NotBelowZero(const char* state, int slot, int32_t value) {
+    if (value >= 0) return value;
+    engine::Log::warning(std::string(state) + ": pet " + std::to_string(slot) + " holds " +
+                         std::to_string(value) + "; loaded as 0");
+    return 0;
+}
+
 }  // namespace
 
 std::string ProfileStates::WriteCharInfo(const UserData& user, const GameTableManager* tables) {
@@ -112,6 +120,17 @@ bool ProfileStates::ReadCharInfo(UserData& user, GameTableManager* tables, std::
     return true;
 }
 
+void ProfileStates::DropUnsummonedActivePet(UserData& user, const GameTableManager* tables) {
+    const int selected = user.m_SelectedPetIndex;
+    if (!tables || selected < 0) return;
+    const PetTable* pet =
+        static_cast<size_t>(selected) < tables->m_PET.size() ? tables->m_PET[selected].get() : nullptr;
+    if (pet && pet->m_CurRank > 0) return;
+    engine::Log::warning("MyCharInfoState: selected pet " + std::to_string(selected) +
+                         " was never summoned; loaded as no pet (-1)");
+    user.m_SelectedPetIndex = -1;
+}
+
 std::string ProfileStates::WritePetRanks(const GameTableManager* tables) {
     if (!tables) return NoTables("PetCurRankState");
     return RecordListState::Write(tables->m_PET, "PetCurRankState",
@@ -122,7 +141,9 @@ bool ProfileStates::ReadPetRanks(GameTableManager* tables, std::string_view text
     if (text.empty()) return true;
     if (!tables) return Fail("PetCurRankState", "no game tables");
     return RecordListState::Read(text, tables->m_PET, "PetCurRankState", RecordListState::Count::Any,
-                                 kMaxLength, [](PetTable& pet, int32_t value) { pet.m_CurRank = value; });
+                                 kMaxLength, [](PetTable& pet, int32_t value) {
+                                     pet.m_CurRank = NotBelowZero("PetCurRankState", pet.m_Index, value);
+                                 });
 }
 
 std::string ProfileStates::WritePetCards(const GameTableManager* tables) {
@@ -135,7 +156,10 @@ bool ProfileStates::ReadPetCards(GameTableManager* tables, std::string_view text
     if (text.empty()) return true;
     if (!tables) return Fail("PetCurPetCardCntState", "no game tables");
     return RecordListState::Read(text, tables->m_PET, "PetCurPetCardCntState", RecordListState::Count::Any,
-                                 kMaxLength, [](PetTable& pet, int32_t value) { pet.m_HaveCardCnt = value; });
+                                 kMaxLength, [](PetTable& pet, int32_t value) {
+                                     pet.m_HaveCardCnt =
+                                         NotBelowZero("PetCurPetCardCntState", pet.m_Index, value);
+                                 });
 }
 
 std::string ProfileStates::WriteItemCounts(const GameTableManager* tables) {

@@ -26,6 +26,10 @@ class ProfileStates {
     static std::string WriteQuestGetValues(const GameTableManager* tables);
     static bool ReadQuestGetValues(GameTableManager* tables, std::string_view text);
 
+    // After every state string is read: an active pet that was never summoned (rank 0) is no active
+    // pet (-1), logged. Nothing without tables.
+    static void DropUnsummonedActivePet(UserData& user, const GameTableManager* tables);
+
     static std::string WriteWeaponDecks(const UserData& user);
     static bool ReadWeaponDecks(UserData& user, std::string_view text);
 };

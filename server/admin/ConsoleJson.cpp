@@ -102,7 +102,7 @@ json of(const EconomyFlag& f) {
             {"unexplained", f.unexplained}};
 }
 
-json of(const ProfileChange& c) {
+json of(const ProfileFieldChange& c) {
     return {{"field", c.field}, {"before", c.before}, {"after", c.after}};
 }
 

@@ -20,7 +20,7 @@ nlohmann::json of(const AuditEntry& e);
 nlohmann::json of(const RankingBoardView& board);
 nlohmann::json of(const Dashboard& dashboard);
 nlohmann::json of(const EconomyFlag& flag);
-nlohmann::json of(const ProfileChange& change);
+nlohmann::json of(const ProfileFieldChange& change);
 nlohmann::json raw(const ProfileStrings& strings);
 
 template <class T>

@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
             120,
             UINT64_MAX},
         AutoplayOptionCase{"NeedsHeadless", {"--autoplay"}, false, 0, 0},
+        AutoplayOptionCase{
+            "WithoutPetsNeedsAutoplay", {"--headless", "--autoplay-without-pets"}, false, 0, 0},
         AutoplayOptionCase{"DrawnWithScreenshot", {"--autoplay", "--screenshot", "a.png"}, true, 1800, 1},
         AutoplayOptionCase{"NoWindowAlongside", {"--headless", "--autoplay", "--window", "X"}, false, 0, 0},
         AutoplayOptionCase{"NoStageAlongside", {"--headless", "--autoplay", "--stage", "boss"}, false, 0, 0},

@@ -153,6 +153,46 @@ TEST_F(LoginTest, AProfileWithValuesTheGameNeverWritesStillLogsIn) {
     EXPECT_TRUE(messages->m_YesNoWindows.empty() && !messages->isShow);
 }
 
+// The pets of a stored profile: an active pet that was never summoned, counts below zero and a
+// negative gift count load as no pet and zeros, so no rule meets a pet that fights unsummoned or a
+// gift paid again and again.
+TEST_F(LoginTest, PetsOfAnOddProfileLoadAsNoActivePetAndNoNegativeCounts) {
+    struct Case {
+        const char* name;
+        std::string selected, ranks, cards, gifts;
+        int selectedAfter, giftsAfter;
+        std::string ranksAfter, cardsAfter;
+    };
+    const Case cases[] = {
+        {"active pet summoned", "1", "0,2,0", "0,1,0", "2", 1, 2, "0,2,0", "0,1,0"},
+        {"active pet never summoned", "2", "0,2,0", "0,1,5", "0", -1, 0, "0,2,0", "0,1,5"},
+        {"counts below zero", "1", "0,-3,1", "-2,4,0", "-4", -1, 0, "0,0,1", "0,4,0"},
+    };
+    AddLayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> fields;
+        for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+            end = charInfo.find(',', start);
+            fields.push_back(charInfo.substr(start, end == std::string::npos ? end : end - start));
+        }
+        fields[9] = c.selected;
+        fields[11] = c.gifts;
+        std::string info;
+        for (size_t i = 0; i < fields.size(); ++i) info += (i ? "," : "") + fields[i];
+        user->m_isLoginEnd = false;
+        server.SetReply(Reply({{4, info}, {5, c.ranks}, {6, c.cards}}));
+        LobbyManager& lobby = StartInLogin();
+        ASSERT_TRUE(RunUntil([&] { return lobby.GetState() == GAMEROOMSTATE::TITLE; }));
+        EXPECT_EQ(user->m_SelectedPetIndex, c.selectedAfter);
+        EXPECT_EQ(user->m_PetGiftCnt, c.giftsAfter);
+        EXPECT_EQ(user->CreatePetCurRankState(), c.ranksAfter);
+        EXPECT_EQ(user->CreatePetCurPetCardCntState(), c.cardsAfter);
+        lobby.gameObject().destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(LoginTest, AShortRecordOrAFailedResultKeepsTheStateInLoginAndSaysSo) {
     AddLayer();
     user->m_SelectedLanguageIndex = 2;

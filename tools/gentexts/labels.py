@@ -487,6 +487,9 @@ SCREENS = [
                          "可用宠物兑换券换取已拥有宠物的卡牌。",
                          "可用寵物兌換券換取已擁有寵物的卡牌。",
                          "Cambia vales de mascota por cartas de tus mascotas.")),
+        (20317, "pet list total attack caption", ("펫 총 공격력", "Total pet ATK", "ペット総攻撃力", "宠物总攻击力",
+                                                  "寵物總攻擊力", "Ataque total")),
+        (20318, "pet list in-use mark (row template)", ("사용 중", "In use", "使用中", "使用中", "使用中", "En uso")),
     ]),
     (20320, "FriendCodeWindow", "friend code", [
         (20320, "title", ("추천 코드", "Friend Code", "招待コード", "推荐码", "推薦碼", "Código de amigo")),

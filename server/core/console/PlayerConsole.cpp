@@ -51,8 +51,8 @@ PlayerPage PlayerConsole::page(const std::string& userId) {
     });
 }
 
-std::vector<ProfileChange> PlayerConsole::diff(const std::string& userId, int64_t olderVersion,
-                                               int64_t newerVersion) {
+std::vector<ProfileFieldChange> PlayerConsole::diff(const std::string& userId, int64_t olderVersion,
+                                                    int64_t newerVersion) {
     PlayerPage player = page(userId);
     auto find = [&](int64_t number) {
         auto same = [number](const ProfileVersion& v) { return v.version == number; };

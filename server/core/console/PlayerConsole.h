@@ -35,7 +35,8 @@ class PlayerConsole {
     std::vector<AccountSummary> search(const std::string& text);
     PlayerPage page(const std::string& userId);
     DecodedProfile decoded(const ProfileStrings& strings) const { return decoder_.decode(strings); }
-    std::vector<ProfileChange> diff(const std::string& userId, int64_t olderVersion, int64_t newerVersion);
+    std::vector<ProfileFieldChange> diff(const std::string& userId, int64_t olderVersion,
+                                         int64_t newerVersion);
 
     // Makes `version` the newest again and ends the player's session (a fresh login key), so a
     // game still running with the old session gets "keyerror" and its stale save is refused; the

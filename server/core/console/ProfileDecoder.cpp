@@ -175,9 +175,10 @@ void ProfileDecoder::decodeItemsAndQuests(const ProfileStrings& strings, Decoded
     }
 }
 
-std::vector<ProfileChange> ProfileDecoder::diff(const DecodedProfile& older, const DecodedProfile& newer) {
+std::vector<ProfileFieldChange> ProfileDecoder::diff(const DecodedProfile& older,
+                                                     const DecodedProfile& newer) {
     std::map<std::string, std::string> before(older.fields.begin(), older.fields.end());
-    std::vector<ProfileChange> changes;
+    std::vector<ProfileFieldChange> changes;
     for (const auto& [field, value] : newer.fields) {
         auto found = before.find(field);
         if (found == before.end()) {

@@ -18,7 +18,7 @@ struct DecodedProfile {
     std::vector<std::pair<std::string, std::string>> fields;
 };
 
-struct ProfileChange {
+struct ProfileFieldChange {
     std::string field;
     std::string before;  // "" when the field is new
     std::string after;   // "" when the field is gone
@@ -30,7 +30,7 @@ class ProfileDecoder {
 
     DecodedProfile decode(const ProfileStrings& strings) const;
     // What differs from `older` to `newer`, in the order of the newer version's fields.
-    static std::vector<ProfileChange> diff(const DecodedProfile& older, const DecodedProfile& newer);
+    static std::vector<ProfileFieldChange> diff(const DecodedProfile& older, const DecodedProfile& newer);
     // The jewels of a character-information text, nullopt when it does not read.
     static std::optional<int64_t> jewelsOf(const std::string& charInfo);
 

@@ -22,6 +22,12 @@ bool Component::isActiveAndEnabled() const {
     return !destroyed_ && enabled_ && owner_ && owner_->activeInHierarchy();
 }
 
+void Component::keepConnection(Connection connection) {
+    // A destroyed component takes no new subscriptions: nothing would end them before the free.
+    if (destroyed_) return;
+    connections_.push_back(std::move(connection));
+}
+
 void Component::runAwake() {
     if (awoken_ || destroyed_) return;
     awoken_ = true;
@@ -50,6 +56,7 @@ void Component::runDestroy() {
     if (destroyed_) return;
     runDisable();
     destroyed_ = true;
+    connections_.clear();
     OnDestroying();
     if (awoken_) OnDestroy();
 }

@@ -11,6 +11,9 @@
 //              For bookkeeping that must not wait for the free at the end of the frame, such as
 //              forgetting the references others hold to the component.
 #include <string>
+#include <vector>
+
+#include "engine/core/Connection.h"
 
 namespace engine {
 
@@ -30,6 +33,8 @@ class Component {
     // Active in the hierarchy, enabled and not destroyed: the state in which Update runs.
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyed_; }
+    // Keeps a subscription (Signal::subscribe) until this component is destroyed.
+    void keepConnection(Connection connection);
 
   protected:
     virtual void Awake() {}
@@ -56,6 +61,7 @@ class Component {
     bool started_ = false;
     bool enableNotified_ = false;
     bool destroyed_ = false;
+    std::vector<Connection> connections_;
 };
 
 }  // namespace engine

@@ -11,6 +11,10 @@
 #include "game/core/Main.h"
 #include "game/profile/UserData.h"
 
+BPBar::BPBar() {
+    UserData::m_BPChanged.subscribe(*this, [this](const ProfileChange& change) { UpdateBP(change.gain); });
+}
+
 void BPBar::UpdateBP(bool flag) {
     // The bar has five slots; a stored count above them shows full until regeneration lowers it.
     const int bp = Main::m_UserData ? std::min(int{Main::m_UserData->m_CurBP}, UserData::kMaxBP) : 0;

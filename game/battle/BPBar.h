@@ -1,6 +1,7 @@
 #pragma once
 // The battle-point indicator: the "slot_on{n}" sprite for the current BP (hidden at 0), a gain effect
-// placed over the newest slot, and a gauge of the current 300 s regeneration period.
+// placed over the newest slot, and a gauge of the current 300 s regeneration period. It follows every
+// change of the battle points the profile announces.
 #include "game/core/RegisteredComponent.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ class BPBar : public RegisteredComponent {
     engine::GameObject* m_GetBPEffect = nullptr;
     engine::Slider* m_BPGauge = nullptr;
     float m_fUpdateTime = 1.f;
+
+    BPBar();
 
     // Shows the current BP; with flag set (a point was gained) re-triggers the gain effect over it.
     void UpdateBP(bool flag);

@@ -10,6 +10,7 @@
 #include "game/battle/MyHPBar.h"
 #include "game/battle/MyStageSkillManager.h"
 #include "game/battle/MyStat.h"
+#include "game/battle/PetStat.h"
 #include "game/battle/StageManager.h"
 #include "game/battle/StageWindow.h"
 #include "game/core/CommonFuctions.h"
@@ -97,12 +98,17 @@ void SkillSlot::ClickBtn() {
     if (!m_pSKT || m_isLocked || !stat || stat->m_isAttacking || !isPlaying()) return;
     const float cost = m_pSKT->GetNeedMP();
     if (m_pSKT->m_fLeftCoolTime > 0 || static_cast<float>(stat->m_CurMP) < cost) return;
-    m_pSKT->m_fLeftCoolTime = m_pSKT->GetCoolTime();
+    m_pSKT->m_fLeftCoolTime = CoolTime();
     if (Main::m_MyStageSkillManager) Main::m_MyStageSkillManager->UseSkill(m_pSKT->m_Index);
     stat->m_UseSkillIndex = m_pSKT->m_Index;
     // AddMP refreshes the MP gauge; a paid cost never drives MP below 0.
     stat->AddMP(-cost);
     QuestCounter::AddQuestCnt(QuestCounter::kSkillUse, 1);
+}
+
+float SkillSlot::CoolTime() const {
+    const bool passive = Main::m_PetStat && Main::m_PetStat->isExistPassive(SkillTable::kCoolTimePassive);
+    return m_pSKT->GetCoolTime(passive);
 }
 
 void SkillSlot::Update() {
@@ -113,7 +119,7 @@ void SkillSlot::Update() {
 void SkillSlot::Tick(float deltaTime) {
     if (!m_pSKT) return;
     m_pSKT->m_fLeftCoolTime -= deltaTime;
-    const float coolTime = m_pSKT->GetCoolTime();
+    const float coolTime = CoolTime();
     // Below 0 once ready: the gauge shows that as empty.
     if (m_LeftCoolTimeGauge)
         m_LeftCoolTimeGauge->setFillAmount(coolTime > 0 ? m_pSKT->m_fLeftCoolTime / coolTime : 0);

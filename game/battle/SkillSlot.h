@@ -43,5 +43,7 @@ class SkillSlot : public engine::Component {
     void Update() override;
 
   private:
+    // The row's cool-down, a tenth less while the active pet has the cool-down passive.
+    float CoolTime() const;
     void ShowReady(bool ready);
 };

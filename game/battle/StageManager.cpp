@@ -16,7 +16,6 @@
 #include "game/battle/StageBar.h"
 #include "game/battle/StageWindow.h"
 #include "game/core/LoadingWindow.h"
-#include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/LobbyWindow.h"
@@ -70,7 +69,7 @@ void StageManager::SetState(STAGESTATE state) {
 
 void StageManager::EnterStage(StageType type) {
     m_StageType = type;
-    if (Main::m_LobbyManager) Main::m_LobbyManager->SetState(GAMEROOMSTATE::STAGE);
+    m_StageEntered.emit(type);
 }
 
 void StageManager::Update() {

@@ -9,6 +9,7 @@
 // and the drop choosers, weighted lotteries by grade tried from the best grade down.
 #include <cstdint>
 
+#include "engine/core/Signal.h"
 #include "engine/guard/Guarded.h"
 #include "game/battle/StageState.h"
 #include "game/core/RegisteredComponent.h"
@@ -47,9 +48,11 @@ class StageManager : public RegisteredComponent {
     // m_ActiveTime = 0, m_ActiveOnce = true, m_StageState = state.
     void SetState(STAGESTATE state);
     void SetStageType(StageType type) { m_StageType = type; }
-    // Sets the stage type and switches the room state machine to STAGE, whose entry closes the lobby
-    // window and sets LOADING here.
+    // Sets the stage type and announces it on m_StageEntered; the room-state machine follows it into
+    // STAGE, whose entry closes the lobby window and sets LOADING here.
     void EnterStage(StageType type);
+    // One per process, like the registry.
+    static inline engine::Signal<StageType> m_StageEntered;
 
     // One step of the machine (Update calls it with the frame time).
     void FrameStep(float deltaTime);

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "game/core/Main.h"
-#include "game/profile/UserData.h"
 #include "game/tables/TableText.h"
 #include "game/ui/IDManager.h"
 
@@ -22,6 +21,8 @@ bool parseNumber(std::string_view cell, int32_t& out) {
 }
 
 }  // namespace
+
+ErrorList::LanguageSource ErrorList::m_LanguageSource;
 
 size_t ErrorList::Load_ErrorListFile(std::string_view path) {
     if (!engine::Engine::hasCurrent()) {
@@ -72,12 +73,18 @@ void ErrorList::InitVoidDefaultText() {
 }
 
 int ErrorList::CurrentLanguageIndex() {
-    if (!Main::m_UserData) return kFallbackLanguage;
-    const int index = Main::m_UserData->m_SelectedLanguageIndex;
+    const std::optional<int32_t> profileLanguage =
+        m_LanguageSource.get ? m_LanguageSource.get() : std::optional<int32_t>();
+    if (!profileLanguage) return kFallbackLanguage;
+    const int index = *profileLanguage;
     if (index < 0 || index >= kLanguageCount) {
         engine::Log::warnOnce("language-index-range", "language index " + std::to_string(index) +
                                                           " is out of range; English is used");
         return kFallbackLanguage;
     }
     return index;
+}
+
+bool ErrorList::SetCurrentLanguageIndex(int32_t index) {
+    return m_LanguageSource.set && m_LanguageSource.set(index);
 }

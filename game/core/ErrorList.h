@@ -2,6 +2,7 @@
 // The numbered texts of the interface in six languages, one list per process. It is empty until the
 // login reply loads "GameTable/ErrorList"; until then every text is the empty text.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,20 @@ class ErrorList {
     // The profile's language index (0-5); 1 (English) when there is no profile or its index is out of
     // range (logged once).
     static int CurrentLanguageIndex();
+    // Makes index the profile's language; false (and nothing kept) without a profile.
+    static bool SetCurrentLanguageIndex(int32_t index);
+
+    // Where the current language is kept: in the profile (game/profile), which is built on the core and
+    // installs this when it is created. Without a profile get gives nothing and set returns false.
+    struct LanguageSource {
+        std::optional<int32_t> (*get)() = nullptr;
+        bool (*set)(int32_t index) = nullptr;
+    };
+    static void InstallLanguageSource(LanguageSource source) { m_LanguageSource = source; }
 
     // Empties the list (tests, and a restart of the scene).
     static void Clear() { m_ErrorList.clear(); }
+
+  private:
+    static LanguageSource m_LanguageSource;
 };

@@ -14,7 +14,6 @@
 #include "game/core/FixedCaptions.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
-#include "game/profile/UserData.h"
 #include "game/ui/PanelShowManager_Scale.h"
 #include "game/ui/WidgetID.h"
 
@@ -66,9 +65,7 @@ void LanguageSelectWindow::CloseWindow() {
 }
 
 void LanguageSelectWindow::SelectLanguage(int index) {
-    if (Main::m_UserData)
-        Main::m_UserData->m_SelectedLanguageIndex = index;
-    else
+    if (!ErrorList::SetCurrentLanguageIndex(index))
         engine::Log::warning("language choice without a profile: it is not kept");
     ApplyFace(index);
     ChangeLabelText();

@@ -37,7 +37,10 @@ const char* RoomStateName(GAMEROOMSTATE state) {
     return "?";
 }
 
-LobbyManager::LobbyManager() : m_GameServices(std::make_unique<DesktopGameServices>()) {}
+LobbyManager::LobbyManager() : m_GameServices(std::make_unique<DesktopGameServices>()) {
+    PHPServerLayer::m_LoginApplied.subscribe(*this, [this] { SetState(GAMEROOMSTATE::TITLE); });
+    StageManager::m_StageEntered.subscribe(*this, [this](StageType) { SetState(GAMEROOMSTATE::STAGE); });
+}
 
 LobbyManager::~LobbyManager() = default;
 

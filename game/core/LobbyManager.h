@@ -5,8 +5,9 @@
 //
 //   NONE -> GOOGLELOGIN -> LOGIN -> TITLE -> LOBBY -> STAGE (again for every later stage)
 //
-// LOGIN waits for the server layer's login exchange, whose reply handler calls SetState(TITLE); while
-// Main::m_PHPServerLayer is empty the machine stays in LOGIN.
+// LOGIN waits for the server layer's login exchange, whose reply announces the applied login
+// (PHPServerLayer::m_LoginApplied) and so moves the machine to TITLE; while Main::m_PHPServerLayer is
+// empty the machine stays in LOGIN. StageManager::EnterStage moves it to STAGE the same way.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -10,8 +10,6 @@
 #include "game/core/FixedCaptions.h"
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
-#include "game/lobby/NormalStageListWindow.h"
-#include "game/profile/UserData.h"
 #include "game/ui/PanelShowManager.h"
 
 namespace {
@@ -108,26 +106,19 @@ void MessageBoxManager::Hide() {
 }
 
 void MessageBoxManager::RunConfirmAction(const YesNoWindowElement& message) {
+    m_Confirmed.emit(message);
     engine::Engine& eng = engine::Engine::current();
     switch (message.WindowType) {
         case GameMessageType::NorMessage:
+        case GameMessageType::ResetStageIndex:
             break;
         case GameMessageType::ExitGame:
         case GameMessageType::ExitApp:
-            // The save is started, not awaited: the app quits in the same step.
-            if (Main::m_UserData) Main::m_UserData->SaveData();
             eng.requestQuit();
             break;
         case GameMessageType::UpdateApp:
             if (!eng.platform().openUrl(m_StoreUrl)) engine::Log::warning("store page could not be opened");
             eng.requestQuit();
-            break;
-        case GameMessageType::ResetStageIndex:
-            if (Main::m_UserData) {
-                Main::m_UserData->m_CurStageIndex = message.m_TempIndex0;
-                Main::m_UserData->m_CurSubStageIndex = 0;
-            }
-            if (Main::m_NormalStageListWindow) Main::m_NormalStageListWindow->UpdateStageList();
             break;
     }
 }

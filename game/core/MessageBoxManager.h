@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/core/Signal.h"
 #include "game/core/RegisteredComponent.h"
 #include "game/core/YesNoWindowElement.h"
 
@@ -38,6 +39,11 @@ class MessageBoxManager : public RegisteredComponent {
     engine::Label* m_TitleLabel = nullptr;     // the card's heading (optional)
     // The game's page in the store, opened by UpdateApp.
     std::string m_StoreUrl = "https://play.google.com/store/apps/details?id=com.studio.pocketblade";
+
+    // A message confirmed with Yes or OK, announced before the box's own action (quitting, the store
+    // page): the layers above the core carry out their part of it here (the profile saves on the exit
+    // messages and moves to the stage of ResetStageIndex). One per process, like the registry.
+    static inline engine::Signal<YesNoWindowElement> m_Confirmed;
 
     // Appends a message; it is shown by a later frame tick, never at once.
     void Add_Message(GameMessageType type, std::string text, int32_t tempIndex0 = -1);

@@ -55,7 +55,15 @@ void openIntroWindow() {
     if (Main::m_IntroWindow) Main::m_IntroWindow->OpenWindow();
 }
 
+bool RegisteredOptionSwitch(OptionTypeIndex option) {
+    return !Main::m_OptionWindow || Main::m_OptionWindow->GetOptionOnOffState(static_cast<int>(option));
+}
+
 }  // namespace
+
+OptionWindow::OptionWindow() {
+    SFXManager::InstallOptionSwitch(&RegisteredOptionSwitch);
+}
 
 void OptionWindow::OpenWindow() {
     if (m_isVisible) return;

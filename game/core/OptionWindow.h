@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/OptionTypeIndex.h"
 #include "game/core/RegisteredComponent.h"
 
 namespace engine {
@@ -15,8 +16,6 @@ class Label;
 }  // namespace engine
 class PanelShowManager;
 class SwitchOnOff;
-
-enum class OptionTypeIndex : int { BGM = 0, SoundFx = 1 };
 
 class OptionWindow : public RegisteredComponent {
   public:
@@ -28,6 +27,11 @@ class OptionWindow : public RegisteredComponent {
     // Indexed by OptionTypeIndex; 1 = on, anything else off.
     std::array<int, 2> m_OptionState{1, 1};
     bool m_isVisible = false;
+
+    // Installs the switches of the option window in Main::m_OptionWindow as the ones the sound manager
+    // plays by (SFXManager::InstallOptionSwitch).
+    OptionWindow();
+
     engine::GameObject* m_MainPanel = nullptr;
     PanelShowManager* m_PanelShowManager = nullptr;
     SwitchOnOff* m_SoundToggle = nullptr;

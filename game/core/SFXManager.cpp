@@ -6,9 +6,6 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "game/core/Main.h"
-#include "game/core/OptionWindow.h"
-#include "game/tables/GameTableManager.h"
-#include "game/tables/SoundDataTable.h"
 
 void SFXManager::Start() {
     if (m_AudioSource.empty()) fillClipsFromAssets();
@@ -34,8 +31,8 @@ std::string SFXManager::FindSoundClip(std::string_view name) const {
     return it == m_AudioSource.end() ? std::string() : *it;
 }
 
-bool SFXManager::optionOn(int optionIndex) {
-    return !Main::m_OptionWindow || Main::m_OptionWindow->GetOptionOnOffState(optionIndex);
+bool SFXManager::optionOn(OptionTypeIndex option) {
+    return !m_OptionSwitch || m_OptionSwitch(option);
 }
 
 void SFXManager::PlaySound(std::string_view name, bool IgnoreOption, float fPitch) {
@@ -44,10 +41,9 @@ void SFXManager::PlaySound(std::string_view name, bool IgnoreOption, float fPitc
         std::uniform_int_distribution<int> pick(1, 5);
         resolved = "Battle0" + std::to_string(pick(m_Random));
     }
-    const SoundDataTable* row =
-        Main::m_GameTableManager ? Main::m_GameTableManager->Find_SDT_Table(resolved) : nullptr;
-    if (row && row->m_isBGM == 1)
-        playMusic(resolved, row->m_fDefaultVolume, IgnoreOption);
+    const std::optional<SoundRow> row = m_SoundLookup ? m_SoundLookup(resolved) : std::nullopt;
+    if (row && row->isBGM)
+        playMusic(resolved, row->defaultVolume, IgnoreOption);
     else
         playEffect(resolved, fPitch, IgnoreOption);
 }
@@ -60,15 +56,14 @@ void SFXManager::playMusic(const std::string& name, float volume, bool IgnoreOpt
         engine::Log::warnOnce("sfx-music:" + name, "no music clip named \"" + name + "\"");
     } else if (!alreadyPlaying) {
         channel.setMusic(clip, volume);
-        bool start = (optionOn(static_cast<int>(OptionTypeIndex::BGM)) && name != m_LastPlayBGMFileName) ||
-                     IgnoreOption;
+        bool start = (optionOn(OptionTypeIndex::BGM) && name != m_LastPlayBGMFileName) || IgnoreOption;
         if (start) channel.playMusic();
     }
     m_LastPlayBGMFileName = name;
 }
 
 void SFXManager::playEffect(const std::string& name, float fPitch, bool IgnoreOption) {
-    if (!optionOn(static_cast<int>(OptionTypeIndex::SoundFx)) && !IgnoreOption) return;
+    if (!optionOn(OptionTypeIndex::SoundFx) && !IgnoreOption) return;
     std::string clip = FindSoundClip(name);
     if (clip.empty()) {
         engine::Log::warnOnce("sfx-effect:" + name, "no sound clip named \"" + name + "\"");

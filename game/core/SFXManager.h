@@ -1,12 +1,15 @@
 #pragma once
 // Plays every sound and piece of music of the game through the engine's Audio. The sound table
 // (SDT) row of a name decides: music goes on the looped music channel, anything else is a one-shot
-// effect. The option switches (Main::m_OptionWindow; both on when it is missing) gate each kind.
+// effect. The option switches (Main::m_OptionWindow's, through InstallOptionSwitch; both on when it is
+// missing) gate each kind.
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/core/OptionTypeIndex.h"
 #include "game/core/RegisteredComponent.h"
 
 namespace engine {
@@ -38,6 +41,20 @@ class SFXManager : public RegisteredComponent {
     // Seeds the "Battle" pick (tests).
     void SeedRandom(unsigned seed) { m_Random.seed(seed); }
 
+    // What the sound table (game/tables, built on the core) says of a sound name. The table manager
+    // installs the lookup when it is created; it gives nothing for a name without a row, and without a
+    // lookup every name is an effect.
+    struct SoundRow {
+        bool isBGM = false;
+        float defaultVolume = 0;
+    };
+    using SoundLookup = std::optional<SoundRow> (*)(std::string_view name);
+    static void InstallSoundLookup(SoundLookup lookup) { m_SoundLookup = lookup; }
+    // Whether an option switch is on. The option window (built above the core) installs it when it is
+    // created; without it both switches count as on.
+    using OptionSwitch = bool (*)(OptionTypeIndex option);
+    static void InstallOptionSwitch(OptionSwitch optionSwitch) { m_OptionSwitch = optionSwitch; }
+
   protected:
     void Start() override;
 
@@ -45,8 +62,10 @@ class SFXManager : public RegisteredComponent {
     engine::Audio& m_BGMAudioAource() const;
     void playMusic(const std::string& name, float volume, bool IgnoreOption);
     void playEffect(const std::string& name, float fPitch, bool IgnoreOption);
-    static bool optionOn(int optionIndex);
+    static bool optionOn(OptionTypeIndex option);
     void fillClipsFromAssets();
 
     std::mt19937 m_Random{std::random_device{}()};
+    static inline SoundLookup m_SoundLookup = nullptr;
+    static inline OptionSwitch m_OptionSwitch = nullptr;
 };

@@ -137,3 +137,10 @@ void CurrencyCounter::BuildPill(CurrencyCounter& counter, const char* icon, floa
     counter.m_ChangeLabel = &change;
     panel.setActive(false);
 }
+
+void CurrencyCounter::Follow(engine::Signal<ProfileChange>& changed) {
+    changed.subscribe(*this, [this](const ProfileChange& change) {
+        UpdateText();
+        if (change.gain) Pulse();
+    });
+}

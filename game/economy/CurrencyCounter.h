@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/RegisteredComponent.h"
 
@@ -20,6 +21,7 @@ class GameObject;
 class Label;
 }  // namespace engine
 class PanelShowManager_Side;
+struct ProfileChange;
 
 class CurrencyCounter : public RegisteredComponent {
   public:
@@ -58,6 +60,8 @@ class CurrencyCounter : public RegisteredComponent {
     engine::Label* m_ChangeLabel = nullptr;     // the pop-up of the change
 
   protected:
+    // Refreshes the counter on every change the profile announces on the signal, pulsing on a gain.
+    void Follow(engine::Signal<ProfileChange>& changed);
     // The amount this counter shows, from the profile (0 without one).
     virtual int64_t CurrentAmount() const = 0;
     // Extra pop-up animation of a counter, started with the others.

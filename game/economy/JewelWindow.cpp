@@ -6,6 +6,10 @@
 #include "game/core/Main.h"
 #include "game/profile/UserData.h"
 
+JewelWindow::JewelWindow() {
+    Follow(UserData::m_JewelChanged);
+}
+
 engine::GameObject& JewelWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("JewelWindow");
     auto& window = root.addComponent<JewelWindow>();

@@ -4,6 +4,10 @@
 #include "game/core/Main.h"
 #include "game/profile/UserData.h"
 
+PointWindow::PointWindow() {
+    Follow(UserData::m_PointChanged);
+}
+
 engine::GameObject& PointWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("PointWindow");
     auto& window = root.addComponent<PointWindow>();

@@ -1,10 +1,12 @@
 #pragma once
 // The point counter in the left half of the top strip (see CurrencyCounter). The room-state machine
-// opens it in the lobby; the profile refreshes it whenever the points change.
+// opens it in the lobby; it follows every change of the points the profile announces.
 #include "game/economy/CurrencyCounter.h"
 
 class PointWindow : public CurrencyCounter {
   public:
+    PointWindow();
+
     // Builds the counter under the interface root (hidden), fills Main::m_PointWindow and returns the
     // window's root object.
     static engine::GameObject& Build(engine::GameObject& uiRoot);

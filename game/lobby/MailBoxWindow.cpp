@@ -11,6 +11,7 @@
 #include "game/lobby/LobbyWindow.h"
 #include "game/lobby/MailReward.h"
 #include "game/lobby/ServerCommand.h"
+#include "game/net/PHPServerLayer.h"
 #include "game/net/ServerReply.h"
 #include "game/profile/StateText.h"
 #include "game/profile/UserData.h"
@@ -45,6 +46,11 @@ std::string Join(const std::vector<int32_t>& indexes) {
 }
 
 }  // namespace
+
+MailBoxWindow::MailBoxWindow() {
+    PHPServerLayer::m_MailListReceived.subscribe(
+        *this, [this](const std::vector<MailBoxData>& mails) { SetMailList(mails); });
+}
 
 void MailBoxWindow::Start() {
     RegisterReplies();

@@ -41,6 +41,9 @@ class MailBoxWindow : public RegisteredComponent {
     ListScrollRefresh m_ScrollRefresh;
     std::vector<MailBoxListSlot*>& m_SlotList = m_Pool.m_SlotList;
 
+    // Takes the mails of every mail-list reply (PHPServerLayer::m_MailListReceived).
+    MailBoxWindow();
+
     // Builds the window (hidden) under the interface root, fills Main::m_MailBoxWindow and returns
     // the window's root object.
     static engine::GameObject& Build(engine::GameObject& uiRoot);

@@ -12,6 +12,7 @@
 #include "game/core/Main.h"
 #include "game/core/WindowParts.h"
 #include "game/lobby/StageListCaptions.h"
+#include "game/profile/UserData.h"
 #include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/PanelShowManager.h"
@@ -47,6 +48,10 @@ PanelShowManager_Scale& BuildLockPanel(engine::GameObject& card) {
 }
 
 }  // namespace
+
+NormalStageListWindow::NormalStageListWindow() {
+    UserData::m_CurStageMoved.subscribe(*this, [this] { UpdateStageList(); });
+}
 
 engine::GameObject& NormalStageListWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("NormalStageListWindow");

@@ -32,6 +32,9 @@ class NormalStageListWindow : public RegisteredComponent {
     // The pool's rows (the list-window field name).
     std::vector<NormalStageListSlot*>& m_SlotList = m_Pool.m_SlotList;
 
+    // Refills the rows whenever the profile moves to another stage (UserData::m_CurStageMoved).
+    NormalStageListWindow();
+
     // Builds the window (hidden) under the interface root, fills Main::m_NormalStageListWindow and
     // returns the window's root object.
     static engine::GameObject& Build(engine::GameObject& uiRoot);

@@ -6,9 +6,18 @@
 #include "game/core/Main.h"
 #include "game/core/MessageBoxManager.h"
 #include "game/net/ServerReply.h"
+#include "game/profile/UserData.h"
 
 PHPServerLayer::PHPServerLayer() {
     RegisterOwnHandlers();
+    UserData::InstallSaveHandler(&PHPServerLayer::StartSave);
+}
+
+bool PHPServerLayer::StartSave() {
+    PHPServerLayer* layer = Main::m_PHPServerLayer;
+    if (!layer) return false;
+    engine::Engine::current().routines().start(layer->REQ_saveuserdata(), layer);
+    return true;
 }
 
 void PHPServerLayer::ApplySettings(const Settings& settings) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/routine/Routine.h"
@@ -65,6 +66,8 @@ class PHPServerLayer : public RegisteredComponent {
     bool m_isSending = false;
     double m_TimeoutSeconds = kDefaultTimeoutSeconds;
 
+    // Also installs the profile's save handler (UserData::InstallSaveHandler): a save goes out through
+    // the layer in Main::m_PHPServerLayer.
     PHPServerLayer();
 
     // Takes the settings; url follows the address at once.
@@ -94,9 +97,9 @@ class PHPServerLayer : public RegisteredComponent {
     // state shows a connection message unless the server's own refusal was shown.
     engine::Routine REQ_Login();
     // Fills the profile from the record, sets the server clock, loads the numbered texts, credits the
-    // reward points, moves the room state to TITLE and checks the app version. A record the profile
-    // refuses (or a reply without a record) changes nothing and leaves the room state as it is. Returns
-    // the result code, or "0" when nothing was applied.
+    // reward points, announces m_LoginApplied (the room state moves to TITLE) and checks the app
+    // version. A record the profile refuses (or a reply without a record) changes nothing and leaves
+    // the room state as it is. Returns the result code, or "0" when nothing was applied.
     std::string RES_Login(const std::string& result, const std::string& body);
     // Sends the whole profile (UserData::CreateSaveState, encoded when the request is sent).
     engine::Routine REQ_saveuserdata();
@@ -111,6 +114,12 @@ class PHPServerLayer : public RegisteredComponent {
     // The mails of a "getmaillist" body, one per record (an empty record is none, so "&" is an empty
     // list); nothing when a record is short or a number field is not a 32-bit decimal (logged).
     static std::optional<std::vector<MailBoxData>> ReadMailList(const std::string& body);
+    // A login reply filled the profile; the room-state machine follows it to the title. One per
+    // process, like the registry.
+    static inline engine::Signal<> m_LoginApplied;
+    // The mails of a mail-list reply; the mail box window, which owns the list, takes them. One per
+    // process, like the registry.
+    static inline engine::Signal<std::vector<MailBoxData>> m_MailListReceived;
 
     // Builds the layer and its loading panel (hidden) under the interface root, applies the settings
     // and fills Main::m_PHPServerLayer; the returned object carries the component.
@@ -120,6 +129,8 @@ class PHPServerLayer : public RegisteredComponent {
     void Start() override;
 
   private:
+    // The save handler: starts REQ_saveuserdata on the registered layer; false without one.
+    static bool StartSave();
     void RegisterOwnHandlers();
     std::string Dispatch(const ServerReply& reply);
     static void QueueMessage(GameMessageType type, std::string text);

@@ -6,9 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/ErrorList.h"
 #include "game/core/LanguageSelectWindow.h"
-#include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
-#include "game/lobby/MailBoxWindow.h"
 #include "game/net/LoginRecord.h"
 #include "game/net/PHPServerLayer.h"
 #include "game/net/ProfileRollback.h"
@@ -87,7 +85,7 @@ std::string PHPServerLayer::RES_Login(const std::string& result, const std::stri
     ErrorList::Load_ErrorListFile("GameTable/ErrorList");
     ErrorList::InitVoidDefaultText();
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();
-    if (Main::m_LobbyManager) Main::m_LobbyManager->SetState(GAMEROOMSTATE::TITLE);
+    m_LoginApplied.emit();
     if (LoginRecord::NeedsUpdate(user->LimitEnterBundleVersion)) {
         QueueMessage(GameMessageType::UpdateApp, ErrorList::GetErrorText(kUpdateAppText));
         Main::m_MustUpdate = true;
@@ -146,10 +144,9 @@ std::string PHPServerLayer::RES_GetMailList(const std::string& result, const std
     if (!mails) return "0";
     engine::Log::info("mail list: " + std::to_string(mails->size()) + " mails");
     // The mail box owns the list; it refills its rows and the lobby's badge.
-    if (Main::m_MailBoxWindow)
-        Main::m_MailBoxWindow->SetMailList(std::move(*mails));
-    else
+    if (m_MailListReceived.subscriberCount() == 0)
         engine::Log::warning("mail list: there is no mail box to hold it");
+    m_MailListReceived.emit(*mails);
     return result;
 }
 

@@ -8,12 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
-#include "game/battle/BPBar.h"
 #include "game/core/CommonFuctions.h"
+#include "game/core/ErrorList.h"
 #include "game/core/Main.h"
-#include "game/economy/JewelWindow.h"
-#include "game/economy/PointWindow.h"
-#include "game/net/PHPServerLayer.h"
+#include "game/core/MessageBoxManager.h"
 #include "game/profile/ProfileStates.h"
 #include "game/profile/StateText.h"
 #include "game/profile/WeaponInvenState.h"
@@ -26,9 +24,24 @@ int32_t ClampToInt32(int64_t value) {
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+std::optional<int32_t> RegisteredProfileLanguage() {
+    if (!Main::m_UserData) return std::nullopt;
+    return Main::m_UserData->m_SelectedLanguageIndex;
+}
+
+bool SetRegisteredProfileLanguage(int32_t index) {
+    if (!Main::m_UserData) return false;
+    Main::m_UserData->m_SelectedLanguageIndex = index;
+    return true;
+}
+
 }  // namespace
 
-UserData::UserData() : m_SelectedLanguageIndex(DeviceLanguageIndex()) {}
+UserData::UserData() : m_SelectedLanguageIndex(DeviceLanguageIndex()) {
+    ErrorList::InstallLanguageSource({&RegisteredProfileLanguage, &SetRegisteredProfileLanguage});
+    MessageBoxManager::m_Confirmed.subscribe(
+        *this, [this](const YesNoWindowElement& message) { OnMessageConfirmed(message); });
+}
 
 int32_t UserData::DeviceLanguageIndex() {
     if (!engine::Engine::hasCurrent()) return LanguageIndexFor(engine::SystemLanguage::English);
@@ -60,32 +73,32 @@ int32_t UserData::LanguageIndexFor(engine::SystemLanguage language) {
 
 void UserData::SetPoint(int64_t value) {
     m_Point = value;
-    RefreshPointDisplay(false);
+    m_PointChanged.emit({.gain = false});
 }
 
 void UserData::AddPoint(int64_t a) {
     m_Point += a;
-    RefreshPointDisplay(a > 0);
+    m_PointChanged.emit({.gain = a > 0});
 }
 
 void UserData::SetJewel(int64_t value) {
     m_HaveJewel = value;
-    RefreshJewelDisplay(false);
+    m_JewelChanged.emit({.gain = false});
 }
 
 void UserData::AddJewel(int32_t a) {
     m_HaveJewel += a;
-    RefreshJewelDisplay(a > 0);
+    m_JewelChanged.emit({.gain = a > 0});
 }
 
 void UserData::SetBP(int32_t value) {
     m_CurBP = value;
-    RedrawBPBar(false);
+    m_BPChanged.emit({.gain = false});
 }
 
 void UserData::AddBattlePoint(int32_t a) {
     m_CurBP = ClampToInt32(std::min<int64_t>(int64_t{m_CurBP} + a, kMaxBP));
-    RedrawBPBar(true);
+    m_BPChanged.emit({.gain = true});
 }
 
 void UserData::AddRewardPoint() {
@@ -194,13 +207,31 @@ void UserData::SaveData() {
         engine::Log::info("profile not saved: the login has not completed");
         return;
     }
-    if (Main::m_PHPServerLayer == nullptr) {
-        engine::Log::info("profile not saved: there is no server layer");
-        return;
-    }
     // The request encodes CreateSaveState() when it is actually sent; nobody waits for it.
-    engine::Engine::current().routines().start(Main::m_PHPServerLayer->REQ_saveuserdata(),
-                                               Main::m_PHPServerLayer);
+    if (!m_SaveHandler || !m_SaveHandler()) engine::Log::info("profile not saved: there is no server layer");
+}
+
+void UserData::MoveToStage(int32_t stageIndex) {
+    m_CurStageIndex = stageIndex;
+    m_CurSubStageIndex = 0;
+    m_CurStageMoved.emit();
+}
+
+void UserData::OnMessageConfirmed(const YesNoWindowElement& message) {
+    if (Main::m_UserData != this) return;
+    switch (message.WindowType) {
+        case GameMessageType::ExitGame:
+        case GameMessageType::ExitApp:
+            // The save is started, not awaited: the app quits in the same step.
+            SaveData();
+            break;
+        case GameMessageType::ResetStageIndex:
+            MoveToStage(message.m_TempIndex0);
+            break;
+        case GameMessageType::NorMessage:
+        case GameMessageType::UpdateApp:
+            break;
+    }
 }
 
 ProfileSaveState UserData::CreateSaveState() const {
@@ -286,20 +317,6 @@ bool UserData::LoadQuestGetValueState(const std::string& _ServerStatString) {
 
 int32_t UserData::CharacterLevel() const {
     return Main::m_GameTableManager ? Main::m_GameTableManager->LevelForExp(m_CurExp) : 1;
-}
-
-void UserData::RefreshPointDisplay(bool pulse) {
-    if (!Main::m_PointWindow) return;
-    Main::m_PointWindow->UpdateText();
-    if (pulse) Main::m_PointWindow->Pulse();
-}
-void UserData::RefreshJewelDisplay(bool pulse) {
-    if (!Main::m_JewelWindow) return;
-    Main::m_JewelWindow->UpdateText();
-    if (pulse) Main::m_JewelWindow->Pulse();
-}
-void UserData::RedrawBPBar(bool gainEffect) {
-    if (Main::m_BPBar) Main::m_BPBar->UpdateBP(gainEffect);
 }
 
 int32_t UserData::CurrentUnixSeconds() {

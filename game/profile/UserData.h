@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/guard/Guarded.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
@@ -36,8 +37,16 @@ class GameObject;
 class Label;
 }  // namespace engine
 
+struct YesNoWindowElement;
+
 // The texts of one save request, in the order the request sends them: (save key, state string).
 using ProfileSaveState = std::vector<std::pair<std::string, std::string>>;
+
+// What a change of a currency or of the battle points tells the displays that follow it.
+struct ProfileChange {
+    // Made by an Add...: the point and jewel displays pulse, the battle-point bar shows its gain effect.
+    bool gain = false;
+};
 
 class UserData : public RegisteredComponent {
   public:
@@ -51,8 +60,25 @@ class UserData : public RegisteredComponent {
     static constexpr size_t kMaxStateTextLength = 1 << 20;
 
     // Start values; the language index follows the current engine's system language (English when no
-    // engine is running).
+    // engine is running). Installs the profile's language as the one the numbered texts show
+    // (ErrorList) and follows the confirmed messages that change the profile (saves on the exit
+    // questions, the stage move of ResetStageIndex); both act on the profile in Main::m_UserData.
     UserData();
+
+    // --- Change signals -----------------------------------------------------------------------------
+    // The profile announces its changes here and the windows that show them subscribe, so the profile
+    // includes none of the layers above it. One per process, like the registry: every profile
+    // announces on them and a window subscribes once, whatever profile comes and goes.
+    static inline engine::Signal<ProfileChange> m_PointChanged;
+    static inline engine::Signal<ProfileChange> m_JewelChanged;
+    static inline engine::Signal<ProfileChange> m_BPChanged;
+    // MoveToStage chose another normal stage.
+    static inline engine::Signal<> m_CurStageMoved;
+
+    // How a save reaches the server: the server layer (game/net) installs it when it is created. It
+    // starts the save exchange and returns false when there is no server layer to take it.
+    using SaveHandler = bool (*)();
+    static void InstallSaveHandler(SaveHandler handler) { m_SaveHandler = handler; }
 
     // Language index 0-5 for a system language: Korean 0, English 1, Japanese 2, Chinese simplified 3,
     // Chinese traditional 4, Spanish 5, anything else 1.
@@ -108,6 +134,8 @@ class UserData : public RegisteredComponent {
     // Starts the save exchange with the server layer and returns at once. Does nothing before the login
     // has completed (m_isLoginEnd), so a half-loaded profile is never sent over the stored one.
     void SaveData();
+    // Makes the normal stage current at its first sub-stage and announces it (m_CurStageMoved).
+    void MoveToStage(int32_t stageIndex);
     // The state strings a save request sends, encoded now, with their save keys in request order.
     ProfileSaveState CreateSaveState() const;
     // Splits text at "," into 32-bit decimal numbers ("" gives an empty list). On a bad entry logs,
@@ -189,8 +217,8 @@ class UserData : public RegisteredComponent {
 
   private:
     int32_t CharacterLevel() const;
-    void RefreshPointDisplay(bool pulse);
-    void RefreshJewelDisplay(bool pulse);
-    void RedrawBPBar(bool gainEffect);
+    void OnMessageConfirmed(const YesNoWindowElement& message);
     static int32_t CurrentUnixSeconds();
+
+    static inline SaveHandler m_SaveHandler = nullptr;
 };

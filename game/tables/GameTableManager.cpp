@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Main.h"
+#include "game/core/SFXManager.h"
 #include "game/tables/CellParse.h"
 #include "game/tables/TableRow.h"
 #include "game/tables/TableText.h"
@@ -68,6 +69,19 @@ GameTableManager::TextSource GameTableManager::FolderSource(std::string folder) 
         text << file.rdbuf();
         return std::move(text).str();
     };
+}
+
+namespace {
+std::optional<SFXManager::SoundRow> RegisteredSoundRow(std::string_view name) {
+    const SoundDataTable* row =
+        Main::m_GameTableManager ? Main::m_GameTableManager->Find_SDT_Table(name) : nullptr;
+    if (!row) return std::nullopt;
+    return SFXManager::SoundRow{.isBGM = row->m_isBGM == 1, .defaultVolume = row->m_fDefaultVolume};
+}
+}  // namespace
+
+GameTableManager::GameTableManager() {
+    SFXManager::InstallSoundLookup(&RegisteredSoundRow);
 }
 
 GameTableManager& GameTableManager::Build(engine::GameObject& parent) {

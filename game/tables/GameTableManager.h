@@ -43,6 +43,10 @@ class GameTableManager : public RegisteredComponent {
     // Gives the whole text of a resource path such as "GameTable/ITM", or nullopt when missing.
     using TextSource = std::function<std::optional<std::string>(std::string_view path)>;
 
+    // Installs the sound table as the one the sound manager (game/core) plays by: its lookup reads the
+    // table manager in Main::m_GameTableManager.
+    GameTableManager();
+
     // Creates the object "GameTableManager" under parent with this component and fills its registry
     // slot (Main::m_GameTableManager). The tables load in its Start (followed by the tutorial's
     // seen-flags of the local file, TutorialShowState), so build it before components that read
@@ -58,8 +62,8 @@ class GameTableManager : public RegisteredComponent {
     static TextSource FolderSource(std::string folder);
 
     // Loads every table in the order ITM, SHT, SDT, PET, SST, BST, SKT, RNT, PSV, WPT, LVT, WPL, TKT,
-    // STT, QST, CTT, then asks the tutorial (when it exists) to load its show-state file. Without a
-    // source it reads the engine's resources. A failed table is logged and left empty.
+    // STT, QST, CTT. Without a source it reads the engine's resources. A failed table is logged and
+    // left empty.
     void LoadGameTable();
     void LoadGameTable(TextSource source);
     // Errors of the last LoadGameTable, one per failed table.

@@ -1,7 +1,5 @@
 #include "game/tables/SkillTable.h"
 
-#include "game/battle/PetStat.h"
-#include "game/core/Main.h"
 #include "game/tables/TableRow.h"
 
 SkillTable::SkillTable() : m_RuneIndex(4, 0) {}
@@ -32,12 +30,6 @@ float SkillTable::GetNeedMP() const {
         default:
             return cost;
     }
-}
-
-float SkillTable::GetCoolTime() const {
-    bool hasPassive = false;
-    if (Main::m_PetStat != nullptr) hasPassive = Main::m_PetStat->isExistPassive(kCoolTimePassive);
-    return GetCoolTime(hasPassive);
 }
 
 float SkillTable::GetCoolTime(bool hasCoolTimePassive) const {

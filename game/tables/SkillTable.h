@@ -34,10 +34,8 @@ class SkillTable {
 
     // MP cost after the chosen rune's effect.
     float GetNeedMP() const;
-    // Cool-down after the rune's effect and, when the active pet has the cool-down passive (asked
-    // through Main::m_PetStat while that slot is filled), a tenth less.
-    float GetCoolTime() const;
-    // The same with the passive given, for callers that know it.
+    // Cool-down after the rune's effect and, when the active pet has the cool-down passive
+    // (kCoolTimePassive, which the battle knows), a tenth less.
     float GetCoolTime(bool hasCoolTimePassive) const;
 
     // Fills the columns from one data row; throws TableLoadError on a short row or a bad cell.

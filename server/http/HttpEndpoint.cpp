@@ -137,7 +137,8 @@ int HttpEndpoint::bind(const std::string& host, int port, std::string& error) {
 
 void HttpEndpoint::start() {
     std::lock_guard lock(core_->stateMutex);
-    if (core_->started || !core_->acceptor) return;
+    // A stop that came first (a signal right after bind) wins: nothing starts.
+    if (core_->started || core_->stopping || !core_->acceptor) return;
     core_->started = true;
     acceptNext(*core_);
     for (const auto& ioThread : core_->ioThreads) {
@@ -149,15 +150,21 @@ void HttpEndpoint::start() {
 }
 
 void HttpEndpoint::stop() {
+    bool started = false;
     {
         std::unique_lock lock(core_->stateMutex);
         if (core_->stopped || core_->stopping.exchange(true)) {
             core_->stateChanged.wait(lock, [this] { return core_->stopped; });
             return;
         }
+        started = core_->started;
     }
     HttpEndpointCore& core = *core_;
-    if (core.acceptor) {
+    if (!started) {
+        // No thread runs the listener yet: close it here, so the port refuses at once.
+        boost::system::error_code ignored;
+        if (core.acceptor) core.acceptor->close(ignored);
+    } else if (core.acceptor) {
         net::post(core.acceptor->get_executor(), [&core] {
             boost::system::error_code ignored;
             core.acceptor->close(ignored);

@@ -207,12 +207,4 @@ INSTANTIATE_TEST_SUITE_P(TableRecord, SkillCosts,
                                          SkillCase{2, 2, 20, 20, 18}, SkillCase{2, 3, 10, 20, 18},
                                          SkillCase{3, 0, 10, 20, 18}, SkillCase{3, 3, 10, 20, 18}));
 
-TEST(TableRecord, CoolTimeWithoutPetStatsHasNoPassive) {
-    SkillTable skill;
-    skill.m_Index = 1;
-    skill.m_UseRuneArrayIndex = 3;
-    skill.m_fDefaultCoolTime = 5;
-    EXPECT_FLOAT_EQ(skill.GetCoolTime(), 10);
-}
-
 }  // namespace

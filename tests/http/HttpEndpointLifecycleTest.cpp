@@ -41,6 +41,20 @@ TEST_F(HttpLifecycle, StopEndsAConnectionThatOutstaysTheGrace) {
     EXPECT_TRUE(receiving.closedByServer(5));
 }
 
+// A stop signal may arrive between bind and start (the server logs "ready" before it starts):
+// the endpoint must stay stopped, start no threads and be destroyed cleanly.
+TEST(HttpEndpoints, AStopBeforeStartKeepsTheEndpointStopped) {
+    HttpEndpoint endpoint(HttpRouter{});
+    std::string error;
+    const int port = endpoint.bind("127.0.0.1", 0, error);
+    ASSERT_GT(port, 0) << error;
+    endpoint.stop();
+    endpoint.start();
+    endpoint.waitUntilStopped();
+    RawHttpConnection late(port);
+    EXPECT_TRUE(!late.connected() || late.closedByServer(5)) << "a stopped endpoint served a connection";
+}
+
 TEST(HttpEndpoints, TwoListenersInOneProcessKeepTheirOwnRoutes) {
     HttpRouter game, admin;
     game.add("POST", "/*", [](const HttpRequest&) { return HttpResponse::text(200, "game"); });

@@ -13,6 +13,23 @@ namespace engine {
 
 namespace {
 
+// Four non-negative numbers (left, bottom, right, top) under `key` of an atlas entry; a malformed
+// value is logged and ignored.
+std::optional<std::array<float, 4>> readInsets(const std::string& name, const nlohmann::json& entry,
+                                               const char* key) {
+    if (!entry.contains(key)) return std::nullopt;
+    const auto& insets = entry[key];
+    bool valid = insets.is_array() && insets.size() == 4;
+    for (size_t i = 0; valid && i < 4; ++i) valid = insets[i].is_number() && insets[i].get<double>() >= 0;
+    if (!valid) {
+        Log::warning("Resources: atlas " + std::string(key) + " of '" + name +
+                     "' must be four non-negative numbers");
+        return std::nullopt;
+    }
+    return std::array<float, 4>{insets[0].get<float>(), insets[1].get<float>(), insets[2].get<float>(),
+                                insets[3].get<float>()};
+}
+
 namespace fs = std::filesystem;
 
 std::optional<std::string> readFileBytes(const std::string& path) {
@@ -122,9 +139,10 @@ const SpriteInfo& Resources::sprite(std::string_view name) {
         info.found = true;
         info.size = *size;
         loadAtlas();
-        if (auto b = borders_.find(key); b != borders_.end()) {
-            for (int i = 0; i < 4; ++i) info.border[i] = b->second[i];
-        }
+        if (auto b = borders_.find(key); b != borders_.end())
+            std::copy(b->second.begin(), b->second.end(), info.border);
+        if (auto p = paddings_.find(key); p != paddings_.end())
+            std::copy(p->second.begin(), p->second.end(), info.padding);
     }
     return sprites_.emplace(key, info).first->second;
 }
@@ -166,16 +184,9 @@ void Resources::loadAtlas() {
         return;
     }
     for (const auto& [name, entry] : atlas["sprites"].items()) {
-        if (!entry.is_object() || !entry.contains("border")) continue;
-        const auto& border = entry["border"];
-        bool valid = border.is_array() && border.size() == 4;
-        for (size_t i = 0; valid && i < 4; ++i) valid = border[i].is_number() && border[i].get<double>() >= 0;
-        if (!valid) {
-            Log::warning("Resources: atlas border of '" + name + "' must be four non-negative numbers");
-            continue;
-        }
-        borders_[name] = {border[0].get<float>(), border[1].get<float>(), border[2].get<float>(),
-                          border[3].get<float>()};
+        if (!entry.is_object()) continue;
+        if (auto border = readInsets(name, entry, "border")) borders_[name] = *border;
+        if (auto padding = readInsets(name, entry, "padding")) paddings_[name] = *padding;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Read-only resources: text resources by path ("GameTable/ITM" is data/GameTable/ITM), sprites by
-// name (assets/sprites/<name>.svg or .png, with optional nine-slice borders from
+// name (assets/sprites/<name>.svg or .png, with optional nine-slice borders and face padding from
 // assets/sprites/atlas.json), sounds by name (assets/sounds/<name>.ogg or .wav) and character
 // models by path (assets/models/<path>.json). Lookups never throw; a missing resource logs once.
 #include <array>
@@ -18,6 +18,9 @@ struct SpriteInfo {
     std::string file;      // absolute path of the image file
     Vec2 size{};           // native size in canvas units
     float border[4] = {};  // nine-slice borders in canvas units: left, bottom, right, top
+    // The face inside the art's rim and shadow, where text may go: insets in canvas units from the
+    // left, bottom, right and top edge (zero: the whole picture is face).
+    float padding[4] = {};
 };
 
 class Resources {
@@ -46,6 +49,7 @@ class Resources {
     bool atlasLoaded_ = false;
     std::unordered_map<std::string, SpriteInfo> sprites_;
     std::unordered_map<std::string, std::array<float, 4>> borders_;
+    std::unordered_map<std::string, std::array<float, 4>> paddings_;
 };
 
 }  // namespace engine

@@ -32,6 +32,25 @@ void Sprite::makePixelPerfect() {
         setSize(info->size);
 }
 
+Rect Sprite::faceRect() const {
+    Rect r = localRect();
+    const SpriteInfo* info = lookUp(spriteName_);
+    if (!info || info->size.x <= 0 || info->size.y <= 0) return r;
+    const float* pad = info->padding;
+    float sx = 1, sy = 1;
+    if (type_ == SpriteType::Sliced) {
+        // The padding lies within the borders, which shrink only on a widget smaller than them.
+        const float* b = info->border;
+        if (b[0] + b[2] > r.w) sx = r.w / (b[0] + b[2]);
+        if (b[1] + b[3] > r.h) sy = r.h / (b[1] + b[3]);
+    } else {
+        sx = r.w / info->size.x;
+        sy = r.h / info->size.y;
+    }
+    const float left = pad[0] * sx, bottom = pad[1] * sy, right = pad[2] * sx, top = pad[3] * sy;
+    return {r.x + left, r.y + bottom, std::max(0.f, r.w - left - right), std::max(0.f, r.h - bottom - top)};
+}
+
 void Sprite::draw(DrawContext& context) {
     DrawBatch batch;
     batch.source = DrawSource::Sprite;

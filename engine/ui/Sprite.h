@@ -28,6 +28,10 @@ class Sprite : public Widget {
     void setFlipX(bool flip) { flipX_ = flip; }
     // Sets the widget size to the sprite's native size.
     void makePixelPerfect();
+    // The part of the widget inside the art's rim, where text may go (the atlas's padding, kept at
+    // native size on sliced art like its borders, scaled with simple art), in local space; the
+    // whole widget when the art has no padding.
+    Rect faceRect() const;
 
     void draw(DrawContext& context) override;
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
@@ -51,6 +52,10 @@ void openLanguageWindow() {
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->OpenWindow();
 }
 
+bool fullscreenWanted() {
+    return engine::Engine::current().screen().fullscreenWanted();
+}
+
 void openIntroWindow() {
     if (Main::m_IntroWindow) Main::m_IntroWindow->OpenWindow();
 }
@@ -71,6 +76,7 @@ void OptionWindow::OpenWindow() {
     if (Main::m_JewelWindow) Main::m_JewelWindow->OpenWindow();
     setSwitch(m_BGMToggle, GetOptionOnOffState(static_cast<int>(OptionTypeIndex::BGM)));
     setSwitch(m_SoundToggle, GetOptionOnOffState(static_cast<int>(OptionTypeIndex::SoundFx)));
+    setSwitch(m_FullscreenToggle, fullscreenWanted());
     RefreshCaptions();
     UpdateWindow();
     if (m_PanelShowManager)
@@ -155,6 +161,14 @@ void OptionWindow::ClickBgm() {
 void OptionWindow::ClickSound() {
     m_OptionState[static_cast<size_t>(OptionTypeIndex::SoundFx)] = switchOn(m_SoundToggle) ? 1 : 0;
     SaveOptionState();
+}
+
+void OptionWindow::ClickFullscreen() {
+    engine::Engine::current().screen().requestFullscreen(switchOn(m_FullscreenToggle));
+}
+
+void OptionWindow::Update() {
+    if (m_isVisible) setSwitch(m_FullscreenToggle, fullscreenWanted());
 }
 
 void OptionWindow::ClickSelectLanguageBtn() {

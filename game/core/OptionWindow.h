@@ -1,5 +1,6 @@
 #pragma once
 // The options screen: the music and sound-effect switches (kept in the local file "OptionState"),
+// the fullscreen switch (beside F11; the desktop window remembers it with its size and position),
 // links to the language, intro, nickname, friend-code and message windows, the rewarded
 // advertisement button and the level reward (100 jewels, 5 pet cards, 5 weapon cards every 5 levels).
 #include <array>
@@ -36,6 +37,7 @@ class OptionWindow : public RegisteredComponent {
     PanelShowManager* m_PanelShowManager = nullptr;
     SwitchOnOff* m_SoundToggle = nullptr;
     SwitchOnOff* m_BGMToggle = nullptr;
+    SwitchOnOff* m_FullscreenToggle = nullptr;
     engine::Label* m_NeedLevelLabel = nullptr;
     engine::Label* m_LevelRewardPetCardCntLabel = nullptr;
     engine::Label* m_LevelRewardWeaponCardCntLabel = nullptr;
@@ -54,8 +56,8 @@ class OptionWindow : public RegisteredComponent {
     // window's root object.
     static engine::GameObject& Build(engine::GameObject& uiRoot);
 
-    // Does nothing when already visible: sets the switches from the states, refreshes the level
-    // reward and slides the window in.
+    // Does nothing when already visible: sets the switches from the states and the window's
+    // fullscreen, refreshes the level reward and slides the window in.
     void OpenWindow();
     // Does nothing when hidden: slides the window out.
     void CloseWindow();
@@ -76,6 +78,8 @@ class OptionWindow : public RegisteredComponent {
     // Button handlers. The switches have flipped themselves before ClickBgm and ClickSound run.
     void ClickBgm();
     void ClickSound();
+    // Asks the window for fullscreen or windowed, as the switch now shows.
+    void ClickFullscreen();
     void ClickSelectLanguageBtn();
     void ClickShowIntro();
     void ClickChangeNickNameBtn();
@@ -83,6 +87,9 @@ class OptionWindow : public RegisteredComponent {
     void ClickEmailBtn();
     void ClickAdsBtn();
     void ClickLevelRewardBtn();
+
+    // While shown, the fullscreen switch follows the window (F11 switches it too).
+    void Update() override;
 
   private:
     void RefreshCaptions();

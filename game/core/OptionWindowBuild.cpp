@@ -1,5 +1,5 @@
 // The options screen's objects: a full-screen panel sliding up from below over a dimmed backdrop, a
-// card with the two sound switches, six link buttons and the level reward.
+// card with the two sound switches and the fullscreen switch, six link buttons and the level reward.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -30,6 +30,8 @@ constexpr NumberedCaption kTitle = {20070, {"설정", "Options", "設定", "设�
 constexpr NumberedCaption kMusic = {20071, {"배경 음악", "Music", "BGM", "背景音乐", "背景音樂", "Música"}};
 constexpr NumberedCaption kEffects = {
     20072, {"효과음", "Sound effects", "効果音", "音效", "音效", "Efectos de sonido"}};
+constexpr NumberedCaption kFullscreen = {
+    20087, {"전체 화면", "Fullscreen", "フルスクリーン", "全屏", "全螢幕", "Pantalla completa"}};
 constexpr NumberedCaption kLanguage = {20073, {"언어", "Language", "言語", "语言", "語言", "Idioma"}};
 constexpr NumberedCaption kIntro = {
     20074, {"인트로 보기", "Intro", "イントロを見る", "观看序章", "觀看序章", "Ver intro"}};
@@ -72,17 +74,17 @@ engine::GameObject& linkButton(OptionWindow& window, engine::GameObject& card, c
     return button;
 }
 
-SwitchOnOff& soundRow(OptionWindow& window, engine::GameObject& card, const char* name, const char* icon,
-                      const NumberedCaption& text, float y, void (OptionWindow::*handler)()) {
+SwitchOnOff& switchRow(OptionWindow& window, engine::GameObject& card, const char* name, const char* icon,
+                       const NumberedCaption& text, float y, void (OptionWindow::*handler)()) {
     engine::Sprite& row = WindowParts::AddSlicedSprite(
-        card, {.name = name, .sprite = "ui_row", .size = {480, 96}, .position = {0, y, 0}, .depth = 1});
+        card, {.name = name, .sprite = "ui_row", .size = {480, 84}, .position = {0, y, 0}, .depth = 1});
     WindowParts::AddSprite(
         row.gameObject(),
         {.name = "Icon", .sprite = icon, .size = {56, 56}, .position = {-196, 0, 0}, .depth = 2});
     // Left-aligned between the icon and the switch; a long name wraps.
     engine::Label& label = WindowParts::AddLabel(
         row.gameObject(),
-        {.name = "Label", .fontSize = 28, .position = {-58, 0, 0}, .depth = 3, .size = {200, 80}});
+        {.name = "Label", .fontSize = 28, .position = {-58, 0, 0}, .depth = 3, .size = {200, 72}});
     label.setAlignment(engine::HAlign::Left);
     label.setMultiLine(true);
     label.setColor(kSoft);
@@ -122,39 +124,39 @@ SwitchOnOff& soundRow(OptionWindow& window, engine::GameObject& card, const char
 void levelReward(OptionWindow& window, engine::GameObject& card) {
     engine::Sprite& box = WindowParts::AddSlicedSprite(card, {.name = "LevelReward",
                                                               .sprite = "ui_row",
-                                                              .size = {480, 230},
-                                                              .position = {0, -286, 0},
+                                                              .size = {480, 196},
+                                                              .position = {0, -306, 0},
                                                               .depth = 1});
     engine::GameObject& o = box.gameObject();
     engine::Label& heading = WindowParts::AddLabel(
-        o, {.name = "Heading", .fontSize = 28, .position = {0, 80, 0}, .depth = 3, .size = {440, 0}});
+        o, {.name = "Heading", .fontSize = 28, .position = {0, 66, 0}, .depth = 3, .size = {440, 0}});
     heading.setColor(kCream);
     heading.setBold(true);
     caption(window, heading, kLevelReward);
     window.m_NeedLevelLabel = &WindowParts::AddLabel(
-        o, {.name = "NeedLevel", .fontSize = 24, .position = {0, 42, 0}, .depth = 3, .size = {440, 0}});
+        o, {.name = "NeedLevel", .fontSize = 24, .position = {0, 30, 0}, .depth = 3, .size = {440, 0}});
     window.m_NeedLevelLabel->setColor(kSoft);
 
     WindowParts::AddSprite(o, {.name = "PetCard",
                                .sprite = "option_icon_petcard",
                                .size = {56, 70},
-                               .position = {-180, -34, 0},
+                               .position = {-180, -38, 0},
                                .depth = 2});
     window.m_LevelRewardPetCardCntLabel = &WindowParts::AddLabel(o, {.name = "PetCardCnt",
                                                                      .text = "x5",
                                                                      .fontSize = 28,
-                                                                     .position = {-118, -34, 0},
+                                                                     .position = {-118, -38, 0},
                                                                      .depth = 3,
                                                                      .size = {80, 0}});
     WindowParts::AddSprite(o, {.name = "WeaponCard",
                                .sprite = "option_icon_weaponcard",
                                .size = {56, 70},
-                               .position = {-50, -34, 0},
+                               .position = {-50, -38, 0},
                                .depth = 2});
     window.m_LevelRewardWeaponCardCntLabel = &WindowParts::AddLabel(o, {.name = "WeaponCardCnt",
                                                                         .text = "x5",
                                                                         .fontSize = 28,
-                                                                        .position = {12, -34, 0},
+                                                                        .position = {12, -38, 0},
                                                                         .depth = 3,
                                                                         .size = {80, 0}});
     for (engine::Label* count :
@@ -164,7 +166,7 @@ void levelReward(OptionWindow& window, engine::GameObject& card) {
         count->setShadow(true);
     }
     engine::GameObject& take = WindowParts::AddButton(
-        o, {.name = "TakeBtn", .size = {170, 76}, .position = {138, -34, 0}, .depth = 4});
+        o, {.name = "TakeBtn", .size = {170, 76}, .position = {138, -38, 0}, .depth = 4});
     caption(window, *WindowParts::CaptionOf(take), kTake).setFontSize(28);
     take.getComponent<engine::Button>()->addOnClick([&window] { window.ClickLevelRewardBtn(); });
 }
@@ -205,16 +207,19 @@ engine::GameObject& OptionWindow::Build(engine::GameObject& uiRoot) {
     close.gameObject().addComponent<ButtonScale>();
 
     window.m_BGMToggle =
-        &soundRow(window, card, "BgmRow", "option_icon_music", kMusic, 330, &OptionWindow::ClickBgm);
+        &switchRow(window, card, "BgmRow", "option_icon_music", kMusic, 340, &OptionWindow::ClickBgm);
     window.m_SoundToggle =
-        &soundRow(window, card, "SoundRow", "option_icon_sound", kEffects, 220, &OptionWindow::ClickSound);
+        &switchRow(window, card, "SoundRow", "option_icon_sound", kEffects, 250, &OptionWindow::ClickSound);
+    window.m_FullscreenToggle = &switchRow(window, card, "FullscreenRow", "option_icon_fullscreen",
+                                           kFullscreen, 160, &OptionWindow::ClickFullscreen);
 
-    linkButton(window, card, "LanguageBtn", kLanguage, {-126, 96, 0}, &OptionWindow::ClickSelectLanguageBtn);
-    linkButton(window, card, "IntroBtn", kIntro, {126, 96, 0}, &OptionWindow::ClickShowIntro);
-    linkButton(window, card, "NickNameBtn", kNickName, {-126, 2, 0}, &OptionWindow::ClickChangeNickNameBtn);
-    linkButton(window, card, "FriendCodeBtn", kFriendCode, {126, 2, 0}, &OptionWindow::ClickRecom);
-    linkButton(window, card, "EmailBtn", kEmail, {-126, -92, 0}, &OptionWindow::ClickEmailBtn);
-    window.m_AdsBtnObj = &linkButton(window, card, "AdsBtn", kAds, {126, -92, 0}, &OptionWindow::ClickAdsBtn);
+    linkButton(window, card, "LanguageBtn", kLanguage, {-126, 56, 0}, &OptionWindow::ClickSelectLanguageBtn);
+    linkButton(window, card, "IntroBtn", kIntro, {126, 56, 0}, &OptionWindow::ClickShowIntro);
+    linkButton(window, card, "NickNameBtn", kNickName, {-126, -34, 0}, &OptionWindow::ClickChangeNickNameBtn);
+    linkButton(window, card, "FriendCodeBtn", kFriendCode, {126, -34, 0}, &OptionWindow::ClickRecom);
+    linkButton(window, card, "EmailBtn", kEmail, {-126, -124, 0}, &OptionWindow::ClickEmailBtn);
+    window.m_AdsBtnObj =
+        &linkButton(window, card, "AdsBtn", kAds, {126, -124, 0}, &OptionWindow::ClickAdsBtn);
 
     levelReward(window, card);
     panel.setActive(false);

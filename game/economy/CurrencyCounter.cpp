@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kPanelDepth = 610;
-constexpr float kStripY = 544.f;
+constexpr float kStripY = 536.f;
 constexpr engine::Vec2 kPillSize{230, 40};
 // The pop-up floats just under the pill.
 constexpr float kChangeAnchorY = -52.f;

@@ -8,6 +8,7 @@
 #include "game/core/Main.h"
 #include "game/lobby/LobbyCharListWindow.h"
 #include "game/lobby/LobbyWindow.h"
+#include "game/tables/GameTableManager.h"
 
 namespace {
 
@@ -32,6 +33,14 @@ engine::Routine PressStartAfterLogin() {
     if (Main::m_LobbyManager && Main::m_LoginWindow) Main::m_LoginWindow->ClickStartBtn();
 }
 
+// The style list is filled from the talk table; a preview opened before the login has loaded the
+// tables fills it again once they are there.
+engine::Routine RefillWhenTablesLoaded(LobbyCharListWindow& window) {
+    co_await engine::WaitUntil{
+        [] { return Main::m_GameTableManager && !Main::m_GameTableManager->m_TKT.empty(); }};
+    window.UpdateWindow();
+}
+
 void ShowLobbyScene(LobbyWindow* lobby) {
     if (!lobby) return;
     OpenLobbyScene(*lobby);
@@ -46,5 +55,8 @@ void LobbyPreview::ShowLobby(engine::GameObject& windowRoot) {
 
 void LobbyPreview::ShowCharList(engine::GameObject& windowRoot) {
     ShowLobbyScene(Main::m_LobbyWindow);
-    if (auto* window = windowRoot.getComponent<LobbyCharListWindow>()) window->OpenWindow();
+    auto* window = windowRoot.getComponent<LobbyCharListWindow>();
+    if (!window) return;
+    window->OpenWindow();
+    engine::Engine::current().routines().start(RefillWhenTablesLoaded(*window), window);
 }

@@ -92,7 +92,7 @@ StoryListSlot* StoryListSlot::Build(engine::GameObject& grid) {
                                                                 .depth = 3});
     engine::Label& caption = WindowParts::AddLabel(
         replay.gameObject(),
-        {.name = "Label", .fontSize = 22, .position = {0, 2, 0}, .depth = 4, .size = {140, 0}});
+        {.name = "Label", .fontSize = 22, .position = {0, 2, 0}, .depth = 4, .size = {126, 0}});
     caption.setBold(true);
     caption.setColor(engine::Color::rgb255(74, 40, 6));
     StageListCaptions::Attach(caption, StageListCaptions::kStoryReplay);

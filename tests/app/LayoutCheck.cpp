@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 
 namespace {
@@ -18,6 +20,8 @@ using engine::Vec2;
 constexpr float kTolerance = 1.f;
 // Overlaps smaller than this on either axis are anti-aliased edges touching, not text on text.
 constexpr float kOverlapSlack = 2.f;
+// Elements fainter than this are not seen (tap areas, faded-out panels).
+constexpr float kSeenAlpha = 0.05f;
 
 Rect bounds(const engine::Affine2& t, const Rect& local) {
     const Vec2 corners[4] = {t.apply({local.x, local.y}), t.apply({local.x + local.w, local.y}),
@@ -42,6 +46,10 @@ bool overlap(const Rect& a, const Rect& b) {
     return i.w > kOverlapSlack && i.h > kOverlapSlack;
 }
 
+bool spans(float from, float to, float spanFrom, float spanTo) {
+    return from <= spanFrom + kTolerance && to >= spanTo - kTolerance;
+}
+
 bool isAncestor(const engine::GameObject* ancestor, const engine::GameObject* object) {
     for (const engine::GameObject* o = object; o; o = o->parent())
         if (o == ancestor) return true;
@@ -63,6 +71,12 @@ std::string describe(const Rect& r) {
     return text;
 }
 
+std::string units(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
 struct DrawnLabel {
     engine::Label* label;
     Rect text;
@@ -73,9 +87,26 @@ struct DrawnButton {
     Rect rect;
 };
 
+// A picture with a rim (a button's or a frame's art): the texts on it keep inside its face.
+struct DrawnFace {
+    engine::Sprite* sprite;
+    Rect face;
+    Rect whole;
+};
+
+// An element closer to an edge of the window than the margin.
+struct NearEdge {
+    std::string id;
+    std::string text;
+    Rect shown;
+    int edge;  // left, right, bottom, top
+    float distance;
+};
+
 class Inspector {
   public:
-    Inspector(engine::TextMeasurer& measurer, const Rect& visible) : measurer_(measurer), visible_(visible) {}
+    Inspector(engine::TextMeasurer& measurer, const engine::Screen& screen)
+        : measurer_(measurer), visible_(screen.visibleRect()), safe_(screen.safeRect()) {}
 
     void add(const engine::UiDrawItem& item) {
         engine::GameObject& object = item.widget->gameObject();
@@ -88,33 +119,46 @@ class Inspector {
         if (item.clip) shown = shown.intersect(*item.clip);
         // A background or a backdrop covers the whole window and reaches past its edges by design.
         bool covers = inside(visible_, rect);
+        bool seen = item.alpha > kSeenAlpha;
         if (!covers && shown.w > 0 && !inside(shown, visible_))
             problem(object, label ? label->plainText() : "",
                     "lies outside the window: " + describe(shown) + " in " + describe(visible_));
+        else if (!covers && seen && shown.w > 0 && shown.h > 0)
+            noteEdges(object, label ? label->plainText() : "", shown);
         if (label) {
             // A label scrolled partly out of its list is seen whole once scrolled back.
             if (!clipped && !label->plainText().empty()) checkLabel(*label, item, rect);
-        } else if (auto* button = object.getComponent<engine::Button>();
-                   button && button->hitWidget() == item.widget && item.alpha > 0.05f && !clipped) {
+            return;
+        }
+        if (auto* button = object.getComponent<engine::Button>();
+            button && button->hitWidget() == item.widget && seen && !clipped)
             buttons_.push_back({&object, rect});
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(item.widget); sprite && seen) {
+            Rect face = sprite->faceRect();
+            const Rect whole = sprite->localRect();
+            if (face.w < whole.w || face.h < whole.h)
+                faces_[&object] = {sprite, bounds(item.transform, face), rect};
         }
     }
 
     std::vector<LayoutProblem> finish() {
         for (size_t i = 0; i < labels_.size(); ++i) {
+            const DrawnLabel& label = labels_[i];
+            const engine::GameObject* labelObject = &label.label->gameObject();
             for (size_t j = i + 1; j < labels_.size(); ++j)
-                if (overlap(labels_[i].text, labels_[j].text))
-                    problem(labels_[i].label->gameObject(), labels_[i].label->plainText(),
+                if (overlap(label.text, labels_[j].text))
+                    problem(*labelObject, label.label->plainText(),
                             "overlaps label " + pathOf(labels_[j].label->gameObject()) + " \"" +
                                 labels_[j].label->plainText() + "\"");
             for (const DrawnButton& b : buttons_) {
-                const engine::GameObject* labelObject = &labels_[i].label->gameObject();
                 if (isAncestor(b.object, labelObject) || isAncestor(labelObject, b.object)) continue;
-                if (overlap(labels_[i].text, b.rect) && !inside(labels_[i].text, b.rect))
-                    problem(*labelObject, labels_[i].label->plainText(),
+                if (overlap(label.text, b.rect) && !inside(label.text, b.rect))
+                    problem(*labelObject, label.label->plainText(),
                             "runs across the edge of button " + pathOf(*b.object));
             }
+            checkFace(label);
         }
+        for (const NearEdge& near : nearEdges_) checkEdge(near);
         return std::move(problems_);
     }
 
@@ -138,22 +182,79 @@ class Inspector {
         labels_.push_back({&label, text});
     }
 
+    // The text on a button or a framed row stays inside the face of its nearest such picture: one
+    // it is drawn on (an ancestor) or a frame drawn beside it under a common parent.
+    void checkFace(const DrawnLabel& label) {
+        const Vec2 centre{label.text.x + label.text.w / 2, label.text.y + label.text.h / 2};
+        const engine::GameObject* below = &label.label->gameObject();
+        for (const engine::GameObject* o = below->parent(); o; below = o, o = o->parent()) {
+            const DrawnFace* face = faceAt(*o);
+            for (size_t i = 0; !face && i < o->childCount(); ++i) {
+                const engine::GameObject& sibling = o->child(i);
+                const DrawnFace* beside = &sibling != below ? faceAt(sibling) : nullptr;
+                if (beside && inside({centre.x, centre.y, 0, 0}, beside->whole)) face = beside;
+            }
+            if (!face) continue;
+            if (!inside(label.text, face->face))
+                problem(label.label->gameObject(), label.label->plainText(),
+                        "text " + describe(label.text) + " over the rim of " +
+                            pathOf(face->sprite->gameObject()) + " (face " + describe(face->face) + ")");
+            return;
+        }
+    }
+
+    const DrawnFace* faceAt(const engine::GameObject& object) const {
+        auto found = faces_.find(&object);
+        return found == faces_.end() ? nullptr : &found->second;
+    }
+
+    // An element close to an edge of the window looks cut off, unless it is a band (one spanning the
+    // window's height, or the phone's width) or sits on a band that runs along that edge (a button
+    // of the menu bar).
+    void noteEdges(const engine::GameObject& object, const std::string& text, const Rect& shown) {
+        const bool fullHeight = spans(shown.y, shown.y + shown.h, visible_.y, visible_.y + visible_.h);
+        const bool fullWidth = spans(shown.x, shown.x + shown.w, safe_.x, safe_.x + safe_.w);
+        if (fullHeight || fullWidth) {
+            bands_.push_back(shown);
+            return;
+        }
+        const float distance[4] = {shown.x - visible_.x, visible_.x + visible_.w - (shown.x + shown.w),
+                                   shown.y - visible_.y, visible_.y + visible_.h - (shown.y + shown.h)};
+        for (int edge = 0; edge < 4; ++edge)
+            if (distance[edge] < LayoutCheck::kEdgeMargin)
+                nearEdges_.push_back({pathOf(object), text, shown, edge, distance[edge]});
+    }
+
+    void checkEdge(const NearEdge& near) {
+        for (const Rect& band : bands_)
+            if (inside(near.shown, band)) return;
+        static constexpr const char* kEdges[4] = {"left", "right", "bottom", "top"};
+        problems_.push_back({near.id, near.text,
+                             describe(near.shown) + " is " + units(near.distance) +
+                                 " units from the window's " + kEdges[near.edge] + " edge (keep " +
+                                 units(LayoutCheck::kEdgeMargin) + ")"});
+    }
+
     void problem(const engine::GameObject& object, std::string text, std::string what) {
         problems_.push_back({pathOf(object), std::move(text), std::move(what)});
     }
 
     engine::TextMeasurer& measurer_;
     Rect visible_;
+    Rect safe_;
     std::vector<DrawnLabel> labels_;
     std::vector<DrawnButton> buttons_;
+    std::unordered_map<const engine::GameObject*, DrawnFace> faces_;
+    std::vector<Rect> bands_;
+    std::vector<NearEdge> nearEdges_;
     std::vector<LayoutProblem> problems_;
 };
 
 }  // namespace
 
 std::vector<LayoutProblem> LayoutCheck::Inspect(engine::UiRoot& root, engine::TextMeasurer& measurer,
-                                                const Rect& visible) {
-    Inspector inspector(measurer, visible);
+                                                const engine::Screen& screen) {
+    Inspector inspector(measurer, screen);
     for (const engine::UiDrawItem& item : root.drawnItems()) inspector.add(item);
     return inspector.finish();
 }

@@ -70,16 +70,35 @@ int distinctColours(SDL_Surface* s) {
     return static_cast<int>(seen.size());
 }
 
+// Lends one off-screen renderer to the engine of each language, so its rasterised sprites and loaded
+// fonts serve all six builds of a window instead of being made again for each.
+class BorrowedRenderer : public engine::RenderBackend {
+  public:
+    explicit BorrowedRenderer(engine::RenderBackend& owner) : owner_(owner) {}
+    int outputWidth() const override { return owner_.outputWidth(); }
+    int outputHeight() const override { return owner_.outputHeight(); }
+    void render(const engine::DrawList& list, engine::Color clear) override { owner_.render(list, clear); }
+    bool saveScreenshot(const std::string& path) override { return owner_.saveScreenshot(path); }
+    engine::Vec2 measure(std::string_view utf8, float fontSize, engine::FontFace face, bool bold) override {
+        return owner_.measure(utf8, fontSize, face, bold);
+    }
+
+  private:
+    engine::RenderBackend& owner_;
+};
+
 // Windows fill the registry slots of Main as they are built; no slot may outlive its test's scene.
 class ScreensTest : public ::testing::TestWithParam<std::tuple<std::string, OutputSize>> {
   protected:
     void SetUp() override { Main::ClearSlots(); }
     void TearDown() override { Main::ClearSlots(); }
-    // Builds the window in one language, runs it two seconds and checks its last frame.
-    void BuildAndCheck(const WindowEntry& entry, OutputSize size, int language);
+    // Builds the window in one language, runs it two seconds and checks its last frame, drawn by
+    // `renderer`.
+    void BuildAndCheck(const WindowEntry& entry, engine::RenderBackend& renderer, int language);
 };
 
-void ScreensTest::BuildAndCheck(const WindowEntry& entry, OutputSize size, int language) {
+void ScreensTest::BuildAndCheck(const WindowEntry& entry, engine::RenderBackend& renderer, int language) {
+    const OutputSize size{renderer.outputWidth(), renderer.outputHeight()};
     const std::string where = entry.name + ", " + kLanguages[language] + " (" + std::to_string(language) +
                               "), " + std::to_string(size.width) + "x" + std::to_string(size.height);
     Main::ClearSlots();
@@ -100,15 +119,13 @@ void ScreensTest::BuildAndCheck(const WindowEntry& entry, OutputSize size, int l
     if (entry.showForPreview) entry.showForPreview(window);
     // Animations settle without drawing; only the last frame is rendered, with the real fonts.
     eng.runUntil(2.0);
-    eng.setRenderer(engine::sdl::createOffscreenRenderer(size.width, size.height));
-    ASSERT_NE(eng.renderer(), nullptr);
+    eng.setRenderer(std::make_unique<BorrowedRenderer>(renderer));
     eng.step();
 
     EXPECT_EQ(engine::Log::errorCount(), 0) << where << ": " << engine::Log::lastMessage();
     EXPECT_EQ(engine::Log::warningCount(), 0) << where << ": " << engine::Log::lastMessage();
     EXPECT_GT(eng.drawList().batches().size(), 0u) << where;
-    auto problems = LayoutCheck::Inspect(*uiRoot.getComponent<engine::UiRoot>(), *eng.renderer(),
-                                         eng.screen().visibleRect());
+    auto problems = LayoutCheck::Inspect(*uiRoot.getComponent<engine::UiRoot>(), renderer, eng.screen());
     EXPECT_TRUE(problems.empty()) << where << ":\n" << LayoutCheck::Report(problems);
 
     std::filesystem::create_directories("screens");
@@ -129,8 +146,11 @@ TEST_P(ScreensTest, FitsEveryLanguage) {
     ASSERT_NE(entry, nullptr);
     engine::sdl::SdlSystem sdl;
     ASSERT_TRUE(sdl.ok()) << sdl.error();
+    std::unique_ptr<engine::RenderBackend> renderer =
+        engine::sdl::createOffscreenRenderer(size.width, size.height);
+    ASSERT_NE(renderer, nullptr);
     for (int language = 0; language < static_cast<int>(kLanguages.size()); ++language)
-        BuildAndCheck(*entry, size, language);
+        BuildAndCheck(*entry, *renderer, language);
 }
 
 std::string caseName(const ::testing::TestParamInfo<ScreensTest::ParamType>& info) {
@@ -238,31 +258,31 @@ INSTANTIATE_TEST_SUITE_P(EveryStageType, WholeSceneStage,
 namespace {
 
 // A boss fight as a fresh player meets it (skills still locked, the boss's name and kind on its
-// bar, the warning banner), at the three shapes in the languages with the longest texts.
+// bar, the warning banner), at the three shapes in every language.
 class BossFightLayout : public ::testing::TestWithParam<std::tuple<OutputSize, int>> {};
 
 TEST_P(BossFightLayout, FitsTheWindow) {
     const auto& [size, language] = GetParam();
-    RunWholeScene(
-        "boss",
-        [&](apptest::SceneRun& run) {
-            for (double t : {9.0, 12.0}) {
-                ExchangePacing::RunGameTime(run.eng, *run.clock, t);
-                ASSERT_EQ(run.State(), GAMEROOMSTATE::STAGE);
-                engine::GameObject* root = run.eng.scene().find("UI Root (2D)");
-                ASSERT_NE(root, nullptr);
-                auto problems = LayoutCheck::Inspect(*root->getComponent<engine::UiRoot>(),
-                                                     *run.eng.renderer(), run.eng.screen().visibleRect());
-                EXPECT_TRUE(problems.empty()) << "boss fight at " << t << " s, " << kLanguages[language]
-                                              << ", " << size.width << "x" << size.height << ":\n"
-                                              << LayoutCheck::Report(problems);
-            }
-            std::filesystem::create_directories("screens");
-            run.eng.renderer()->saveScreenshot("screens/BossFight_" + std::to_string(size.width) + "x" +
-                                               std::to_string(size.height) + "_lang" +
-                                               std::to_string(language) + ".png");
-        },
-        {size, language});
+    RunWholeScene("boss",
+                  [&](apptest::SceneRun& run) {
+                      for (double t : {9.0, 12.0}) {
+                          ExchangePacing::RunGameTime(run.eng, *run.clock, t);
+                          ASSERT_EQ(run.State(), GAMEROOMSTATE::STAGE);
+                          engine::GameObject* root = run.eng.scene().find("UI Root (2D)");
+                          ASSERT_NE(root, nullptr);
+                          auto problems = LayoutCheck::Inspect(*root->getComponent<engine::UiRoot>(),
+                                                               *run.eng.renderer(), run.eng.screen());
+                          EXPECT_TRUE(problems.empty())
+                              << "boss fight at " << t << " s, " << kLanguages[language] << ", " << size.width
+                              << "x" << size.height << ":\n"
+                              << LayoutCheck::Report(problems);
+                      }
+                      std::filesystem::create_directories("screens");
+                      run.eng.renderer()->saveScreenshot("screens/BossFight_" + std::to_string(size.width) +
+                                                         "x" + std::to_string(size.height) + "_lang" +
+                                                         std::to_string(language) + ".png");
+                  },
+                  {size, language});
 }
 
 std::string bossCaseName(const ::testing::TestParamInfo<BossFightLayout::ParamType>& info) {
@@ -274,7 +294,7 @@ std::string bossCaseName(const ::testing::TestParamInfo<BossFightLayout::ParamTy
 INSTANTIATE_TEST_SUITE_P(Shapes, BossFightLayout,
                          ::testing::Combine(::testing::Values(OutputSize{450, 800}, OutputSize{720, 1560},
                                                               OutputSize{1280, 720}),
-                                            ::testing::Values(1, 2, 5)),
+                                            ::testing::Range(0, 6)),
                          bossCaseName);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The options screen: the option file, the switches, the advertisement cool-down and the level reward.
 #include "CoreTestFixture.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
@@ -140,6 +141,34 @@ TEST_F(OptionScreen, TheMusicSwitchStopsAndRestartsTheMusicAndWritesTheFile) {
     click("Panel/Card/SoundRow/Switch");
     EXPECT_EQ(readFile(OptionWindow::kOptionFileName), "1,0\n");
     EXPECT_FALSE(window->GetOptionOnOffState(static_cast<int>(OptionTypeIndex::SoundFx)));
+}
+
+// The player taps the switch where it is drawn; the window's own state (F11, a refused switch)
+// moves the switch back, and the option file is left alone (the window remembers its fullscreen).
+TEST_F(OptionScreen, TheFullscreenSwitchAsksTheWindowThroughATapAndFollowsIt) {
+    engine::Screen& screen = eng.screen();
+    window->OpenWindow();
+    runFor(0.5);
+    EXPECT_FALSE(window->m_FullscreenToggle->_isOn);
+    const engine::Vec3 at = window->gameObject().findPath("Panel/Card/FullscreenRow/Switch")->worldPosition();
+    eng.input().queueTap(screen.canvasToScreen({at.x, at.y}));
+    stepFrame();
+    EXPECT_TRUE(screen.fullscreenWanted());
+    EXPECT_TRUE(window->m_FullscreenToggle->_isOn);
+    screen.setFullscreen(true);  // the window switched
+    stepFrame();
+    EXPECT_TRUE(window->m_FullscreenToggle->_isOn);
+
+    screen.setFullscreen(false);  // F11 back to a window
+    stepFrame();
+    EXPECT_FALSE(window->m_FullscreenToggle->_isOn);
+    EXPECT_EQ(readFile(OptionWindow::kOptionFileName), "");
+
+    window->CloseWindow();
+    runFor(0.5);
+    screen.setFullscreen(true);
+    window->OpenWindow();
+    EXPECT_TRUE(window->m_FullscreenToggle->_isOn) << "opening shows the window's state";
 }
 
 TEST_F(OptionScreen, TheAdvertisementButtonTellsHowLongToWaitDuringTheCoolDown) {

@@ -162,6 +162,8 @@ SCREENS = [
                                        "Sí / No")),
         (20085, "language window title", ("언어 선택", "Language", "言語選択", "选择语言", "選擇語言", "Idioma")),
         (20086, "language window close button", CLOSE),
+        (20087, "fullscreen switch", ("전체 화면", "Fullscreen", "フルスクリーン", "全屏", "全螢幕",
+                                      "Pantalla completa")),
     ]),
     (20090, "MailBoxWindow", "mailbox", [
         (20090, "row claim button (row template)", CLAIM),

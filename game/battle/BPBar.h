@@ -13,6 +13,9 @@ class Sprite;
 class BPBar : public RegisteredComponent {
   public:
     static constexpr float kSlotStep = 15.5f;
+    // Centre of the first diamond in the bar's space, and how long the gain glow stays on.
+    static constexpr float kFirstSlotX = 4.5f;
+    static constexpr float kGainFlashSeconds = 0.5f;
 
     engine::Sprite* m_CurBPSprite = nullptr;
     engine::GameObject* m_GetBPEffect = nullptr;

@@ -17,7 +17,7 @@ RewardText& RewardTextManager::MakeDefaultLine(engine::GameObject& showRoot) {
     engine::GameObject& coin = panel.createChild("Coin");
     coin.setLocalPosition({-26, 0, 0});
     auto& coinSprite = coin.addComponent<engine::Sprite>();
-    coinSprite.setSpriteName("hud_coin");
+    coinSprite.setSpriteName("result_point");
     coinSprite.setSize({34, 34});
     engine::GameObject& text = panel.createChild("Message");
     auto& label = text.addComponent<engine::Label>();

@@ -54,7 +54,7 @@ void StageBar::UpdateStageProgressBar() {
     }
     if (m_Frame) m_Frame->setActive(true);
     if (m_StageNameLabel)
-        m_StageNameLabel->setText(row->m_Name[static_cast<size_t>(ErrorList::CurrentLanguageIndex())] + "(" +
+        m_StageNameLabel->setText(row->m_Name[static_cast<size_t>(ErrorList::CurrentLanguageIndex())] + " (" +
                                   std::to_string(int{user->m_CurSubStageIndex}) + "/" +
                                   std::to_string(row->m_iSubStageCnt) + ")");
     m_fValue = static_cast<float>(int{user->m_CurMonsterSpawnCnt} + 1) /

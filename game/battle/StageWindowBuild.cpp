@@ -23,6 +23,7 @@
 #include "game/core/WindowParts.h"
 #include "game/ui/ButtonScale.h"
 #include "game/ui/MyPanelManager.h"
+#include "game/ui/SelfDisable.h"
 
 namespace {
 using engine::Color;
@@ -210,10 +211,15 @@ void BuildBPBar(GameObject& windowRoot, GameObject& hud) {
     bar.m_CurBPSprite = &WindowParts::AddSprite(
         root,
         {.name = "CurBP", .sprite = "slot_on5", .size = {84, 20}, .position = {38.75f, 0, 0}, .depth = 3});
+    // A short flash over the diamond just gained (its centre is one slot step in from the effect's
+    // position), then the diamond shows again.
     GameObject& effect = root.createChild("GetBPEffect");
-    WindowParts::AddSprite(
-        effect,
-        {.name = "Glow", .sprite = "hud_bp_glow", .size = {34, 34}, .position = {-7.75f, 0, 0}, .depth = 4});
+    WindowParts::AddSprite(effect, {.name = "Glow",
+                                    .sprite = "hud_bp_glow",
+                                    .size = {34, 34},
+                                    .position = {BPBar::kFirstSlotX - BPBar::kSlotStep, 0, 0},
+                                    .depth = 4});
+    effect.addComponent<SelfDisable>().m_DisableTime = BPBar::kGainFlashSeconds;
     effect.setActive(false);
     bar.m_GetBPEffect = &effect;
     const Bar gauge = AddBar(root, "Gauge", {72, 4}, {38.75f, -16, 0}, Color::rgb255(130, 220, 255),

@@ -16,8 +16,10 @@ namespace {
 constexpr int kPanelDepth = 610;
 constexpr float kStripY = 536.f;
 constexpr engine::Vec2 kPillSize{230, 40};
-// The pop-up floats just under the pill.
-constexpr float kChangeAnchorY = -52.f;
+// The pop-up floats just under the pill, or beside it rising to the pill's middle.
+constexpr engine::Vec3 kChangeBelow{14, -52, 0};
+constexpr engine::Vec3 kChangeRight{kPillSize.x / 2 + 6 + 42, -14, 0};
+constexpr float kChangeRightWidth = 84;
 
 engine::TweenManager& Tweens() {
     return engine::Engine::current().tweens();
@@ -98,21 +100,21 @@ void CurrencyCounter::CloseWindow() {
     m_isVisible = false;
 }
 
-void CurrencyCounter::BuildPill(CurrencyCounter& counter, const char* icon, float x, bool enterFromLeft) {
+void CurrencyCounter::BuildPill(CurrencyCounter& counter, const PillOptions& options) {
     engine::GameObject& panel = counter.gameObject().createChild("Panel");
-    panel.setLocalPosition({x, kStripY, 0});
+    panel.setLocalPosition({options.x, kStripY, 0});
     panel.addComponent<engine::Panel>().setDepth(kPanelDepth);
     WindowParts::AnchorTo(panel, engine::ScreenAnchor::Edge::Top);
     counter.m_MainPanel = &panel;
     auto& side = panel.addComponent<PanelShowManager_Side>();
-    side.m_isLeftShow = enterFromLeft;
+    side.m_isLeftShow = options.enterFromLeft;
     counter.m_PanelShowManager = &side;
 
     engine::GameObject& body = panel.createChild("Body");
     counter.m_PulseRoot = &body;
     WindowParts::AddSprite(body, {.name = "Pill", .sprite = "counter_pill", .size = kPillSize});
     WindowParts::AddSprite(body, {.name = "Icon",
-                                  .sprite = icon,
+                                  .sprite = options.icon,
                                   .size = {44, 44},
                                   .position = {-kPillSize.x / 2 + 20, 1, 0},
                                   .depth = 2});
@@ -128,10 +130,12 @@ void CurrencyCounter::BuildPill(CurrencyCounter& counter, const char* icon, floa
     counter.m_PointLabel = &amount;
 
     engine::GameObject& anchor = body.createChild("ChangeAnchor");
-    anchor.setLocalPosition({14, kChangeAnchorY, 0});
-    engine::Label& change =
-        WindowParts::AddLabel(anchor, {.name = "Change", .fontSize = 24, .depth = 4, .size = {170, 30}});
-    change.setAlignment(engine::HAlign::Right);
+    const bool beside = options.change == ChangePlace::Right;
+    anchor.setLocalPosition(beside ? kChangeRight : kChangeBelow);
+    engine::Label& change = WindowParts::AddLabel(
+        anchor,
+        {.name = "Change", .fontSize = 24, .depth = 4, .size = {beside ? kChangeRightWidth : 170, 30}});
+    change.setAlignment(beside ? engine::HAlign::Left : engine::HAlign::Right);
     change.setBold(true);
     change.setShadow(true, engine::Color{0.05f, 0.02f, 0.12f, 0.85f});
     counter.m_ChangeLabel = &change;

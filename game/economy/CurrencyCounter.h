@@ -67,9 +67,17 @@ class CurrencyCounter : public RegisteredComponent {
     // Extra pop-up animation of a counter, started with the others.
     virtual void StartExtraPopUp() {}
 
-    // Builds the pill under the counter's own object (hidden): resting at x in the top strip with the
-    // icon on its left, entering from the left or the right.
-    static void BuildPill(CurrencyCounter& counter, const char* icon, float x, bool enterFromLeft);
+    // Where the pop-up of a change floats: under the pill, or beside it on its right (the point
+    // counter, which has the battle's HP bar under it).
+    enum class ChangePlace { Below, Right };
+    struct PillOptions {
+        const char* icon;
+        float x;  // resting place in the top strip
+        bool enterFromLeft;
+        ChangePlace change = ChangePlace::Below;
+    };
+    // Builds the pill under the counter's own object (hidden), with the icon on its left.
+    static void BuildPill(CurrencyCounter& counter, const PillOptions& options);
 
   private:
     void StartPopUp(bool quick);

@@ -14,7 +14,7 @@ engine::GameObject& JewelWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("JewelWindow");
     auto& window = root.addComponent<JewelWindow>();
     Main::Register(Main::m_JewelWindow, window);
-    BuildPill(window, "result_jewel", 160, false);
+    BuildPill(window, {.icon = "result_jewel", .x = 160, .enterFromLeft = false});
     return root;
 }
 

@@ -12,7 +12,8 @@ engine::GameObject& PointWindow::Build(engine::GameObject& uiRoot) {
     engine::GameObject& root = uiRoot.createChild("PointWindow");
     auto& window = root.addComponent<PointWindow>();
     Main::Register(Main::m_PointWindow, window);
-    BuildPill(window, "hud_coin", -160, true);
+    BuildPill(window,
+              {.icon = "result_point", .x = -160, .enterFromLeft = true, .change = ChangePlace::Right});
     return root;
 }
 

@@ -56,11 +56,15 @@ void ShopPreview::ShowGotchaWindow(engine::GameObject& windowRoot) {
     });
 }
 
+// As right after a draw: the shelf and the draw screen under the result, the drawn card counted.
 void ShopPreview::ShowGotchaResult(engine::GameObject& windowRoot) {
     WithContent(windowRoot, [] {
         if (!Main::m_GotchaResultWindow || !Main::m_GameTableManager) return;
+        if (Main::m_GotchaShopWindow) Main::m_GotchaShopWindow->OpenWindow();
+        if (Main::m_GotchaWindow) Main::m_GotchaWindow->OpenWindow(FirstRow(ShopTable::kLotteryShop));
         for (const auto& pet : Main::m_GameTableManager->m_PET) {
             if (!pet || pet->m_iGrade != GotchaWindow::kTryGrade[0]) continue;
+            if (Main::m_UserData) Main::m_UserData->AddPetCard(pet->m_Index);
             Main::m_GotchaResultWindow->OpenWindow(pet->m_Index);
             return;
         }

@@ -75,7 +75,7 @@ void AddRewards(BossStageInfoWindow& window, engine::GameObject& card) {
             DropIconSlot::Build(card, DropIconSlot::Kind::Item, "DropItem" + std::to_string(i),
                                 static_cast<float>(i) * 150.f, -176);
     WindowParts::AddSprite(card, {.name = "PointIcon",
-                                  .sprite = "hud_coin",
+                                  .sprite = "result_point",
                                   .size = {40, 40},
                                   .position = {-196, -300, 0},
                                   .depth = 3});

@@ -13,8 +13,10 @@
 #include "game/battle/DamageText.h"
 #include "game/battle/DamageTextManager.h"
 #include "game/battle/EffectSortOrderController.h"
+#include "game/battle/MyHPBar.h"
 #include "game/battle/RewardText.h"
 #include "game/battle/RewardTextManager.h"
+#include "game/economy/PointWindow.h"
 
 namespace {
 
@@ -121,6 +123,13 @@ TEST_F(HudTest, GainedBattlePointRedrawsTheIndicatorWithItsEffect) {
     EXPECT_EQ(bar.m_CurBPSprite->spriteName(), "slot_on2");
     EXPECT_TRUE(bar.m_GetBPEffect->activeSelf());
     EXPECT_FLOAT_EQ(bar.m_GetBPEffect->localPosition().x, 31.f);
+    // The slot art draws its diamonds 7.75 + 15.5 k units from its left edge.
+    const float glowX =
+        bar.m_GetBPEffect->localPosition().x + bar.m_GetBPEffect->findPath("Glow")->localPosition().x;
+    const float artLeft = bar.m_CurBPSprite->gameObject().localPosition().x - bar.m_CurBPSprite->size().x / 2;
+    EXPECT_NEAR(glowX, artLeft + 7.75f + 15.5f, 0.01f) << "the glow sits on the second diamond";
+    run(BPBar::kGainFlashSeconds + 0.1);
+    EXPECT_FALSE(bar.m_GetBPEffect->activeSelf()) << "the glow goes out and the diamond shows again";
 }
 
 TEST_F(HudTest, BattlePointsRegenerateWhileTheBattleScreenIsClosed) {
@@ -154,6 +163,35 @@ TEST_F(HudTest, SortOrderControllersRaiseOrSetTheDrawOrder) {
     effect.addComponent<EffectSortOrderController>().m_CurSortOrder = 4;
     step();  // set once when it starts
     EXPECT_EQ(spark.depth(), 4);
+}
+
+// A point gain pops up beside the point pill, not over the HP bar that sits under it in battle.
+TEST_F(HudTest, ThePointPopUpKeepsClearOfTheHPBar) {
+    engine::GameObject* ui = eng.scene().find("UI Root (2D)");
+    ASSERT_NE(ui, nullptr);
+    auto& points = *PointWindow::Build(*ui).getComponent<PointWindow>();
+    points.OpenWindow();
+    run(0.5);
+    user->AddPoint(1250);
+    auto worldRect = [](const engine::Widget& widget) {
+        const engine::Affine2 t = widget.gameObject().localToWorld();
+        const engine::Rect r = widget.localRect();
+        const engine::Vec2 a = t.apply({r.x, r.y}), b = t.apply({r.x + r.w, r.y + r.h});
+        return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    ASSERT_EQ(points.m_ChangeLabel->text(), "+1250");
+    std::vector<engine::Sprite*> hpBar;
+    Main::m_MyHPBar->gameObject().getComponentsInChildren<engine::Sprite>(hpBar);
+    ASSERT_FALSE(hpBar.empty());
+    // Through the whole rise.
+    for (double t = 0; t < 0.6; t += hudtest::kFrame) {
+        const engine::Rect change = worldRect(*points.m_ChangeLabel);
+        for (const engine::Sprite* sprite : hpBar) {
+            const engine::Rect over = change.intersect(worldRect(*sprite));
+            ASSERT_FALSE(over.w > 0 && over.h > 0) << sprite->gameObject().name() << " at " << t << " s";
+        }
+        step();
+    }
 }
 
 }  // namespace

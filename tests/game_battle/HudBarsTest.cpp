@@ -179,7 +179,7 @@ TEST_F(HudTest, StageProgressCountsTheMonsterInFightAndRestartsOnANewSubStage) {
     user->m_CurSubStageIndex = 2;
     user->m_CurMonsterSpawnCnt = 8;
     bar.UpdateStageProgressBar();
-    EXPECT_EQ(bar.m_StageNameLabel->text(), "Moss(2/4)");
+    EXPECT_EQ(bar.m_StageNameLabel->text(), "Moss (2/4)");
     EXPECT_EQ(bar.m_ProgressLabel->text(), "90%");
     run(2.0);
     EXPECT_NEAR(bar.m_ProgressBar->value(), 0.9f, 0.01f);

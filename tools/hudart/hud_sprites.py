@@ -47,8 +47,6 @@ svg("hud_lobby_btn", 64, 64, '<rect x="3" y="3" width="58" height="58" rx="16" f
 svg("hud_skill_frame", 128, 128, '<rect x="4" y="4" width="120" height="120" rx="28" fill="url(#f)" stroke="%s" stroke-width="5"/><rect x="14" y="14" width="100" height="100" rx="20" fill="#0E0A1E" opacity="0.55"/><rect x="14" y="14" width="100" height="100" rx="20" fill="none" stroke="#FFFFFF" stroke-opacity="0.14" stroke-width="2"/><circle cx="64" cy="64" r="22" fill="none" stroke="#8E84B8" stroke-opacity="0.35" stroke-width="3" stroke-dasharray="6 6"/>' % GOLD,
     grad("f", [("0", "#3B2A6B", 0.95), ("1", "#1A1433", 0.95)]))
 svg("hud_top_shade", 760, 230, '<rect width="760" height="230" fill="url(#s)"/>', grad("s", [("0", "#0E0A1E", 0.75), ("0.6", "#0E0A1E", 0.35), ("1", "#0E0A1E", 0)]))
-svg("hud_coin", 34, 34, '<circle cx="17" cy="17" r="15" fill="url(#c)" stroke="#8A5A06" stroke-width="2.5"/><circle cx="17" cy="17" r="9.5" fill="none" stroke="#FFF2B0" stroke-width="2"/><path d="M17 11 L17 23" stroke="#8A5A06" stroke-width="3" stroke-linecap="round"/>',
-    grad("c", [("0", "#FFE680", None), ("1", "#E8A41E", None)]))
 svg("dmg_critical", 190, 120,
     '<path d="%s" fill="url(#c)" stroke="#8A2A06" stroke-width="3" stroke-linejoin="round"/>' % (
         "M" + " L".join("%.1f %.1f" % (95 + (90 if i % 2 == 0 else 52) * math.cos(math.pi * i / 9), 60 + (56 if i % 2 == 0 else 32) * math.sin(math.pi * i / 9)) for i in range(18)) + " Z"),

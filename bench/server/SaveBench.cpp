@@ -112,6 +112,12 @@ LoadResult SaveBench::ceiling(int clients) const {
     return result;
 }
 
+size_t SaveBench::profileBytes() const {
+    const ProfileStrings& p = profile_;
+    return p.charInfo.size() + p.petRank.size() + p.petCard.size() + p.itemCount.size() +
+           p.weaponDeck.size() + p.weaponInven.size() + p.questValue.size() + p.questGetValue.size();
+}
+
 LoadResult SaveBench::noStorage(int clients) const {
     NullStorage storage;
     return serveSaves(storage, clients, "", Run{false, 0, nullptr});

@@ -1,8 +1,8 @@
 #pragma once
 // The save benchmark's cases, each a server on loopback under the same HTTP settings with N
 // keep-alive clients posting "saveuserdata" envelopes of a realistic profile:
-//   ceiling     a bare cpp-httplib handler that reads the body and sends a canned reply of the real
-//               reply's size (the HTTP layer's own cost);
+//   ceiling     the same HTTP endpoint with a handler that sends a canned reply of the real reply's
+//               size (the HTTP layer's own cost);
 //   no storage  the whole request path (envelope, JSON, session check, validator, reply) on a
 //               storage that keeps nothing;
 //   storage     the same on a real storage (SQLite, PostgreSQL), each client its own account;
@@ -26,6 +26,8 @@ class SaveBench {
     explicit SaveBench(SaveBenchSettings settings);
 
     LoadResult ceiling(int clients) const;
+    // The bytes of the profile each save carries.
+    size_t profileBytes() const;
     LoadResult noStorage(int clients) const;
     // Logs `clients` fresh accounts in (their identities start with `identityPrefix`), then saves.
     LoadResult withStorage(Storage& storage, int clients, const std::string& identityPrefix) const;

@@ -1,8 +1,12 @@
 // bench_server: requests per second and latency of "saveuserdata" over loopback HTTP, side by side
 // for the HTTP ceiling, the request path without storage, SQLite and (with --postgres URL) PostgreSQL.
 //   bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST] [--clients 1,16]
+//                [--sqlite-dir DIR]
 // LIST names the cases to run, comma-separated: ceiling, nostorage, sqlite, idle (SQLite beside idle
-// connections), postgresql (default all). Under taskset -c 0,1 it reports the 2-core goal.
+// connections), postgresql (with PostgreSQL's own one-row upsert beside it), reward (the daily
+// ranking reward job over 20,000 ranked players, on SQLite and PostgreSQL) (default all). Under taskset -c
+// 0,1 it reports the 2-core goal. The SQLite databases and the fdatasync reference live under --sqlite-dir
+// (default /tmp); a tmpfs folder such as /dev/shm shows what a save costs apart from the disk.
 #include <sched.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -19,6 +23,8 @@
 #include <vector>
 
 #include "bench/server/IdleConnections.h"
+#include "bench/server/PgUpsertReference.h"
+#include "bench/server/RewardJobBench.h"
 #include "bench/server/SaveBench.h"
 #include "server/storage/PgStorage.h"
 #include "server/storage/SqliteStorage.h"
@@ -27,12 +33,14 @@
 namespace {
 
 constexpr int kIdleConnections = 10000;
+constexpr int kRankedPlayers = 20000;
 
 struct Options {
     SaveBenchSettings bench;
     std::string postgresUrl;
     std::string dataDir = PB_TEST_DATA_DIR;
-    std::string cases = "ceiling,nostorage,sqlite,idle,postgresql";
+    std::string sqliteDir = "/tmp";
+    std::string cases = "ceiling,nostorage,sqlite,idle,postgresql,reward";
     std::vector<int> clients = {1, 16};  // PostgreSQL adds 32
 
     bool runs(const std::string& name) const {
@@ -53,6 +61,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.postgresUrl = value;
         } else if (name == "--cases") {
             options.cases = value;
+        } else if (name == "--sqlite-dir") {
+            options.sqliteDir = value;
         } else if (name == "--data") {
             options.dataDir = value;
         } else if (name == "--clients") {
@@ -78,9 +88,9 @@ struct Row {
 // A fresh SQLite database in a private temporary folder, removed afterwards.
 class TemporarySqlite {
   public:
-    TemporarySqlite() {
-        char pattern[] = "/tmp/bench_server_XXXXXX";
-        if (!mkdtemp(pattern)) throw StorageError("cannot make a temporary folder");
+    explicit TemporarySqlite(const std::string& parent) {
+        std::string pattern = parent + "/bench_server_XXXXXX";
+        if (!mkdtemp(pattern.data())) throw StorageError("cannot make a temporary folder in " + parent);
         folder_ = pattern;
         storage = std::make_unique<SqliteStorage>(folder_ + "/bench.db");
     }
@@ -97,9 +107,9 @@ class TemporarySqlite {
 
 // The disk's own cost of a durable commit: the median of fdatasync after a 4 KiB append, in the
 // folder the SQLite cases use. Measured in the run itself, as the disk's speed varies with its load.
-double fdatasyncMedianMs() {
-    char pattern[] = "/tmp/bench_server_sync_XXXXXX";
-    const int fd = mkstemp(pattern);
+double fdatasyncMedianMs(const std::string& parent) {
+    std::string pattern = parent + "/bench_server_sync_XXXXXX";
+    const int fd = mkstemp(pattern.data());
     if (fd < 0) return 0;
     std::vector<double> times;
     const std::string page(4096, 'x');
@@ -111,7 +121,7 @@ double fdatasyncMedianMs() {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     ::close(fd);
-    ::unlink(pattern);
+    ::unlink(pattern.c_str());
     if (times.empty()) return 0;
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -193,8 +203,13 @@ void printGoals(const std::vector<Row>& rows, size_t idleRssBytes, double syncMs
             printGoal("sqlite, 16 clients: p99", many->load.p99Ms, "ms", "<", 3);
         }
     }
-    if (const Row* one = find(rows, "postgresql", 1))
+    if (const Row* one = find(rows, "postgresql", 1)) {
         printGoal("postgresql, 1 client: median", one->load.medianMs, "ms", "<", 1);
+        if (const Row* own = find(rows, "pg upsert", 1))
+            std::printf(
+                "    (PostgreSQL's own one-row upsert: %.3f ms median; the save takes %.2f times it)\n",
+                own->load.medianMs, one->load.medianMs / own->load.medianMs);
+    }
     const Row* busy = find(rows, "sqlite", 16);
     const Row* beside = find(rows, "sqlite+idle", 16);
     if (busy && beside && busy->load.perSecond() > 0) {
@@ -216,7 +231,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: bench_server [--seconds S] [--warmup S] [--postgres URL] [--data DIR] [--cases LIST] "
-            "[--clients 1,16]\n");
+            "[--clients 1,16] [--sqlite-dir DIR]\n");
         return 2;
     }
     std::string error;
@@ -231,6 +246,7 @@ int main(int argc, char** argv) {
     if (postgres && options.clients == std::vector<int>{1, 16}) clientCounts.push_back(32);
     std::vector<Row> rows;
     size_t idleRssBytes = 0;
+    std::vector<std::pair<std::string, RewardJobResult>> rewards;
     try {
         SaveBench bench(options.bench);
         const std::string prefix = runPrefix();
@@ -239,19 +255,33 @@ int main(int argc, char** argv) {
             if (options.runs("ceiling")) rows.push_back({"ceiling", clients, bench.ceiling(clients)});
             if (options.runs("nostorage")) rows.push_back({"no storage", clients, bench.noStorage(clients)});
             if (clients <= 16 && options.runs("sqlite")) {
-                TemporarySqlite sqlite;
+                TemporarySqlite sqlite(options.sqliteDir);
                 rows.push_back({"sqlite", clients, bench.withStorage(*sqlite.storage, clients, prefix)});
             }
             if (clients == 16 && options.runs("idle")) {
-                TemporarySqlite sqlite;
+                TemporarySqlite sqlite(options.sqliteDir);
                 rows.push_back({"sqlite+idle", clients,
                                 bench.withIdleConnections(*sqlite.storage, clients, prefix, kIdleConnections,
                                                           idleRssBytes)});
             }
+            if (postgres && clients == 1 && options.runs("postgresql"))
+                rows.push_back({"pg upsert", 1,
+                                pg_upsert_reference::run(options.postgresUrl, options.bench.warmupSeconds,
+                                                         options.bench.seconds, bench.profileBytes())});
             if (postgres && options.runs("postgresql")) {
                 PgStorage storage(options.postgresUrl, static_cast<size_t>(clients) + 8);
                 rows.push_back({"postgresql", clients,
                                 bench.withStorage(storage, clients, prefix + std::to_string(clients) + "-")});
+            }
+        }
+        if (options.runs("reward")) {
+            std::fprintf(stderr, "bench_server: ranking reward job\n");
+            const std::string prefix = runPrefix();
+            TemporarySqlite sqlite(options.sqliteDir);
+            rewards.emplace_back("sqlite", reward_job_bench::run(*sqlite.storage, kRankedPlayers, prefix));
+            if (postgres) {
+                PgStorage storage(options.postgresUrl, 4);
+                rewards.emplace_back("postgresql", reward_job_bench::run(storage, kRankedPlayers, prefix));
             }
         }
     } catch (const std::exception& failure) {
@@ -260,7 +290,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     printTable(rows);
+    for (const auto& [name, job] : rewards)
+        std::printf("reward job   %s: %d ranked players mailed in %.2f s, %.0f mails/s\n", name.c_str(),
+                    job.mailed, job.seconds, job.mailsPerSecond());
     if (!postgres) std::printf("  postgresql: not run (give --postgres URL)\n");
-    printGoals(rows, idleRssBytes, fdatasyncMedianMs());
+    printGoals(rows, idleRssBytes, fdatasyncMedianMs(options.sqliteDir));
     return 0;
 }

@@ -96,7 +96,10 @@ size_t HttpEndpoint::threadCount(const HttpEndpointSettings& settings) {
     cpu_set_t usable;
     size_t processors = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 0;
     if (processors == 0) processors = std::thread::hardware_concurrency();
-    return std::max<size_t>(8, 2 * processors);
+    // Handlers block on the database, so the floor is set by how many transactions should be able
+    // to wait on one commit together rather than by the processors: with fewer threads than busy
+    // clients, clients sharing a thread queue behind each other's commit.
+    return std::max<size_t>(kMinThreads, 2 * processors);
 }
 
 HttpEndpoint::HttpEndpoint(HttpRouter router, HttpEndpointSettings settings)

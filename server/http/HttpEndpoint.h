@@ -32,7 +32,7 @@
 struct HttpEndpointCore;
 
 struct HttpEndpointSettings {
-    size_t threads = 0;  // 0: twice the hardware threads, at least 8
+    size_t threads = 0;  // 0: twice the hardware threads, at least HttpEndpoint::kMinThreads
     double requestDeadlineSeconds = 10;
     double idleSeconds = 5;
     double writeDeadlineSeconds = 10;  // a reply the client does not take in this time is dropped
@@ -67,6 +67,7 @@ class HttpEndpoint {
 
     // Connections open right now (tests and benchmarks).
     size_t openConnections() const;
+    static constexpr size_t kMinThreads = 32;
     // The thread count `settings` asks for (its default resolved).
     static size_t threadCount(const HttpEndpointSettings& settings);
 

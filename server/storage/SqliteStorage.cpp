@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 #include "server/core/ServerLog.h"
@@ -225,7 +226,9 @@ void SqliteStorage::writerLoop() {
     SqliteStatementCache::install(statements_.get());
     while (takeBatch(batch_)) {
         running_.assign(batch_.begin(), batch_.end());
+        const auto started = std::chrono::steady_clock::now();
         runBatch(running_);
+        lastBatchTime_ = std::chrono::steady_clock::now() - started;
         finishBatch(batch_);
     }
     SqliteStatementCache::install(nullptr);
@@ -236,6 +239,7 @@ bool SqliteStorage::takeBatch(std::vector<Job*>& batch) {
     batch.clear();
     std::unique_lock lock(mutex_);
     workArrived_.wait(lock, [this] { return !queue_.empty() || stopWriter_; });
+    gatherReturningCallers(lock);
     while (!queue_.empty() && batch.size() < kMaxBatch) {
         batch.push_back(queue_.front());
         queue_.pop_front();
@@ -243,8 +247,23 @@ bool SqliteStorage::takeBatch(std::vector<Job*>& batch) {
     return !batch.empty();
 }
 
+// Callers released by the last commit usually come back with their next work within a round trip,
+// while the ones that queued during that commit are already here. Taking only those splits the
+// callers into two groups that take turns, each paying for two commits. Waiting a moment (at most
+// half the last batch's time) for the returning callers keeps them in one batch; when a caller has
+// left, the wait ends at its limit once and the next expectation drops to those who came.
+void SqliteStorage::gatherReturningCallers(std::unique_lock<std::mutex>& lock) {
+    const size_t expected = std::min(kMaxBatch, expectedCallers_);
+    if (expected > 1 && queue_.size() < expected && !stopWriter_) {
+        const auto limit = std::min<std::chrono::steady_clock::duration>(kMaxGatherWait, lastBatchTime_ / 2);
+        workArrived_.wait_for(lock, limit, [&] { return queue_.size() >= expected || stopWriter_; });
+    }
+}
+
 void SqliteStorage::finishBatch(const std::vector<Job*>& batch) {
     std::lock_guard lock(mutex_);
+    // Those of this batch, likely to come back, and those that queued meanwhile.
+    expectedCallers_ = batch.size() + queue_.size();
     for (Job* job : batch) {
         job->done = true;
         job->finished.notify_one();

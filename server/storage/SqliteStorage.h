@@ -2,7 +2,8 @@
 // Storage on one SQLite file in WAL mode with synchronous=FULL, so a committed transaction survives a
 // crash or a power loss. One connection, owned by one writer thread, serves every caller with group
 // commit: callers hand their work to the writer, which runs a batch of waiting works, each inside a
-// savepoint of its own, commits the batch once and only then tells each caller its outcome. A work
+// savepoint of its own, commits the batch once and only then tells each caller its outcome (it waits
+// a moment for the callers the last commit released, so they share the next one). A work
 // that throws is rolled back to its savepoint alone; the others of its batch still commit. The schema
 // is migrated when the storage opens.
 //
@@ -16,6 +17,7 @@
 // is still open, so an inner one could be neither separate nor all-or-nothing).
 #include <sqlite3.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -35,6 +37,8 @@ class SqliteStorage : public Storage {
   public:
     // The most works one commit carries; more waiting works go into the next batch.
     static constexpr size_t kMaxBatch = 128;
+    // The longest the writer waits for callers it expects back before it starts a batch.
+    static constexpr std::chrono::microseconds kMaxGatherWait{1000};
     // Reader connections opened at most; callers beyond them go to the writer.
     static constexpr size_t kMaxReaders = 64;
 
@@ -79,6 +83,7 @@ class SqliteStorage : public Storage {
 
     void writerLoop();
     bool takeBatch(std::vector<Job*>& batch);
+    void gatherReturningCallers(std::unique_lock<std::mutex>& lock);
     void finishBatch(const std::vector<Job*>& batch);
     void runBatch(std::vector<Job*>& jobs);
     bool runInOneTransaction(const std::vector<Job*>& jobs);
@@ -101,10 +106,12 @@ class SqliteStorage : public Storage {
     std::condition_variable callersLeft_;  // the destructor waits for callers to return
     std::deque<Job*> queue_;
     size_t callers_ = 0;
-    bool closing_ = false;       // transact() refuses new calls
-    bool stopWriter_ = false;    // no caller is left: the writer ends
-    std::vector<Job*> batch_;    // the writer's: the jobs it took, reused between batches
-    std::vector<Job*> running_;  // the writer's: those of them still to run
+    bool closing_ = false;        // transact() refuses new calls
+    bool stopWriter_ = false;     // no caller is left: the writer ends
+    std::vector<Job*> batch_;     // the writer's: the jobs it took, reused between batches
+    std::vector<Job*> running_;   // the writer's: those of them still to run
+    size_t expectedCallers_ = 0;  // how many works the next batch may expect (guarded by mutex_)
+    std::chrono::steady_clock::duration lastBatchTime_{};  // the writer's: the last batch's run and commit
     std::thread writer_;
     std::thread::id writerId_;
 };

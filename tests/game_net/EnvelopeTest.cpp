@@ -49,7 +49,9 @@ TEST(AES256Envelope, RefusesBadKeysAndBadReplies) {
     auto cipher = AES256::AESEncrypt256("login?1&a`b&", key);
     ASSERT_TRUE(cipher.ok());
     EXPECT_EQ(*AES256::Decrypt256(*cipher, key), "login?1&a`b&");
-    EXPECT_FALSE(AES256::Decrypt256(*cipher, nettest::GenerateKey()).ok()) << "another key";
+    // Another key gives valid padding by chance (about 1 in 256), so only the text is certain.
+    auto wrongKey = AES256::Decrypt256(*cipher, nettest::GenerateKey());
+    EXPECT_TRUE(!wrongKey.ok() || *wrongKey != "login?1&a`b&") << "another key";
     EXPECT_FALSE(AES256::Decrypt256("not base64 !", key).ok());
     EXPECT_FALSE(AES256::Decrypt256("", key).ok());
 }

@@ -10,6 +10,7 @@
 #include "app/autoplay/AutoplayRun.h"
 #include "app/scene/SceneBuilder.h"
 #include "app/server/GameServerLink.h"
+#include "app/server/SocialSetting.h"
 #include "engine/app/Engine.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
@@ -22,8 +23,9 @@
 
 namespace {
 
-SceneOptions sceneOptions(const AppOptions& options, const GameServerLink& link) {
+SceneOptions sceneOptions(const AppOptions& options, const GameServerLink& link, engine::Engine& engine) {
     SceneOptions scene;
+    scene.social = SocialSetting::read(engine.platform().persistentDataPath());
     scene.showFps = options.showFps;
     scene.stage = options.stage;
     scene.language = options.language;
@@ -86,7 +88,7 @@ int runHeadless(const AppOptions& options) {
     link = openServerLink(engine, options);
     if (!link) return 2;
     engine.setRenderer(engine::sdl::createOffscreenRenderer(options.width, options.height));
-    SceneBuilder::BuildScene(engine, sceneOptions(options, *link));
+    SceneBuilder::BuildScene(engine, sceneOptions(options, *link, engine));
     if (!options.previewWindow.empty() && !openPreview(engine, options.previewWindow)) return 2;
     ExchangePacing::RunGameTime(engine, *clock, options.atSeconds);
     ExchangePacing::FinishExchanges(engine);
@@ -141,7 +143,7 @@ int runWindowed(const AppOptions& options) {
     engine.setTargetFrameRate(30);
     // Without a sound device the game plays silently.
     if (auto audio = engine::SdlAudio::create(&engine.resources())) engine.setAudio(std::move(audio));
-    SceneBuilder::BuildScene(engine, sceneOptions(options, *link));
+    SceneBuilder::BuildScene(engine, sceneOptions(options, *link, engine));
     engine::sdl::WindowOptions window;
     window.title = "Pocket Blade";
     window.width = options.width;

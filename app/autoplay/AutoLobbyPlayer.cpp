@@ -27,10 +27,15 @@ bool InLobby() {
 bool AutoLobbyPlayer::Act(int64_t frame) {
     const bool titleUp = Main::m_LoginWindow && Main::m_LoginWindow->m_isVisible;
     const bool boxUp = Main::m_MessageBoxManager && Main::m_MessageBoxManager->isShow;
-    if (!titleUp && !boxUp && !InLobby()) return false;
+    const bool rankingRunOver = social_.RankingRunIsOver();
+    if (!titleUp && !boxUp && !InLobby() && !rankingRunOver) return false;
     if (frame - lastActionFrame_ < kFramesPerAction) return true;
     lastActionFrame_ = frame;
     if (AnswerMessageBox() || PressTitleStart()) return true;
+    if (rankingRunOver) {
+        social_.LeaveRankingRun();
+        return true;
+    }
     PlayFromLobby(frame);
     return true;
 }
@@ -66,6 +71,7 @@ bool AutoLobbyPlayer::WantsSpecialBoss() const {
 }
 
 bool AutoLobbyPlayer::PlayFromLobby(int64_t frame) {
+    if (social_.ActInLobby()) return true;
     if (growthSteps_ && growthSteps_(frame)) return true;
     if (shop_.Act()) return true;
     const BossStageTable* target = WantsSpecialBoss() ? TargetBossStage() : nullptr;

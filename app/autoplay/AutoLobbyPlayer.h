@@ -2,13 +2,14 @@
 // The autoplay's hands outside the fight: the title's start button, the lobby's enter button, and
 // the way to a special boss (the lobby's boss button, the list's tab and row, the detail window's
 // enter button) when the battle points pay for the highest boss stage reached and the character
-// has the boss's level. It answers message boxes with their OK button. In the lobby its shop habits
-// come first (AutoShop). One action per call, so a window opened by one action is on screen before
-// the next.
+// has the boss's level. It answers message boxes with their OK button. In the lobby the social
+// windows and ranking runs come first (AutoSocial), then its shop habits (AutoShop). One action per
+// call, so a window opened by one action is on screen before the next.
 #include <cstdint>
 #include <functional>
 
 #include "app/autoplay/AutoShop.h"
+#include "app/autoplay/AutoSocial.h"
 
 class BossStageTable;
 
@@ -25,6 +26,7 @@ class AutoLobbyPlayer {
     void NoteSpecialDefeat(int level) { levelAtLastSpecialDefeat_ = level; }
 
     int64_t SpecialBossesEntered() const { return specialEntered_; }
+    const AutoSocial& Social() const { return social_; }
     const AutoShop& Shop() const { return shop_; }
 
     // The growth steps run in the lobby before a stage is entered (true while busy there).
@@ -42,6 +44,7 @@ class AutoLobbyPlayer {
     int64_t lastActionFrame_ = -kFramesPerAction;
     int levelAtLastSpecialDefeat_ = 0;
     int64_t specialEntered_ = 0;
+    AutoSocial social_;
     std::function<bool(int64_t)> growthSteps_;
     AutoShop shop_;
 };

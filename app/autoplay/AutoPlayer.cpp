@@ -33,6 +33,9 @@ bool isNormalSpawn(STAGESTATE state) {
 AutoPlayer::Tally AutoPlayer::GetTally() const {
     Tally tally = tally_;
     tally.specialBosses = lobby_.SpecialBossesEntered();
+    tally.rankRuns = lobby_.Social().RankingRuns();
+    tally.mails = lobby_.Social().MailsTaken();
+    tally.quests = lobby_.Social().QuestSteps();
     tally.character = character_.GetTally();
     tally.levelUps = tally.character.levelUps;
     tally.pets = pets_.GetTally();

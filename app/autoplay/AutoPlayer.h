@@ -41,6 +41,9 @@ class AutoPlayer : public engine::Component {
         int64_t skills = 0;         // skills seen starting
         int64_t levelUps = 0;       // levels bought with points
         int64_t specialBosses = 0;  // special boss stages entered
+        int64_t rankRuns = 0;       // ranking dungeon runs started
+        int64_t mails = 0;          // mails taken
+        int64_t quests = 0;         // quest steps taken
         AutoCharacter::Tally character;
         AutoPets::Tally pets;
         AutoShop::Tally shop;  // reward points taken, advertisements watched, lottery draws

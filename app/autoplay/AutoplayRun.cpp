@@ -15,6 +15,7 @@
 #include "app/scene/SceneBuilder.h"
 #include "app/server/GameServerLink.h"
 #include "app/server/ServerSetting.h"
+#include "app/server/SocialSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
@@ -102,6 +103,7 @@ std::optional<AutoplaySummary> AutoplayRun::Run(const AppOptions& options, engin
     scene.server = link->layerSettings();
     scene.sandbox.storePrivatePem = link->storePrivatePem();
     scene.language = options.language;
+    scene.social = SocialSetting::read(dataFolder);
     SceneBuilder::BuildScene(engine, scene);
     const AutoPlayer& player = AutoPlayer::Build(engine.scene().root(), options.autoplayPets);
 

@@ -52,7 +52,8 @@ std::string AutoplaySummary::SummaryLine() const {
         line, sizeof line,
         "game_seconds=%.0f stage=%d substage=%d maxclear=%d level=%d points=%lld jewels=%lld kills=%lld "
         "bosskills=%lld specialbosses=%lld levelups=%lld continues=%lld giveups=%lld taps=%lld skills=%lld "
-        "pets=%d petrank=%d runes=%d petdamage=%lld rewardpoints=%lld ads=%lld draws=%lld errors=%d "
+        "pets=%d petrank=%d runes=%d petdamage=%lld rewardpoints=%lld ads=%lld draws=%lld rankruns=%lld "
+        "mails=%lld quests=%lld errors=%d "
         "sim_speed=%.1f",
         gameSeconds, stage, subStage, maxClear, level, static_cast<long long>(points),
         static_cast<long long>(jewels), static_cast<long long>(tally.kills),
@@ -61,6 +62,7 @@ std::string AutoplaySummary::SummaryLine() const {
         static_cast<long long>(tally.giveUps), static_cast<long long>(tally.taps),
         static_cast<long long>(tally.skills), pets, petRank, runes, static_cast<long long>(petDamage),
         static_cast<long long>(tally.shop.rewardPoints), static_cast<long long>(tally.shop.ads),
-        static_cast<long long>(tally.shop.draws), errors, simSpeed);
+        static_cast<long long>(tally.shop.draws), static_cast<long long>(tally.rankRuns),
+        static_cast<long long>(tally.mails), static_cast<long long>(tally.quests), errors, simSpeed);
     return line;
 }

@@ -50,6 +50,10 @@
 #include "game/growth/SkillInfoWindow.h"
 #include "game/lobby/BossStageInfoWindow.h"
 #include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/CreateNickNameWindow.h"
+#include "game/lobby/EventWindow.h"
+#include "game/lobby/FaceBookEventWindow.h"
+#include "game/lobby/FriendCodeWindow.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
@@ -60,6 +64,7 @@
 #include "game/lobby/MainMenuWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
 #include "game/lobby/QuestWindow.h"
+#include "game/lobby/SendMessageWindow.h"
 #include "game/lobby/SocialPreview.h"
 #include "game/lobby/StageListPreview.h"
 #include "game/lobby/StoryListWindow.h"
@@ -132,11 +137,17 @@ void SceneBuilder::RegisterWindows() {
                          &SocialPreview::ShowInfinityRanking});
     WindowRegistry::add({"MailBoxWindow", &MailBoxWindow::Build, &SocialPreview::ShowMailBox});
     WindowRegistry::add({"QuestWindow", &QuestWindow::Build, &SocialPreview::ShowQuests});
+    WindowRegistry::add({"FaceBookEventWindow", &FaceBookEventWindow::Build, &SocialPreview::ShowPromotion});
+    WindowRegistry::add({"EventWindow", &EventWindow::Build, &SocialPreview::ShowAnnouncement});
     WindowRegistry::add({"MainMenuWindow", &MainMenuWindow::Build, &MainMenuPreview::Show});
     WindowRegistry::add({"PointWindow", &PointWindow::Build, &CounterPreview::ShowPoints});
     WindowRegistry::add({"JewelWindow", &JewelWindow::Build, &CounterPreview::ShowJewels});
     WindowRegistry::add(
         {"LanguageSelectWindow", &LanguageSelectWindow::Build, &openForPreview<LanguageSelectWindow>});
+    // Opened from the options, so drawn over them and the language window.
+    WindowRegistry::add({"CreateNickNameWindow", &CreateNickNameWindow::Build, &SocialPreview::ShowNickName});
+    WindowRegistry::add({"FriendCodeWindow", &FriendCodeWindow::Build, &SocialPreview::ShowFriendCode});
+    WindowRegistry::add({"SendMessageWindow", &SendMessageWindow::Build, &SocialPreview::ShowMessage});
     WindowRegistry::add({"CharTalkWindow", &CharTalkWindow::Build, &ResultWindowPreview::ShowCharTalk});
     WindowRegistry::add(
         {"NormalStageClearWindow", &NormalStageClearWindow::Build, &openForPreview<NormalStageClearWindow>});
@@ -186,6 +197,7 @@ engine::GameObject& SceneBuilder::BuildScene(engine::Engine& engine, const Scene
     BattleField::Build(uiRoot);                // inside the battle screen, so after the windows
     EnchantUpValueTextManager::Build(uiRoot);  // floats over the growth windows
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->ApplyCurrentFace();
+    if (Main::m_FaceBookEventWindow) Main::m_FaceBookEventWindow->m_Settings = options.social;
     // Its loading panel covers every window while a request is in flight.
     if (!options.server.server.empty()) PHPServerLayer::Build(uiRoot, options.server);
     SandboxServices::Install(engine.scene().root().createChild("Services"), uiRoot,

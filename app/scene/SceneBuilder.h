@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/sandbox/SandboxServices.h"
+#include "game/lobby/SocialSettings.h"
 #include "game/net/PHPServerLayer.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ struct SceneOptions {
     // The game server's address and payload key. Without an address the scene has no server layer
     // and the room state waits in LOGIN behind the start-up splash.
     PHPServerSettings server;
-    std::string stage;  // a StageShortcut type name: enter that stage once the title is reached
+    std::string stage;      // a StageShortcut type name: enter that stage once the title is reached
+    SocialSettings social;  // the promotion window's page and code
     // The desktop's store and ads: the store's key (from the server link) and the ads' length.
     SandboxSetting sandbox;
 };

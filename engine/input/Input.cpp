@@ -13,6 +13,10 @@ bool Input::keyDown(Key key) const {
     return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 
+int Input::keyPresses(Key key) const {
+    return static_cast<int>(std::count(keys_.begin(), keys_.end(), key));
+}
+
 bool Input::takeKey(Key key) {
     auto found = std::remove(keys_.begin(), keys_.end(), key);
     const bool down = found != keys_.end();
@@ -29,6 +33,8 @@ void Input::beginFrame() {
     queuedKeys_.clear();
     text_.swap(queuedText_);
     queuedText_.clear();
+    if (queuedComposition_) composition_ = std::move(*queuedComposition_);
+    queuedComposition_.reset();
     for (const auto& e : pointers_) {
         lastPosition_ = e.position;
         if (e.phase == PointerPhase::Down) held_ = true;

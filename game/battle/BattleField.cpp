@@ -32,6 +32,8 @@ const Vec3 kPetPosition{-240, -140, 0};
 const Vec3 kTapAreaCentre{0, -20, 0};
 const Vec2 kTapAreaSize{640, 760};
 
+// Effects grow to EffectFlash::m_EndScale (1.15); at that size they stay within the phone's width,
+// the narrowest battle field.
 GameObject& AddEffect(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 size,
                       Vec3 position, EffectFlash::Style style, float duration) {
     engine::Sprite& s = WindowParts::AddSprite(
@@ -60,7 +62,7 @@ void BuildMonsterSide(GameObject& field) {
     AddEffect(hits, "hit-outer-2", "hit-outer-2", {220, 220}, {0, 0, 0}, burst, 0.25f);
     manager.m_HitEffectPack = &hits.addComponent<EffectPack>();
     manager.m_GuardEffectObj =
-        &AddEffect(root, "GuardEffect", "fx_guard", {300, 300}, {0, 120, 0}, EffectFlash::Style::Pulse, 0.6f);
+        &AddEffect(root, "GuardEffect", "fx_guard", {270, 270}, {0, 120, 0}, EffectFlash::Style::Pulse, 0.6f);
     manager.m_StunEffectObj =
         &AddEffect(root, "StunEffect", "fx_stun", {150, 80}, {0, 270, 0}, EffectFlash::Style::Pulse, 0.4f);
 }
@@ -72,7 +74,7 @@ void BuildMyCharSide(GameObject& field) {
     Main::Register(Main::m_MyCharManager, manager);
     manager.m_ModelingRoot = &root.createChild("ModelingRoot");
     manager.m_DashEffect =
-        &AddEffect(root, "DashEffect", "fx_dash", {260, 150}, {-60, 90, 0}, EffectFlash::Style::Burst, 0.3f);
+        &AddEffect(root, "DashEffect", "fx_dash", {220, 140}, {-20, 90, 0}, EffectFlash::Style::Burst, 0.3f);
     manager.m_HitEffect = &AddEffect(root, "HitEffect", "fx_player_hit", {220, 220}, {0, 110, 0},
                                      EffectFlash::Style::Burst, 0.25f);
 }

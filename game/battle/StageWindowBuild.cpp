@@ -149,13 +149,13 @@ void BuildMonsterHPBar(GameObject& hud) {
     // Room for two lines: a long boss name with its kind (Spanish) wraps rather than shrinking away.
     WindowParts::AddSprite(root, {.name = "NamePlate",
                                   .sprite = "hud_name_plate",
-                                  .size = {300, 50},
-                                  .position = {22, 42, 0},
+                                  .size = {300, 58},
+                                  .position = {22, 46, 0},
                                   .depth = 1});
-    bar.m_MonsterNameLabel = &AddHudLabel(root, "Name", 22, {-114, 42, 0}, Color::rgb255(255, 240, 210),
-                                          engine::HAlign::Left, 276);
+    bar.m_MonsterNameLabel = &AddHudLabel(root, "Name", 22, {-114, 46, 0}, Color::rgb255(255, 240, 210),
+                                          engine::HAlign::Left, 270);
     bar.m_MonsterNameLabel->setMultiLine(true);
-    bar.m_MonsterNameLabel->setSize({276, 46});
+    bar.m_MonsterNameLabel->setSize({270, 48});
     bar.m_ElementSprite = &WindowParts::AddSprite(
         root,
         {.name = "Element", .sprite = "rune_fire", .size = {44, 44}, .position = {-108, 0, 0}, .depth = 6});

@@ -25,6 +25,10 @@
 #include "game/growth/PetPassiveFirstShowWindow.h"
 #include "game/growth/SkillInfoWindow.h"
 #include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/CreateNickNameWindow.h"
+#include "game/lobby/EventWindow.h"
+#include "game/lobby/FaceBookEventWindow.h"
+#include "game/lobby/FriendCodeWindow.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
@@ -32,6 +36,7 @@
 #include "game/lobby/MailBoxWindow.h"
 #include "game/lobby/NormalStageListWindow.h"
 #include "game/lobby/QuestWindow.h"
+#include "game/lobby/SendMessageWindow.h"
 #include "game/lobby/StoryListWindow.h"
 
 namespace {
@@ -61,7 +66,7 @@ std::vector<Rule> buildRules() {
     return {
         {"m_MessageBoxManager", [] { return Main::m_MessageBoxManager && Main::m_MessageBoxManager->isShow; },
          [] { Main::m_MessageBoxManager->ClickNo(); }},
-        later("m_EventWindow"),
+        closes("m_EventWindow", Main::m_EventWindow),
         closes("m_NormalStageListWindow", Main::m_NormalStageListWindow),
         closes("m_BossStageListWindow", Main::m_BossStageListWindow),
         closes("m_RewardPointWindow", Main::m_RewardPointWindow),
@@ -78,10 +83,10 @@ std::vector<Rule> buildRules() {
         blocks("m_LoadingWindow", Main::m_LoadingWindow),
         blocks("m_SpecialBossGameOverWindow", Main::m_SpecialBossGameOverWindow),
         closes("m_LanguageSelectWindow", Main::m_LanguageSelectWindow),
-        later("m_CreateNickNameWindow"),
-        later("m_SendMessageWindow"),
-        later("m_FriendCodeWindow"),
-        later("m_FaceBookEventWindow"),
+        closes("m_CreateNickNameWindow", Main::m_CreateNickNameWindow),
+        closes("m_SendMessageWindow", Main::m_SendMessageWindow),
+        closes("m_FriendCodeWindow", Main::m_FriendCodeWindow),
+        closes("m_FaceBookEventWindow", Main::m_FaceBookEventWindow),
         closes("m_GotchaResultWindow", Main::m_GotchaResultWindow),
         closes("m_GotchaWindow", Main::m_GotchaWindow),
         closes("m_GotchaShopWindow", Main::m_GotchaShopWindow),

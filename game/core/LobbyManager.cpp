@@ -9,6 +9,7 @@
 #include "game/core/Main.h"
 #include "game/core/SFXManager.h"
 #include "game/economy/PointWindow.h"
+#include "game/lobby/EventWindow.h"
 #include "game/lobby/LobbyWindow.h"
 #include "game/lobby/MainMenuWindow.h"
 #include "game/net/PHPServerLayer.h"
@@ -163,7 +164,7 @@ void LobbyManager::EnterTitle() {
     }
 }
 
-// The event window on the first entry joins here once it exists; its slot is empty until then.
+// The announcement shows on the first entry of the run.
 void LobbyManager::EnterLobby() {
     if (Main::m_LoginWindow) Main::m_LoginWindow->CloseWindow();
     if (Main::m_LobbyWindow) Main::m_LobbyWindow->OpenWindow();
@@ -172,7 +173,7 @@ void LobbyManager::EnterLobby() {
     if (Main::m_StageManager) Main::m_StageManager->SetState(STAGESTATE::NONE);
     if (m_FirstLobbyOpen) {
         m_FirstLobbyOpen = false;
-        // Main::m_EventWindow->OpenWindow() once the event window exists.
+        if (Main::m_EventWindow) Main::m_EventWindow->OpenWindow();
     }
 }
 

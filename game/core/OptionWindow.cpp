@@ -17,6 +17,9 @@
 #include "game/core/WindowParts.h"
 #include "game/economy/AdCooldown.h"
 #include "game/economy/JewelWindow.h"
+#include "game/lobby/CreateNickNameWindow.h"
+#include "game/lobby/FriendCodeWindow.h"
+#include "game/lobby/SendMessageWindow.h"
 #include "game/profile/UserData.h"
 #include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
@@ -179,18 +182,17 @@ void OptionWindow::ClickShowIntro() {
     openIntroWindow();
 }
 
-// The nickname, friend-code and message windows come with the social screens; until their slots
-// (Main::m_CreateNickNameWindow, m_FriendCodeWindow, m_SendMessageWindow) are filled these do nothing.
+// The nickname, friend-code and message windows open over the options.
 void OptionWindow::ClickChangeNickNameBtn() {
-    engine::Log::info("nickname window not available yet");
+    if (Main::m_CreateNickNameWindow) Main::m_CreateNickNameWindow->OpenWindow();
 }
 
 void OptionWindow::ClickRecom() {
-    engine::Log::info("friend code window not available yet");
+    if (Main::m_FriendCodeWindow) Main::m_FriendCodeWindow->OpenWindow();
 }
 
 void OptionWindow::ClickEmailBtn() {
-    engine::Log::info("message window not available yet");
+    if (Main::m_SendMessageWindow) Main::m_SendMessageWindow->OpenWindow();
 }
 
 void OptionWindow::ClickAdsBtn() {

@@ -9,6 +9,7 @@
 #include "game/lobby/ServerCommand.h"
 #include "game/lobby/SocialCaptions.h"
 #include "game/profile/UserData.h"
+#include "game/story/TutorialManager.h"
 #include "game/ui/PanelShowManager.h"
 
 namespace {
@@ -60,9 +61,7 @@ void InfinityDungeon2RankingWindow::RegisterReplies() {
 }
 
 void InfinityDungeon2RankingWindow::OpenWindow() {
-    // The first-visit talk (TutorialManager.InfinityDungeon2RankingWindow) joins here once the tutorial
-    // exists.
-    m_FirstOpen = false;
+    TutorialManager::WindowOpens(TutorialManager::Hint::InfinityDungeon2RankingWindow);
     m_Board.ShowSeason();
     if (m_PanelShowManager) m_PanelShowManager->Show();
     m_isVisible = true;

@@ -27,7 +27,6 @@ class InfinityDungeon2RankingWindow : public RegisteredComponent {
     static constexpr const char* kEndCommand = "endinfinitydungeon2";
 
     bool m_isVisible = false;
-    bool m_FirstOpen = true;
     std::vector<SimpleRankingData2> m_RankingList;
     SimpleRankingData2 m_MyRankingData;
     InfinityDungeon2RankingSlot* m_MyRankingSlot = nullptr;

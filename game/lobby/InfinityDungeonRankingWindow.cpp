@@ -11,6 +11,7 @@
 #include "game/lobby/ServerCommand.h"
 #include "game/lobby/SocialCaptions.h"
 #include "game/profile/UserData.h"
+#include "game/story/TutorialManager.h"
 #include "game/ui/PanelShowManager.h"
 
 namespace {
@@ -68,8 +69,7 @@ void InfinityDungeonRankingWindow::RegisterReplies() {
 }
 
 void InfinityDungeonRankingWindow::OpenWindow() {
-    // The first-visit talk (TutorialManager.TimeAttackRankingWindow) joins here once the tutorial exists.
-    m_FirstOpen = false;
+    TutorialManager::WindowOpens(TutorialManager::Hint::TimeAttackRankingWindow);
     m_Board.ShowSeason();
     if (m_PanelShowManager) m_PanelShowManager->Show();
     m_isVisible = true;

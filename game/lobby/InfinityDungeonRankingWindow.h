@@ -25,7 +25,6 @@ class InfinityDungeonRankingWindow : public RegisteredComponent {
     static constexpr const char* kEndCommand = "endinfinitydungeon";
 
     bool m_isVisible = false;
-    bool m_FirstOpen = true;
     std::vector<SimpleRankingData> m_RankingList;
     SimpleRankingData m_MyRankingData;
     InfinityDungeonRankingSlot* m_MyRankingSlot = nullptr;

@@ -20,6 +20,7 @@
 #include "game/economy/RewardPointWindow.h"
 #include "game/growth/ChangeCardWindow.h"
 #include "game/lobby/BossStageListWindow.h"
+#include "game/lobby/FaceBookEventWindow.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/LobbyCharListWindow.h"
@@ -169,7 +170,7 @@ void LobbyWindow::GetTimeReward() {
 }
 
 void LobbyWindow::ClickFaceBookEvent() {
-    // Main::m_FaceBookEventWindow->OpenWindow() once the social-network event window exists.
+    if (Main::m_FaceBookEventWindow) Main::m_FaceBookEventWindow->OpenWindow();
 }
 
 void LobbyWindow::ClickAds() {

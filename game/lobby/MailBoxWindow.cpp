@@ -15,6 +15,7 @@
 #include "game/net/ServerReply.h"
 #include "game/profile/StateText.h"
 #include "game/profile/UserData.h"
+#include "game/story/TutorialManager.h"
 #include "game/ui/PanelShowManager.h"
 
 namespace {
@@ -68,8 +69,7 @@ void MailBoxWindow::RegisterReplies() {
 
 void MailBoxWindow::OpenWindow() {
     if (m_isVisible) return;
-    // The first-visit talk (TutorialManager.MailBoxWindow) joins here once the tutorial exists.
-    m_FirstOpen = false;
+    TutorialManager::WindowOpens(TutorialManager::Hint::MailBoxWindow);
     UpdateWindow();
     if (m_PanelShowManager) m_PanelShowManager->Show();
     m_isVisible = true;

@@ -30,7 +30,6 @@ class MailBoxWindow : public RegisteredComponent {
     static constexpr const char* kCommand = "getmailboxreward";
 
     bool m_isVisible = false;
-    bool m_FirstOpen = true;
     std::vector<MailBoxData> m_MailList;
     engine::GameObject* m_MainPanel = nullptr;
     PanelShowManager* m_PanelShowManager = nullptr;

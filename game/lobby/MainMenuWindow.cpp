@@ -24,9 +24,11 @@
 #include "game/growth/PetListWindow.h"
 #include "game/growth/PetPassiveFirstShowWindow.h"
 #include "game/growth/SkillInfoWindow.h"
+#include "game/lobby/CreateNickNameWindow.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/MailBoxWindow.h"
+#include "game/lobby/SendMessageWindow.h"
 #include "game/profile/UserData.h"
 #include "game/profile/WeaponData.h"
 #include "game/tables/GameTableManager.h"
@@ -94,8 +96,8 @@ void MainMenuWindow::HideAllWindow() {
     // Main::m_ChangeWeaponWindow->CloseWindow() once the weapon exchange exists.
     if (Main::m_SpecialBossGameOverWindow) Main::m_SpecialBossGameOverWindow->CloseWindow();
     if (Main::m_LanguageSelectWindow) Main::m_LanguageSelectWindow->CloseWindow();
-    // Main::m_SendMessageWindow->CloseWindow() once the message window exists.
-    // Main::m_CreateNickNameWindow->CloseWindow() once the nickname window exists.
+    if (Main::m_SendMessageWindow) Main::m_SendMessageWindow->CloseWindow();
+    if (Main::m_CreateNickNameWindow) Main::m_CreateNickNameWindow->CloseWindow();
     if (Main::m_MailBoxWindow) Main::m_MailBoxWindow->CloseWindow();
 }
 

@@ -11,6 +11,7 @@
 #include "game/economy/JewelWindow.h"
 #include "game/lobby/SocialCaptions.h"
 #include "game/profile/UserData.h"
+#include "game/story/TutorialManager.h"
 #include "game/tables/GameTableManager.h"
 #include "game/tables/QuestCounter.h"
 #include "game/tables/QuestTable.h"
@@ -39,8 +40,7 @@ engine::GameObject& QuestWindow::Build(engine::GameObject& uiRoot) {
 }
 
 void QuestWindow::OpenWindow() {
-    // The first-visit talk (TutorialManager.QuestWindow) joins here once the tutorial exists.
-    m_FirstOpen = false;
+    TutorialManager::WindowOpens(TutorialManager::Hint::QuestWindow);
     UpdateWindow();
     if (Main::m_JewelWindow) Main::m_JewelWindow->OpenWindow();
     if (m_PanelShowManager) m_PanelShowManager->Show();

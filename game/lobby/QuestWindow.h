@@ -21,7 +21,6 @@ class QuestTable;
 class QuestWindow : public RegisteredComponent {
   public:
     bool m_isVisible = false;
-    bool m_FirstOpen = true;
     engine::GameObject* m_MainPanel = nullptr;
     PanelShowManager* m_PanelShowManager = nullptr;
     StageListFrame m_Frame;

@@ -10,7 +10,7 @@ namespace {
 using Entry = std::pair<int, Caption>;
 
 // The texts of tools/gentexts/labels.py.
-constexpr std::array<Entry, 47> kCaptions = {{
+constexpr std::array<Entry, 48> kCaptions = {{
     {20090, {"받기", "Claim", "受け取る", "领取", "領取", "Reclamar"}},
     {20091, {"우편함", "Mailbox", "メールボックス", "邮箱", "信箱", "Buzón"}},
     {20092, {"모두 받기", "Claim all", "一括受け取り", "全部领取", "全部領取", "Reclamar todo"}},
@@ -88,6 +88,17 @@ constexpr std::array<Entry, 47> kCaptions = {{
     {20354, {"확인", "Submit", "送信", "提交", "提交", "Enviar"}},
     {20360, {"공지", "Notice", "お知らせ", "公告", "公告", "Aviso"}},
     {20361, {"닫기", "Close", "閉じる", "关闭", "關閉", "Cerrar"}},
+    {20362,
+     {"모험가님, 환영합니다!\n타임 어택과 무한 던전은 매주 새 시즌이 열립니다. 순위 보상은 다음 날 "
+      "우편함으로 보내 드립니다.",
+      "Welcome, adventurer!\nTime Attack and the Infinity Dungeon start a new season every week. Ranking "
+      "rewards arrive in your mailbox the next day.",
+      "冒険者さん、ようこそ！\nタイムアタックと無限ダンジョンは毎週新しいシーズンが始まります。ランキング報酬"
+      "は翌日メールボックスに届きます。",
+      "欢迎你，冒险者！\n限时挑战和无尽地牢每周开启新赛季。排名奖励将于次日发送到邮箱。",
+      "歡迎你，冒險者！\n限時挑戰和無盡地牢每週開啟新賽季。排名獎勵將於次日發送到信箱。",
+      "¡Bienvenido, aventurero!\nLa Contrarreloj y la Mazmorra Infinita empiezan temporada cada semana. Los "
+      "premios de clasificación llegan a tu buzón al día siguiente."}},
 }};
 
 const CaptionSet kSet{kCaptions};

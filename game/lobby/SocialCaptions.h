@@ -1,7 +1,7 @@
 #pragma once
 // The fixed labels of the mail box, the quests, the two ranking windows and the friend-code,
 // nickname, message, promotion and announcement windows (ids 20090-20103, 20190-20209 and
-// 20320-20361). Each label carries a WidgetID with the number of its text; until the numbered texts
+// 20320-20362). Each label carries a WidgetID with the number of its text; until the numbered texts
 // arrive with the login the label shows the caption kept here, which equals that numbered text.
 #include <string>
 
@@ -52,6 +52,7 @@ class SocialCaptions {
     static constexpr int kPromoSend = 20354;
     static constexpr int kNoticeTitle = 20360;
     static constexpr int kNoticeClose = 20361;
+    static constexpr int kNoticeText = 20362;
 
     // The in-code caption of one of those ids, or null for any other id.
     static const Caption* Find(int id);

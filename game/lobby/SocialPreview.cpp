@@ -1,12 +1,22 @@
 #include "game/lobby/SocialPreview.h"
 
+#include <array>
+
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Utf8.h"
 #include "game/core/ErrorList.h"
 #include "game/core/Main.h"
+#include "game/lobby/CreateNickNameWindow.h"
+#include "game/lobby/EventWindow.h"
+#include "game/lobby/FaceBookEventWindow.h"
+#include "game/lobby/FriendCodeWindow.h"
 #include "game/lobby/InfinityDungeon2RankingWindow.h"
 #include "game/lobby/InfinityDungeonRankingWindow.h"
 #include "game/lobby/MailBoxWindow.h"
 #include "game/lobby/QuestWindow.h"
+#include "game/lobby/SendMessageWindow.h"
 #include "game/profile/UserData.h"
 #include "game/tables/GameTableManager.h"
 
@@ -51,6 +61,26 @@ void GiveSampleProfile() {
     if (user->m_NickName.empty()) user->m_NickName = "Rowan";
     if (Main::m_ServerTime <= 0) Main::m_ServerTime = 1766700000;
     user->m_iWeekEndTime = static_cast<int32_t>(Main::m_ServerTime) + 2 * 86400 + 3 * 3600 + 25 * 60 + 7;
+}
+
+// What the player has typed so far and what the input method still composes, per language.
+struct Typing {
+    const char* typed;
+    const char* composing;
+};
+
+// Starts editing the field and types through the input path, as the keyboard would.
+void TypeInto(engine::InputField* field, const Typing& typing) {
+    if (!field) return;
+    field->select();
+    engine::Input& input = engine::Engine::current().input();
+    input.queueText(typing.typed);
+    if (*typing.composing)
+        input.queueComposition({typing.composing, static_cast<int>(engine::utf8::length(typing.composing))});
+}
+
+const Typing& ForLanguage(const std::array<Typing, 6>& samples) {
+    return samples[static_cast<size_t>(ErrorList::CurrentLanguageIndex())];
 }
 
 }  // namespace
@@ -112,4 +142,51 @@ void SocialPreview::ShowQuests(engine::GameObject& windowRoot) {
         ++n;
     }
     window->OpenWindow();
+}
+
+void SocialPreview::ShowFriendCode(engine::GameObject& windowRoot) {
+    EnsureTextsAndTables(windowRoot);
+    if (Main::m_UserData && Main::m_UserData->m_RecomCode == 0) Main::m_UserData->m_RecomCode = 48213377;
+    auto* window = windowRoot.getComponent<FriendCodeWindow>();
+    if (!window) return;
+    window->OpenWindow();
+    TypeInto(window->m_MessageInputLabel, {"5530", ""});
+}
+
+void SocialPreview::ShowNickName(engine::GameObject& windowRoot) {
+    EnsureTextsAndTables(windowRoot);
+    auto* window = windowRoot.getComponent<CreateNickNameWindow>();
+    if (!window) return;
+    window->OpenWindow();
+    static const std::array<Typing, 6> samples = {
+        {{"하늘검", "객"}, {"Rowan", ""}, {"さくら", "きし"}, {"小龙", "xia"}, {"小龍", "xia"}, {"Zoë", ""}}};
+    TypeInto(window->m_MessageInputLabel, ForLanguage(samples));
+}
+
+void SocialPreview::ShowMessage(engine::GameObject& windowRoot) {
+    EnsureTextsAndTables(windowRoot);
+    auto* window = windowRoot.getComponent<SendMessageWindow>();
+    if (!window) return;
+    window->OpenWindow();
+    static const std::array<Typing, 6> samples = {
+        {{"보스 스테이지 3에서 게임이 멈췄어요. 확인 부탁드립", "니"},
+         {"The game froze on boss stage 3 after the warning. Could you have a look?", ""},
+         {"ボスステージ3で画面が止まりました。確認をお", "ねがい"},
+         {"首领关卡3时游戏卡住了，请帮忙", "cha"},
+         {"首領關卡3時遊戲卡住了，請幫忙", "cha"},
+         {"El juego se congeló en la fase de jefe 3. ¿Podéis revisarlo?", ""}}};
+    TypeInto(window->m_MessageInputLabel, ForLanguage(samples));
+}
+
+void SocialPreview::ShowPromotion(engine::GameObject& windowRoot) {
+    EnsureTextsAndTables(windowRoot);
+    auto* window = windowRoot.getComponent<FaceBookEventWindow>();
+    if (!window) return;
+    window->OpenWindow();
+    TypeInto(window->m_MessageInputLabel, {"plum", ""});
+}
+
+void SocialPreview::ShowAnnouncement(engine::GameObject& windowRoot) {
+    EnsureTextsAndTables(windowRoot);
+    if (auto* window = windowRoot.getComponent<EventWindow>()) window->OpenWindow();
 }

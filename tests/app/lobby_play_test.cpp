@@ -14,6 +14,7 @@
 #include "game/battle/StageManager.h"
 #include "game/battle/StageWindow.h"
 #include "game/core/LoginWindow.h"
+#include "game/lobby/EventWindow.h"
 #include "game/lobby/LobbyWindow.h"
 #include "game/story/TalkWindowManager.h"
 #include "game/tables/GameTableManager.h"
@@ -81,6 +82,14 @@ Progress FirstSession(const std::string& folder) {
     EXPECT_TRUE(PlayUntil(run, 3, InLobby)) << "the start button leads to the lobby";
     MakeStrong();
     ExchangePacing::RunGameTime(run.eng, *run.clock, run.eng.time().time + 1);  // the lobby slides in
+    // The run's first lobby shows the announcement over it: closed as a player closes it.
+    EXPECT_TRUE(Main::m_EventWindow && Main::m_EventWindow->m_isVisible);
+    if (engine::GameObject* close =
+            Main::m_EventWindow ? Main::m_EventWindow->gameObject().find("CloseBtn") : nullptr) {
+        const engine::Vec3 at = close->worldPosition();
+        run.eng.input().queueTap(run.eng.screen().canvasToScreen({at.x, at.y}));
+    }
+    ExchangePacing::RunGameTime(run.eng, *run.clock, run.eng.time().time + 0.2);
     TapButton(run, "EnterStageBtn");
     EXPECT_TRUE(PlayUntil(run, 1, [] { return !Main::m_LobbyWindow->m_isVisible; }))
         << "the lobby's enter button starts a stage and closes the lobby";

@@ -8,12 +8,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "LayoutCheck.h"
@@ -24,8 +26,12 @@
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlSystem.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
+#include "game/battle/EffectFlash.h"
 #include "game/battle/EnemyStat.h"
+#include "game/battle/MonsterCharManager.h"
+#include "game/battle/MyCharManager.h"
 #include "game/battle/StageManager.h"
 #include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
@@ -259,6 +265,33 @@ namespace {
 
 // A boss fight as a fresh player meets it (skills still locked, the boss's name and kind on its
 // bar, the warning banner), at the three shapes in every language.
+// Every effect of the fighters (hits, the critical burst, guard, stun, dash) at its largest, the
+// end of its burst or pulse, lies inside the window: effects flash too briefly for the frame check.
+void ExpectEffectsInside(engine::Engine& eng, const std::string& where) {
+    std::vector<EffectFlash*> effects;
+    ASSERT_TRUE(Main::m_MonsterCharManager && Main::m_MyCharManager);
+    Main::m_MonsterCharManager->gameObject().getComponentsInChildren<EffectFlash>(effects, true);
+    Main::m_MyCharManager->gameObject().getComponentsInChildren<EffectFlash>(effects, true);
+    ASSERT_FALSE(effects.empty());
+    const engine::Rect window = eng.screen().visibleRect();
+    for (const EffectFlash* effect : effects) {
+        const engine::GameObject& o = effect->gameObject();
+        const auto* sprite = o.getComponent<engine::Sprite>();
+        if (!sprite || !o.parent()) continue;
+        const float largest = std::max(effect->m_StartScale, effect->m_EndScale);
+        const engine::Affine2 t =
+            o.parent()->localToWorld() *
+            engine::Affine2::fromTRS(o.localPosition(), o.localRotation(),
+                                     {largest * o.localScale().x, largest * o.localScale().y, 1});
+        const engine::Rect r = sprite->localRect();
+        const engine::Vec2 a = t.apply({r.x, r.y}), b = t.apply({r.x + r.w, r.y + r.h});
+        const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+        EXPECT_TRUE(left >= window.x - 1 && right <= window.x + window.w + 1)
+            << where << ": " << o.name() << " spans x " << left << " to " << right << " in a window from "
+            << window.x << " to " << window.x + window.w;
+    }
+}
+
 class BossFightLayout : public ::testing::TestWithParam<std::tuple<OutputSize, int>> {};
 
 TEST_P(BossFightLayout, FitsTheWindow) {
@@ -277,6 +310,8 @@ TEST_P(BossFightLayout, FitsTheWindow) {
                               << "x" << size.height << ":\n"
                               << LayoutCheck::Report(problems);
                       }
+                      ExpectEffectsInside(run.eng, "boss fight at " + std::to_string(size.width) + "x" +
+                                                       std::to_string(size.height));
                       std::filesystem::create_directories("screens");
                       run.eng.renderer()->saveScreenshot("screens/BossFight_" + std::to_string(size.width) +
                                                          "x" + std::to_string(size.height) + "_lang" +

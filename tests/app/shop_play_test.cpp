@@ -33,6 +33,7 @@
 #include "game/economy/RubyShopWindow.h"
 #include "game/economy/ShopCaptions.h"
 #include "game/economy/ShopManager.h"
+#include "game/lobby/EventWindow.h"
 #include "game/lobby/LobbyWindow.h"
 #include "game/tables/GameTableManager.h"
 #include "tests/app/AppTestSupport.h"
@@ -90,6 +91,10 @@ class Session {
                    Main::m_StageManager->GetState() == STAGESTATE::NONE;
         }));
         RunFor(1);
+        // The run's first lobby shows the announcement over it: closed as a player closes it.
+        ASSERT_TRUE(Main::m_EventWindow && Main::m_EventWindow->m_isVisible);
+        Tap(*Main::m_EventWindow->gameObject().find("CloseBtn"));
+        RunFor(0.2);
     }
     SandboxCheckoutSheet& Sheet() {
         return *run->eng.scene().find("SandboxCheckoutSheet")->getComponent<SandboxCheckoutSheet>();

@@ -3,7 +3,9 @@
 // numbered texts, with the profile, the message box queue, the jewel display and the stage manager,
 // on 1/30 s frames of a manual clock. No server layer: replies are handed to the windows directly.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRoot.h"
@@ -30,6 +33,31 @@
 
 namespace socialtest {
 
+// A device whose data folder is a fresh temporary folder and whose browser only records addresses.
+class SocialPlatform final : public engine::Platform {
+  public:
+    SocialPlatform() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pb-social-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~SocialPlatform() override {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string deviceUniqueIdentifier() override { return "social-test-device"; }
+    engine::SystemLanguage systemLanguage() const override { return engine::SystemLanguage::English; }
+    std::string persistentDataPath() override { return folder_; }
+    bool openUrl(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    void setScreenNeverSleeps(bool) override {}
+    std::vector<std::string> opened;
+
+  private:
+    std::string folder_;
+};
+
 class SocialTest : public ::testing::Test {
   protected:
     static constexpr double kFrame = 1.0 / 30;
@@ -41,6 +69,9 @@ class SocialTest : public ::testing::Test {
         engine::EngineConfig config;
         config.clock = clock;
         eng = std::make_unique<engine::Engine>(config);
+        auto device = std::make_unique<SocialPlatform>();
+        platform = device.get();
+        eng->setPlatform(std::move(device));
         engine::GameObject& managers = eng->scene().root().createChild("Managers");
         tables = &GameTableManager::Build(managers);
         user = &managers.createChild("UserData").addComponent<UserData>();
@@ -98,6 +129,7 @@ class SocialTest : public ::testing::Test {
 
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     std::unique_ptr<engine::Engine> eng;
+    SocialPlatform* platform = nullptr;
     GameTableManager* tables = nullptr;
     UserData* user = nullptr;
     StageManager* stage = nullptr;

@@ -224,3 +224,51 @@ TEST_F(EventRouting, TabShiftTabAndTheFullscreenKey) {
 }
 
 }  // namespace
+
+namespace {
+
+SDL_Event editing(const char* utf8, int start) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    std::strncpy(e.edit.text, utf8, sizeof(e.edit.text) - 1);
+    e.edit.start = start;
+    return e;
+}
+
+// The input method's composition: shown until typed; typed text ends it unless a new one follows.
+TEST_F(EventRouting, CompositionsLastUntilTheTextIsTyped) {
+    router_.handle(editing("ㅎ", 1));
+    router_.handle(editing("하", 1));
+    engine_.input().beginFrame();
+    EXPECT_EQ(engine_.input().composition(), (engine::Composition{"하", 1}));
+    engine_.input().beginFrame();
+    EXPECT_EQ(engine_.input().composition().text, "하") << "a composition is a state, not an event";
+    for (const auto& e : {text("한"), editing("ㄱ", 1)}) router_.handle(e);
+    engine_.input().beginFrame();
+    EXPECT_EQ(engine_.input().text(), "한");
+    EXPECT_EQ(engine_.input().composition().text, "ㄱ");
+    router_.handle(text("글"));
+    engine_.input().beginFrame();
+    EXPECT_EQ(engine_.input().composition().text, "");
+}
+
+TEST(EventRoutingClipboard, CtrlVTypesTheClipboardOnOneLineWhileAFieldWantsText) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    engine::EngineConfig config;
+    config.clock = std::make_shared<engine::ManualClock>();
+    engine::Engine engine(config);
+    SdlEventRouter router(engine);
+    ASSERT_EQ(SDL_SetClipboardText("닉네임\nline two\t&`"), 0) << SDL_GetError();
+    SDL_Event paste = key(SDLK_v);
+    paste.key.keysym.mod = KMOD_LCTRL;
+    router.handle(paste);
+    engine.input().beginFrame();
+    EXPECT_EQ(engine.input().text(), "") << "no field is being edited";
+    engine.input().setTextInputWanted(true);
+    router.handle(paste);
+    engine.input().beginFrame();
+    EXPECT_EQ(engine.input().text(), "닉네임 line two &`");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace

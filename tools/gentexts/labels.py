@@ -535,6 +535,15 @@ SCREENS = [
     (20360, "EventWindow", "announcement", [
         (20360, "title", ("공지", "Notice", "お知らせ", "公告", "公告", "Aviso")),
         (20361, "close button", CLOSE),
+        (20362, "announcement text", (
+            "모험가님, 환영합니다!\n타임 어택과 무한 던전은 매주 새 시즌이 열립니다. 순위 보상은 다음 날 우편함으로 보내 드립니다.",
+            "Welcome, adventurer!\nTime Attack and the Infinity Dungeon start a new season every week. Ranking rewards "
+            "arrive in your mailbox the next day.",
+            "冒険者さん、ようこそ！\nタイムアタックと無限ダンジョンは毎週新しいシーズンが始まります。ランキング報酬は翌日メールボックスに届きます。",
+            "欢迎你，冒险者！\n限时挑战和无尽地牢每周开启新赛季。排名奖励将于次日发送到邮箱。",
+            "歡迎你，冒險者！\n限時挑戰和無盡地牢每週開啟新賽季。排名獎勵將於次日發送到信箱。",
+            "¡Bienvenido, aventurero!\nLa Contrarreloj y la Mazmorra Infinita empiezan temporada cada semana. Los "
+            "premios de clasificación llegan a tu buzón al día siguiente.")),
     ]),
     (20370, "TalkWindowManager, TutorialManager", "story dialogue and first-visit hints", [
         (20370, "skip button", ("건너뛰기", "Skip", "スキップ", "跳过", "跳過", "Saltar")),

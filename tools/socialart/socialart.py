@@ -4,8 +4,8 @@
 usage: socialart.py [OUTPUT_FOLDER]     (default assets/sprites)
        socialart.py --check             (exit 1 when a shipped file differs from what this writes)
 
-The jewel icon of rewards ("ui_ruby"), one badge per quest of the quest table ("quest_..."), and the
-announcement's banner. Standard library only; the output is a pure function of this code.
+The jewel icon of rewards ("ui_ruby"), one badge per quest of the quest table ("quest_..."), the
+announcement's banner and the promotion's page button icon (normal and pressed). Standard library only; the output is a pure function of this code.
 """
 import math
 import os
@@ -176,8 +176,21 @@ def event_banner():
     return svg(520, 300, body, defs)
 
 
+def social_page_icon(pressed):
+    """The promotion window's page button: a speech bubble with a heart, the community's sign."""
+    top, bottom = ("#FFE58A", "#F2A64C") if pressed else ("#8FC7FF", "#3F7FE0")
+    defs = gradient("bubble", top, bottom)
+    return svg(64, 64, [
+        f'<path d="M10 12 L54 12 Q58 12 58 16 L58 40 Q58 44 54 44 L28 44 L16 56 L18 44 L10 44 Q6 44 6 40 '
+        f'L6 16 Q6 12 10 12 Z" fill="url(#bubble)" {stroke()}/>',
+        f'<path d="M32 38 C20 30 20 20 26 19 C29 18 31 20 32 22 C33 20 35 18 38 19 C44 20 44 30 32 38 Z" '
+        f'fill="{WHITE}" {stroke(2)}/>',
+    ], defs)
+
+
 def all_sprites():
-    sprites = {"ui_ruby": ruby(), "event_banner": event_banner()}
+    sprites = {"ui_ruby": ruby(), "event_banner": event_banner(), "social_page_icon": social_page_icon(False),
+               "social_page_icon_press": social_page_icon(True)}
     sprites.update(quests())
     return sprites
 

@@ -47,6 +47,14 @@ void SdlEventRouter::handle(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             input.queueText(event.text.text);
             break;
+        case SDL_TEXTEDITING:
+            input.queueComposition({event.edit.text, event.edit.start});
+            break;
+        case SDL_TEXTEDITING_EXT:
+            // Compositions too long for the short event come with their own copy of the text.
+            input.queueComposition({event.editExt.text ? event.editExt.text : "", event.editExt.start});
+            SDL_free(event.editExt.text);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             handleMouseButton(event.button, PointerPhase::Down);
             break;
@@ -108,8 +116,25 @@ void SdlEventRouter::updatePause() {
     engine_.setPaused(minimised_ || !focused_ || background_);
 }
 
+// Ctrl+V (Cmd+V on a Mac keyboard) types the clipboard's text; its line breaks and tabs become
+// blanks, since every field of the game is one line.
+void SdlEventRouter::paste() {
+    char* clipboard = SDL_GetClipboardText();
+    if (!clipboard) return;
+    std::string text = clipboard;
+    SDL_free(clipboard);
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    if (!text.empty()) engine_.input().queueText(std::move(text));
+}
+
 void SdlEventRouter::handleKey(const SDL_KeyboardEvent& event) {
     Input& input = engine_.input();
+    if (event.keysym.sym == SDLK_v && (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) &&
+        input.textInputWanted()) {
+        paste();
+        return;
+    }
     switch (event.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:

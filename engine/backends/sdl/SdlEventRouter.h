@@ -1,9 +1,10 @@
 #pragma once
 // Turns SDL events into the engine's input and app state: mouse and touch into pointer events in
-// window pixels, typed text, the back key (Escape, Android back) and editing keys, and window
-// visibility into pause and resume, the wheel into wheel events, Tab and Shift+Tab into focus keys.
-// Positions arrive in window points and are scaled to output pixels (high-DPI screens draw more
-// pixels than points). Resizes, device resets, F11 and quit are remembered for the run loop.
+// window pixels, typed text, input-method compositions and pasted text (Ctrl+V while a field is
+// edited), the back key (Escape, Android back) and editing keys, and window visibility into pause
+// and resume, the wheel into wheel events, Tab and Shift+Tab into focus keys. Positions arrive in
+// window points and are scaled to output pixels (high-DPI screens draw more pixels than points).
+// Resizes, device resets, F11 and quit are remembered for the run loop.
 #include <SDL.h>
 
 #include <cstdint>
@@ -23,6 +24,10 @@ class SdlEventRouter {
     void setWindowSize(int width, int height);
     // Output pixels per window point on each axis (1 unless the screen is high-DPI).
     void setPixelRatio(float x, float y);
+    // A rectangle of output pixels in window points (where SDL places the input method's list).
+    Rect toPoints(const Rect& pixels) const {
+        return {pixels.x / ratioX_, pixels.y / ratioY_, pixels.w / ratioX_, pixels.h / ratioY_};
+    }
 
     bool quit() const { return quit_; }
     // True once after the window changed size / the renderer lost its textures.
@@ -34,6 +39,7 @@ class SdlEventRouter {
   private:
     void handleWindow(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    void paste();
     void handleFinger(const SDL_TouchFingerEvent& event, PointerPhase phase);
     void handleMouseButton(const SDL_MouseButtonEvent& event, PointerPhase phase);
     void handleWheel(const SDL_MouseWheelEvent& event);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/backends/sdl/SdlEventRouter.h"
@@ -128,9 +129,18 @@ class WindowLoop {
     }
 
     void followTextInput() {
-        bool wanted = engine_.input().textInputWanted();
+        const Input& input = engine_.input();
+        bool wanted = input.textInputWanted();
         if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
         if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
+        // The input method's candidate list goes beside the field being edited.
+        if (wanted && input.textInputRect() && input.textInputRect() != placedRect_) {
+            const Rect r = router_.toPoints(*input.textInputRect());
+            SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                          static_cast<int>(r.h)};
+            SDL_SetTextInputRect(&area);
+            placedRect_ = input.textInputRect();
+        }
     }
 
     FrameClock::duration frameDuration() const {
@@ -147,10 +157,14 @@ class WindowLoop {
     SdlRenderBackend* renderer_;
     SdlEventRouter router_;
     WindowPlacement placement_;
+    std::optional<Rect> placedRect_;
 };
 }  // namespace
 
 int runWindowed(Engine& engine, const WindowOptions& options) {
+    // Long compositions arrive whole, and the input method draws its own candidate list.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SdlSystem system({.video = true, .audio = false});
     if (!system.ok() || !system.videoReady()) return 1;
     const WindowPlacement placement = startPlacement(options);

@@ -1,6 +1,6 @@
 // Axis-aligned quads take a copy path instead of triangle rasterisation: mirrored uvs must still
-// mirror, neighbouring quads with fractional edges must meet without a seam, and rotated quads must
-// still draw through the triangle path.
+// mirror, neighbouring quads with fractional edges must meet without a seam, pieces of one image
+// end on the same edge, and rotated quads must still draw through the triangle path.
 #include <gtest/gtest.h>
 
 #include "engine/app/Engine.h"
@@ -69,6 +69,24 @@ TEST_F(QuadCopy, NeighboursWithFractionalEdgesLeaveNoSeam) {
         sdltest::addRect(list, solid, {edges[i], -20, edges[i + 1] - edges[i], 40}, Color::white());
     backend_->render(list, Color::black());
     for (float x = -99; x <= 99; x += 1) EXPECT_TRUE(near(at(x, 0), {255, 255, 255})) << "at x=" << x;
+}
+
+// The right column of a nine-slice image: a corner drawn close to its native size and the edge
+// under it stretched. Both must end on the same pixel, or the image's right end shows a notch.
+TEST_F(QuadCopy, PiecesOfOneImageEndOnTheSameEdge) {
+    DrawList list;
+    auto piece = [&](engine::Rect r, float v0, float v1) {
+        const engine::Vec2 corners[4] = {
+            {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+        const engine::Vec2 uvs[4] = {{0.5f, v1}, {1, v1}, {1, v0}, {0.5f, v0}};
+        list.addQuad(sprite(), corners, uvs, Color::white());
+    };
+    piece({0, 0, 33.6f, 32}, 0, 0.5f);        // the corner: 34 pixels for 32 of the image
+    piece({0, -100, 33.6f, 100}, 0.5f, 1.f);  // the edge below, stretched
+    backend_->render(list, Color::black());
+    EXPECT_TRUE(near(at(33, 16), {0, 0, 255})) << "the corner's last column";
+    EXPECT_TRUE(near(at(33, -50), {0, 0, 255})) << "the edge's last column";
+    EXPECT_TRUE(near(at(35, 16), {0, 0, 0}));
 }
 
 TEST_F(QuadCopy, RotatedQuadStillDraws) {

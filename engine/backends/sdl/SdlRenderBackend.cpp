@@ -93,8 +93,11 @@ bool drawAxisAlignedQuad(SDL_Renderer* r, SDL_Texture* texture, const std::vecto
     if (src.w <= 0 || src.h <= 0) return true;  // nothing of the image is shown
     // Near the image's own size, copy it unscaled: scaling by 1.01 only blurs it. Text is measured
     // at the layout's size, which differs from the rasterised line by hinting, so it gets more room.
+    // A piece of an image (a nine-slice corner) keeps its edges: its neighbours are stretched, and
+    // a corner one pixel narrower than the edge beside it shows as a notch.
+    const bool wholeImage = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
     const int slackW = text ? std::max(2, src.w / 10) : 2, slackH = text ? std::max(2, src.h / 10) : 2;
-    if (std::abs(dst.w - src.w) <= slackW && std::abs(dst.h - src.h) <= slackH) {
+    if (wholeImage && std::abs(dst.w - src.w) <= slackW && std::abs(dst.h - src.h) <= slackH) {
         dst.w = src.w;
         dst.h = src.h;
     }

@@ -5,9 +5,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <thread>
 
+#include "server/admin/ConsoleHttpServer.h"
+#include "server/admin/ConsoleMaintenance.h"
+#include "server/admin/OperatorTool.h"
 #include "server/api/RequestHandler.h"
 #include "server/core/GameService.h"
 #include "server/core/NicknameKeys.h"
@@ -97,6 +101,8 @@ void logReady(const ServerOptions& options, int port, const OpenedStorage& opene
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "operator")
+        return OperatorTool::run({argv + 2, argv + argc}, std::cin, std::cout, std::cerr);
     const sigset_t stopSignals = blockStopSignals();
     // Whatever the server creates (the database, its journals, a key, a folder) is its user's only.
     ::umask(077);
@@ -130,14 +136,37 @@ int main(int argc, char** argv) {
     GameService service(ServiceContext{storage, files->tables, options->settings, wallClock});
     service.context().shop = files->shop;
     service.context().badWords = files->badWords;
+    ServerMetrics metrics;
+    service.context().metrics = &metrics;
     RequestHandler handler(service, files->payloadKey);
     GameHttpServer server(handler, http);
     int port = server.bind(options->host, options->port);
     if (port < 0) return 1;
-    std::thread stopper([&server, stopSignals] {
+    // The operators' console: off unless --console names its address.
+    std::unique_ptr<ConsoleServices> consoleServices;
+    std::unique_ptr<ConsoleHttpServer> console;
+    std::unique_ptr<ConsoleMaintenance> consoleMaintenance;
+    if (!options->consoleHost.empty()) {
+        consoleServices = std::make_unique<ConsoleServices>(service.context(),
+                                                            GameCatalog::load(options->dataDir), metrics);
+        console = std::make_unique<ConsoleHttpServer>(*consoleServices);
+        int consolePort = console->bind(options->consoleHost, options->consolePort);
+        if (consolePort < 0) return 1;
+        console->start();
+        consoleMaintenance = std::make_unique<ConsoleMaintenance>(*consoleServices);
+        consoleMaintenance->start();
+        ServerLog::info("console ready on " + options->consoleHost + ":" + std::to_string(consolePort));
+    }
+    std::thread stopper([&server, &console, stopSignals] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
-        if (signal != 0) server.stop();
+        if (signal == 0) return;
+        // Both listeners stop accepting at once; each lets its requests in flight finish.
+        std::thread consoleStop([&console] {
+            if (console) console->stop();
+        });
+        server.stop();
+        consoleStop.join();
     });
     logReady(*options, port, opened, *files);
     // Daily ranking rewards: at start-up, then every interval; safe beside other server processes.
@@ -146,6 +175,8 @@ int main(int argc, char** argv) {
     rankingRewards.start();
     bool served = server.run();
     // Every request in flight has had its reply; nothing can reach the database any more.
+    if (console) console->stop();
+    if (consoleMaintenance) consoleMaintenance->stop();
     rankingRewards.stop();
     opened.storage.reset();
     ServerLog::info("gameserver stopped, database closed");

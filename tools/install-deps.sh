@@ -7,13 +7,16 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libcpp-httplib-dev nlohmann-json3-dev libsimdjson-dev libboost-dev libssl-dev
-  libsqlite3-dev libpqxx-dev postgresql libicu-dev
+  libsqlite3-dev libpqxx-dev postgresql libicu-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libunibreak-dev
   xvfb xdotool openbox x11-apps imagemagick desktop-file-utils appstream
   fonts-noto-cjk
   python3
+  chromium
 )
+# Node and npm for the console's browser tests: a Node that brings its own npm counts.
+command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+# The browser tests' one npm package, at the version package-lock.json pins.
+(cd tests/browser && npm ci --no-audit --no-fund --loglevel=error)
 jobs=$(nproc)
 cmake --preset debug-asan >/dev/null
 cmake --build --preset debug-asan -j "$jobs"

@@ -5,6 +5,8 @@
 
 #include "app/server/ServerKeys.h"
 #include "engine/core/Log.h"
+#include "server/admin/ConsoleHttpServer.h"
+#include "server/admin/ConsoleMaintenance.h"
 #include "server/api/RequestHandler.h"
 #include "server/core/GameService.h"
 #include "server/core/NicknameKeys.h"
@@ -41,11 +43,15 @@ std::optional<ServerTables> loadTables(const std::string& folder, std::string& e
 // Declared in the order they are built; destroyed in reverse, so the ranking job's thread and the HTTP
 // threads end before the handler, the service and finally the database go.
 struct EmbeddedServer::Parts {
+    ServerMetrics metrics;  // read by the request handler and the console, so built first
     std::unique_ptr<SqliteStorage> storage;
     std::unique_ptr<GameService> service;
     std::unique_ptr<RequestHandler> handler;
     std::unique_ptr<GameHttpServer> http;
     std::unique_ptr<RankingRewardWorker> rankingRewards;
+    std::unique_ptr<ConsoleServices> console;
+    std::unique_ptr<ConsoleHttpServer> consoleHttp;
+    std::unique_ptr<ConsoleMaintenance> consoleMaintenance;
 };
 
 EmbeddedServer::EmbeddedServer() : parts_(std::make_unique<Parts>()) {}
@@ -80,8 +86,10 @@ bool EmbeddedServer::open(const EmbeddedServerConfig& config, std::string& error
         std::make_unique<GameService>(ServiceContext{*parts_->storage, tables->sizes, settings, now});
     parts_->service->context().shop = tables->shop;
     parts_->service->context().badWords = tables->badWords;
+    parts_->service->context().metrics = &parts_->metrics;
     parts_->handler = std::make_unique<RequestHandler>(*parts_->service, payloadKey_);
     if (!serve(config.httpThreads, error)) return false;
+    if (!config.consoleAddress.empty() && !serveConsole(config, error)) return false;
     // Daily ranking rewards, as the standalone server pays them: at start-up, then every interval.
     parts_->rankingRewards = std::make_unique<RankingRewardWorker>(
         *parts_->storage, settings.dayOffsetHours, settings.rankingRewardIntervalSeconds, now);
@@ -116,8 +124,37 @@ bool EmbeddedServer::serve(size_t threads, std::string& error) {
     return true;
 }
 
+bool EmbeddedServer::serveConsole(const EmbeddedServerConfig& config, std::string& error) {
+    const size_t colon = config.consoleAddress.rfind(':');
+    const std::string host = colon == std::string::npos ? "" : config.consoleAddress.substr(0, colon);
+    int port = -1;
+    try {
+        port = colon == std::string::npos ? -1 : std::stoi(config.consoleAddress.substr(colon + 1));
+    } catch (const std::exception&) {
+    }
+    if (host.empty() || port < 0 || port > 65535) {
+        error = "the console setting must be HOST:PORT: " + config.consoleAddress;
+        return false;
+    }
+    parts_->console = std::make_unique<ConsoleServices>(
+        parts_->service->context(), GameCatalog::load(config.tablesFolder), parts_->metrics);
+    parts_->consoleHttp = std::make_unique<ConsoleHttpServer>(*parts_->console);
+    consolePort_ = parts_->consoleHttp->bind(host, port);
+    if (consolePort_ < 0) {
+        error = "the embedded server's console cannot listen on " + config.consoleAddress;
+        return false;
+    }
+    parts_->consoleHttp->start();
+    parts_->consoleMaintenance = std::make_unique<ConsoleMaintenance>(*parts_->console);
+    parts_->consoleMaintenance->start();
+    engine::Log::info("operator console on " + host + ":" + std::to_string(consolePort_));
+    return true;
+}
+
 void EmbeddedServer::stop() {
     if (!parts_) return;
+    if (parts_->consoleHttp) parts_->consoleHttp->stop();
+    if (parts_->consoleMaintenance) parts_->consoleMaintenance->stop();
     if (parts_->http && port_ > 0) parts_->http->stop();
     parts_.reset();
     if (port_ > 0) engine::Log::info("embedded game server stopped");

@@ -20,6 +20,7 @@ struct EmbeddedServerConfig {
     std::string tablesFolder;   // the folder holding "GameTable/..." (the game's own data folder)
     size_t httpThreads = 4;
     std::function<double()> now;  // seconds since 1970 UTC; the system clock when empty
+    std::string consoleAddress;   // "HOST:PORT": also serve the operators' console there; empty: none
 };
 
 class EmbeddedServer {
@@ -41,6 +42,8 @@ class EmbeddedServer {
     // The address the game posts to ("http://127.0.0.1:PORT/game").
     const std::string& url() const { return url_; }
     int port() const { return port_; }
+    // The console's port, or -1 when it was not asked for.
+    int consolePort() const { return consolePort_; }
     const std::string& payloadKey() const { return payloadKey_; }
     // The sandbox store's signing key (PEM), for issuing purchases this server accepts.
     const std::string& storePrivatePem() const { return storePrivatePem_; }
@@ -62,11 +65,13 @@ class EmbeddedServer {
     bool open(const EmbeddedServerConfig& config, std::string& error);
     bool openDatabase(std::string& error);
     bool serve(size_t threads, std::string& error);
+    bool serveConsole(const EmbeddedServerConfig& config, std::string& error);
 
     std::unique_ptr<Parts> parts_;
     std::string folder_;
     std::string url_;
     int port_ = -1;
+    int consolePort_ = -1;
     std::string payloadKey_;
     std::string storePrivatePem_;
 };

@@ -50,6 +50,7 @@ std::unique_ptr<GameServerLink> GameServerLink::open(const ServerSetting& settin
     config.appDataFolder = appDataFolder;
     config.tablesFolder = tablesFolder;
     config.now = std::move(now);
+    config.consoleAddress = setting.console;
     link->embedded_ = EmbeddedServer::start(config, error);
     if (!link->embedded_) return nullptr;
     link->layerSettings_.server = link->embedded_->url();

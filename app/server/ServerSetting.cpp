@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kServerKey = "server";
 constexpr const char* kKeyFileKey = "server-key-file";
 constexpr const char* kStoreKeyFileKey = "store-key-file";
+constexpr const char* kConsoleKey = "console";
 
 bool readText(const nlohmann::json& file, const char* key, std::string& out, std::string& error) {
     auto member = file.find(key);
@@ -36,7 +37,8 @@ bool readSettingsFile(const std::string& dataFolder, ServerSetting& setting, std
     }
     if (!readText(file, kServerKey, setting.url, error) ||
         !readText(file, kKeyFileKey, setting.keyFile, error) ||
-        !readText(file, kStoreKeyFileKey, setting.storeKeyFile, error)) {
+        !readText(file, kStoreKeyFileKey, setting.storeKeyFile, error) ||
+        !readText(file, kConsoleKey, setting.console, error)) {
         error = "the settings file " + path + ": " + error;
         return false;
     }

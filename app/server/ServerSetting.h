@@ -5,7 +5,8 @@
 //     {"server": "http://host:8080/game", "server-key-file": "/path/to/key"}
 // A key of the command line replaces the same key of the file. A relative key-file path in the file
 // is taken from the data folder. "store-key-file" (--store-key-file) names the sandbox store's
-// private key for a remote server.
+// private key for a remote server. The embedded server also opens the operators' console when the
+// file names its address: {"console": "127.0.0.1:8081"} (docs/console.md).
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@ struct ServerSetting {
     // With url: the sandbox store's private key (PEM) that the remote server's store key checks;
     // empty: real-money purchases are off (the embedded server brings its own key).
     std::string storeKeyFile{};
+    std::string console{};  // "HOST:PORT" of the embedded server's console; empty: none
 
     bool remote() const { return !url.empty(); }
 

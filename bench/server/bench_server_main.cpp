@@ -4,7 +4,8 @@
 //                [--sqlite-dir DIR]
 // LIST names the cases to run, comma-separated: ceiling, nostorage, sqlite, idle (SQLite beside idle
 // connections), postgresql (with PostgreSQL's own one-row upsert beside it), reward (the daily
-// ranking reward job over 20,000 ranked players, on SQLite and PostgreSQL) (default all). Under taskset -c
+// ranking reward job over 20,000 ranked players, on SQLite and PostgreSQL), console (the operators'
+// search and mail to all over 100,000 players) (default all). Under taskset -c
 // 0,1 it reports the 2-core goal. The SQLite databases and the fdatasync reference live under --sqlite-dir
 // (default /tmp); a tmpfs folder such as /dev/shm shows what a save costs apart from the disk.
 #include <sched.h>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/server/ConsoleBench.h"
 #include "bench/server/IdleConnections.h"
 #include "bench/server/PgUpsertReference.h"
 #include "bench/server/RewardJobBench.h"
@@ -40,7 +42,7 @@ struct Options {
     std::string postgresUrl;
     std::string dataDir = PB_TEST_DATA_DIR;
     std::string sqliteDir = "/tmp";
-    std::string cases = "ceiling,nostorage,sqlite,idle,postgresql,reward";
+    std::string cases = "ceiling,nostorage,sqlite,idle,postgresql,reward,console";
     std::vector<int> clients = {1, 16};  // PostgreSQL adds 32
 
     bool runs(const std::string& name) const {
@@ -246,6 +248,7 @@ int main(int argc, char** argv) {
     if (postgres && options.clients == std::vector<int>{1, 16}) clientCounts.push_back(32);
     std::vector<Row> rows;
     size_t idleRssBytes = 0;
+    std::optional<ConsoleBenchResult> console;
     std::vector<std::pair<std::string, RewardJobResult>> rewards;
     try {
         SaveBench bench(options.bench);
@@ -284,6 +287,10 @@ int main(int argc, char** argv) {
                 rewards.emplace_back("postgresql", reward_job_bench::run(storage, kRankedPlayers, prefix));
             }
         }
+        if (options.runs("console")) {
+            std::fprintf(stderr, "bench_server: console with 100000 players\n");
+            console = ConsoleBench::run(bench, options.dataDir);
+        }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "bench_server: %s\n", failure.what());
         printTable(rows);
@@ -295,5 +302,6 @@ int main(int argc, char** argv) {
                     job.mailed, job.seconds, job.mailsPerSecond());
     if (!postgres) std::printf("  postgresql: not run (give --postgres URL)\n");
     printGoals(rows, idleRssBytes, fdatasyncMedianMs(options.sqliteDir));
+    if (console) ConsoleBench::print(*console);
     return 0;
 }

@@ -149,6 +149,8 @@ void MyCharInfoWindow::PlayModel(const char* state) {
     m_CharModel->play(state);
 }
 
+// One step per frame of game time: a frame in which no time passes (the headless runs hold game time
+// while a server exchange is in flight) buys nothing, so a hold buys the same for the same game time.
 void MyCharInfoWindow::Update() {
-    if (m_isVisible && m_EnchantOn) BuyExperience();
+    if (m_isVisible && m_EnchantOn && engine::Engine::current().time().deltaTime > 0) BuyExperience();
 }

@@ -41,9 +41,9 @@ void BuildLook(engine::GameObject& card, PetInfoWindow& window) {
     using Style = EffectFlash::Style;
     window.m_SummonEffect = &GrowthParts::AddEffect(card, {.name = "SummonEffect",
                                                            .sprite = "fx_pet_summon",
-                                                           .size = {320, 320},
+                                                           .size = {270, 270},
                                                            .position = {0, kEffectY, 0},
-                                                           .depth = 3,
+                                                           .depth = 2,  // under the pet's name
                                                            .style = Style::Pulse,
                                                            .duration = 0.5f,
                                                            .startScale = 0.9f,

@@ -48,7 +48,7 @@ std::vector<MailBoxData> SampleMails() {
 
 // Players of every script of the game's languages, an emoji and text that looks like colour markup.
 const std::vector<std::string>& SampleNickNames() {
-    static const std::vector<std::string> names = {"하늘검객",   "Rowan",     "さくら🌸",        "小龙侠",
+    static const std::vector<std::string> names = {"하늘검객",   "Aldric",    "さくら🌸",        "小龙侠",
                                                    "夜風の騎士", "Zoë",       "[FF0000]red[-]", "星辰大海",
                                                    "Löwenherz",  "검은고양이"};
     return names;
@@ -107,6 +107,8 @@ void SocialPreview::ShowTimeAttackRanking(engine::GameObject& windowRoot) {
     }
     window->m_iMyRanking = 4;
     window->m_iMyClearTime = window->m_RankingList[3].m_fClearTime;
+    // The player's own run is the fourth row of the list.
+    if (Main::m_UserData) window->m_RankingList[3].m_UserNickName = Main::m_UserData->m_NickName;
     window->OpenWindow();
 }
 

@@ -1,5 +1,6 @@
 #include "server/api/RequestHandler.h"
 
+#include <chrono>
 #include <exception>
 
 #include "server/api/CommandReplies.h"
@@ -46,22 +47,56 @@ Reply mapFailure(std::string_view command, const CommandError& error) {
     return Reply::of(command, "0", {{cleanReason(error.what())}});
 }
 
+// The result label of the request metrics for a named failure.
+const char* failureName(CommandFailure failure) {
+    switch (failure) {
+        case CommandFailure::KeyError:
+            return "keyerror";
+        case CommandFailure::BannedUser:
+        case CommandFailure::HackBanned:
+            return "banned";
+        case CommandFailure::Refused:
+            break;
+    }
+    return "refused";
+}
+
 }  // namespace
 
 Reply RequestHandler::answer(const Request& request) {
+    const auto started = std::chrono::steady_clock::now();
+    std::string_view result = "failed";
+    Reply reply = answer(request, result);
+    if (ServerMetrics* metrics = service_.context().metrics) {
+        const std::string command =
+            GameService::knows(request.command()) ? std::string(request.command()) : "unknown";
+        metrics->recordRequest(
+            command, result,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        if (result == "storage") metrics->recordStorageError();
+    }
+    return reply;
+}
+
+Reply RequestHandler::answer(const Request& request, std::string_view& result) {
     const std::string command(request.command());
     if (!GameService::knows(command)) {
         logRefusal("unknown command \"" + ServerLog::cut(command, 40) + "\"");
+        result = "unknown";
         // The game shows an "error" body as it stands, so it carries no record end.
         return Reply::withBody("error", "0", "unknown command");
     }
     try {
-        return CommandReplies::of(command, service_.handle(request));
+        Reply reply = CommandReplies::of(command, service_.handle(request));
+        result = "ok";
+        return reply;
     } catch (const CommandError& error) {
         if (error.failure() != CommandFailure::BannedUser)
             logRefusal(command + " refused: " + cleanReason(error.what()));
+        result = failureName(error.failure());
         return mapFailure(command, error);
     } catch (const StorageError& error) {
+        result = "storage";
         ServerLog::error(command + " storage failure: " + error.what());
     } catch (const std::exception& error) {
         ServerLog::error(command + " failed: " + error.what());

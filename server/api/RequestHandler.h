@@ -25,6 +25,9 @@ class RequestHandler {
     Reply answer(const Request& request);
 
   private:
+    // `result` names the outcome for the request metrics ("ok", "refused", "storage", ...).
+    Reply answer(const Request& request, std::string_view& result);
+
     GameService& service_;
     std::string key_;
 };

@@ -19,14 +19,18 @@ std::optional<long> parseNumber(const std::string& text, long low, long high) {
     return value;
 }
 
-bool parseListen(const std::string& text, ServerOptions& options) {
+bool parseAddress(const std::string& text, std::string& host, int& port) {
     size_t colon = text.rfind(':');
     if (colon == std::string::npos || colon == 0) return false;
-    std::optional<long> port = parseNumber(text.substr(colon + 1), 0, 65535);
-    if (!port) return false;
-    options.host = text.substr(0, colon);
-    options.port = static_cast<int>(*port);
+    std::optional<long> number = parseNumber(text.substr(colon + 1), 0, 65535);
+    if (!number) return false;
+    host = text.substr(0, colon);
+    port = static_cast<int>(*number);
     return true;
+}
+
+bool parseListen(const std::string& text, ServerOptions& options) {
+    return parseAddress(text, options.host, options.port);
 }
 
 // A finite decimal number of seconds within [low, high].
@@ -80,6 +84,8 @@ bool storeInt(const std::string& value, long low, long high, int& field) {
 
 const Setting kSettings[] = {
     {"listen", [](const std::string& v, ServerOptions& o) { return parseListen(v, o); }},
+    {"console",
+     [](const std::string& v, ServerOptions& o) { return parseAddress(v, o.consoleHost, o.consolePort); }},
     {"db",
      [](const std::string& v, ServerOptions& o) {
          if (!StorageFactory::recognises(v)) return false;
@@ -237,6 +243,8 @@ const char* ServerOptions::usage() {
            "                  [--max-connections-per-address 64] [--key-failure-budget 20]\n"
            "                  [--session-idle-timeout 86400] [--account-creations-per-hour 30]\n"
            "                  [--recommend-min-cleared-stages 5] [--recommend-owner-cap 20]\n"
+           "                  [--console HOST:PORT]\n"
+           "       gameserver operator add|list|remove ... (operator accounts of the console)\n"
            "FILE of --config holds the same settings as \"name = value\" lines; the command line wins.\n"
            "Without --key-file (or PB_PAYLOAD_KEY_FILE) the key is payload.key beside the SQLite\n"
            "database, made owner-only on the first start. See docs/protocol.md for every setting.\n";

@@ -30,6 +30,8 @@ struct ServerOptions {
     std::string dataDir = "data";
     std::string storePublicKeyFile;  // PEM of the store's purchase-signing key; none refuses purchases
     size_t threads = 0;
+    std::string consoleHost;  // the operators' listener (--console HOST:PORT); none when empty
+    int consolePort = 0;
     HttpLimits http;
     ServerSettings settings;
 

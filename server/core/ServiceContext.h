@@ -6,6 +6,7 @@
 
 #include "server/core/BadWordList.h"
 #include "server/core/KeyFailureBudget.h"
+#include "server/core/ServerMetrics.h"
 #include "server/core/ServerSettings.h"
 #include "server/core/ShopCatalog.h"
 #include "server/core/StateValidator.h"
@@ -20,6 +21,7 @@ struct ServiceContext {
     StateValidator validator{tables};
     ShopCatalog shop{};
     BadWordList badWords{};
+    ServerMetrics* metrics = nullptr;  // counts every request when set (the operators' metrics)
     // Shared by the copies of a context, as the counts are the server's, not a command's.
     std::shared_ptr<KeyFailureBudget> keyFailures = std::make_shared<KeyFailureBudget>();
 };

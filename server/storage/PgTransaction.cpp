@@ -1,5 +1,7 @@
 #include "server/storage/PgTransaction.h"
 
+#include <optional>
+#include <pqxx/except>
 #include <string>
 
 #include "server/storage/PgStatements.h"
@@ -39,7 +41,9 @@ std::optional<Account> PgTransaction::findAccount(const char* column, const Key&
     pqxx::result rows = tx_.exec_params(
         std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE " + column + " = $1", value);
     if (rows.empty()) return std::nullopt;
-    return readAccount(rows[0]);
+    Account account = readAccount(rows[0]);
+    keysSeen_[account.rowId] = account.loginKey;
+    return account;
 }
 
 std::optional<Account> PgTransaction::findAccountByIdentity(const std::string& identity) {
@@ -49,7 +53,9 @@ std::optional<Account> PgTransaction::findAccountByIdentity(const std::string& i
 std::optional<Account> PgTransaction::findAccountByUserId(const std::string& userId) {
     pqxx::result rows = tx_.exec_prepared(pg_statements::kAccountByUserId, userId);
     if (rows.empty()) return std::nullopt;
-    return readAccount(rows[0]);
+    Account account = readAccount(rows[0]);
+    keysSeen_[account.rowId] = account.loginKey;
+    return account;
 }
 
 std::optional<Account> PgTransaction::findAccountByFriendCode(int32_t friendCode) {
@@ -78,6 +84,7 @@ int64_t PgTransaction::createAccount(const Account& a) {
 void PgTransaction::setLoginKey(int64_t rowId, int32_t loginKey, double at) {
     tx_.exec_params("UPDATE accounts SET login_key = $1, key_failures = 0, key_used_at = $2 WHERE id = $3",
                     loginKey, at, rowId);
+    keysSeen_[rowId] = loginKey;
 }
 
 void PgTransaction::markLoginKeyUsed(int64_t rowId, double at) {
@@ -123,9 +130,16 @@ std::optional<ProfileStrings> PgTransaction::latestProfile(int64_t rowId) {
 void PgTransaction::saveProfile(int64_t rowId, const ProfileStrings& p, double savedAt, int keepVersions) {
     // One round trip. Two processes saving the same account at once would pick the same next
     // version number: the counter's update takes the account's row lock, so the second waits and
-    // then counts on from the first's number.
-    tx_.exec_prepared(pg_statements::kSaveProfile, rowId, savedAt, p.charInfo, p.petRank, p.petCard,
-                      p.itemCount, p.weaponDeck, p.weaponInven, p.questValue, p.questGetValue, keepVersions);
+    // then counts on from the first's number. The update also requires the login key this
+    // transaction read: when an operator's restore changed it meanwhile, nothing is stored and the
+    // transaction runs again, whose key check then refuses the ended session.
+    auto seen = keysSeen_.find(rowId);
+    std::optional<int32_t> key;
+    if (seen != keysSeen_.end()) key = seen->second;
+    pqxx::result saved = tx_.exec_prepared(pg_statements::kSaveProfile, rowId, savedAt, p.charInfo, p.petRank,
+                                           p.petCard, p.itemCount, p.weaponDeck, p.weaponInven, p.questValue,
+                                           p.questGetValue, keepVersions, key);
+    if (key && saved.empty()) throw pqxx::serialization_failure("the account's session changed while saving");
 }
 
 std::vector<ProfileVersion> PgTransaction::profileVersions(int64_t rowId) {
@@ -140,6 +154,7 @@ std::vector<ProfileVersion> PgTransaction::profileVersions(int64_t rowId) {
 }
 
 std::vector<Mail> PgTransaction::unclaimedMails(int64_t rowId) {
+    PgAdminTransaction::deliverBroadcasts(tx_, rowId);
     pqxx::result rows = tx_.exec_params(
         "SELECT id, from_name, to_name, send_time, mail_type, temp_value, value, message "
         "FROM mails WHERE account_id = $1 AND NOT claimed ORDER BY id",

@@ -7,12 +7,14 @@
 // library's exceptions; PgStorage turns them into StorageError.
 #include <pqxx/result>
 #include <pqxx/transaction>
+#include <unordered_map>
 
+#include "server/storage/PgAdminTransaction.h"
 #include "server/storage/StorageTransaction.h"
 
 class PgTransaction : public StorageTransaction {
   public:
-    explicit PgTransaction(pqxx::work& tx) : tx_(tx) {}
+    explicit PgTransaction(pqxx::work& tx) : tx_(tx), admin_(tx) {}
 
     std::optional<Account> findAccountByIdentity(const std::string& identity) override;
     std::optional<Account> findAccountByUserId(const std::string& userId) override;
@@ -58,9 +60,15 @@ class PgTransaction : public StorageTransaction {
     std::vector<int32_t> rankingDaysPending(RankingBoard board, int32_t beforeDay) override;
     bool markRankingRewarded(RankingBoard board, int32_t day, int64_t rowId, double at) override;
 
+    AdminTransaction& admin() override { return admin_; }
+
   private:
     template <typename Key>
     std::optional<Account> findAccount(const char* column, const Key& value);
 
     pqxx::work& tx_;
+    PgAdminTransaction admin_;
+    // The login key each account had when this transaction read it: a save re-reads it under the
+    // row lock, so a session that an operator's restore ended in the meantime cannot store a stale save.
+    std::unordered_map<int64_t, int32_t> keysSeen_;
 };

@@ -12,7 +12,7 @@ int64_t PgTransaction::submitRankingScore(RankingBoard board, int32_t day, int64
     // waits for the row, then compares against the committed score.
     const std::string better = storage_sql::betterThan(board);
     const std::string improves = "EXCLUDED.score " + better + " ranking_scores.score";
-    pqxx::row kept = tx_.exec_params1(
+    pqxx::result kept = tx_.exec_params(
         "INSERT INTO ranking_scores (board, day, account_id, score, reached_at) VALUES ($1, $2, $3, $4, $5) "
         "ON CONFLICT (board, day, account_id) DO UPDATE SET "
         "score = CASE WHEN " +
@@ -23,7 +23,8 @@ int64_t PgTransaction::submitRankingScore(RankingBoard board, int32_t day, int64
             " THEN EXCLUDED.reached_at ELSE ranking_scores.reached_at END "
             "RETURNING score",
         storage_sql::boardId(board), day, rowId, score, at);
-    return kept[0].as<int64_t>();
+    // No row when an operator removed the account's entry of that day: the score is not kept.
+    return kept.empty() ? score : kept[0][0].as<int64_t>();
 }
 
 std::vector<RankingEntry> PgTransaction::rankingTop(RankingBoard board, int32_t day, int limit) {

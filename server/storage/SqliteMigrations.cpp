@@ -127,6 +127,98 @@ ALTER TABLE accounts ADD COLUMN profile_version BIGINT NOT NULL DEFAULT 0;
 UPDATE accounts SET profile_version =
     COALESCE((SELECT MAX(version) FROM profile_versions WHERE profile_versions.account_id = accounts.id), 0);
 )sql"},
+        {5, R"sql(
+-- The operator console: operators, their sessions and login failures, the audit log, and what the
+-- console records on the game's data (ban end, broadcast mails, handled messages, refunds, removed
+-- ranking entries, daily activity).
+ALTER TABLE accounts ADD COLUMN created_at REAL NOT NULL DEFAULT 0;
+ALTER TABLE accounts ADD COLUMN ban_until REAL NOT NULL DEFAULT 0;
+CREATE INDEX accounts_by_created ON accounts (created_at);
+CREATE INDEX accounts_by_ban_end ON accounts (ban_until) WHERE ban_until > 0;
+-- Creation time without touching the game's insert: stamped right after it.
+CREATE TRIGGER accounts_stamp_created AFTER INSERT ON accounts WHEN NEW.created_at = 0 BEGIN
+    UPDATE accounts SET created_at = (julianday('now') - 2440587.5) * 86400.0 WHERE id = NEW.id;
+END;
+ALTER TABLE mails ADD COLUMN broadcast_id INTEGER NOT NULL DEFAULT 0;
+CREATE UNIQUE INDEX mails_once_per_broadcast ON mails (account_id, broadcast_id) WHERE broadcast_id > 0;
+CREATE TABLE broadcast_mails (
+    id INTEGER PRIMARY KEY,
+    last_account_id INTEGER NOT NULL,
+    from_name TEXT NOT NULL,
+    send_time TEXT NOT NULL,
+    mail_type TEXT NOT NULL,
+    temp_value INTEGER NOT NULL,
+    value INTEGER NOT NULL,
+    message TEXT NOT NULL,
+    sent_by TEXT NOT NULL,
+    sent_at REAL NOT NULL
+);
+ALTER TABLE player_messages ADD COLUMN handled_by TEXT NOT NULL DEFAULT '';
+ALTER TABLE player_messages ADD COLUMN handled_at REAL NOT NULL DEFAULT 0;
+ALTER TABLE player_messages ADD COLUMN reply TEXT NOT NULL DEFAULT '';
+ALTER TABLE purchases ADD COLUMN refunded_by TEXT NOT NULL DEFAULT '';
+ALTER TABLE purchases ADD COLUMN refunded_at REAL NOT NULL DEFAULT 0;
+CREATE INDEX purchases_by_account ON purchases (account_id, credited_at);
+CREATE INDEX purchases_by_time ON purchases (credited_at);
+CREATE INDEX hack_reports_by_account ON hack_reports (account_id, reported_at);
+CREATE INDEX profile_versions_by_time ON profile_versions (saved_at);
+CREATE TABLE account_days (
+    day INTEGER NOT NULL,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    saves INTEGER NOT NULL,
+    PRIMARY KEY (day, account_id)
+);
+-- Every stored version counts as a save of its day (UTC), without touching the game's save.
+CREATE TRIGGER profile_versions_count_day AFTER INSERT ON profile_versions BEGIN
+    INSERT INTO account_days (day, account_id, saves)
+    VALUES (CAST(NEW.saved_at / 86400 AS INTEGER), NEW.account_id, 1)
+    ON CONFLICT (day, account_id) DO UPDATE SET saves = saves + 1;
+END;
+CREATE TABLE ranking_removals (
+    board INTEGER NOT NULL,
+    day INTEGER NOT NULL,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    score INTEGER NOT NULL,
+    removed_by TEXT NOT NULL,
+    removed_at REAL NOT NULL,
+    PRIMARY KEY (board, day, account_id)
+);
+-- A removed entry stays out for the rest of its day: the account's later scores are dropped.
+CREATE TRIGGER ranking_scores_skip_removed BEFORE INSERT ON ranking_scores
+WHEN EXISTS (SELECT 1 FROM ranking_removals WHERE board = NEW.board AND day = NEW.day
+             AND account_id = NEW.account_id) BEGIN
+    SELECT RAISE(IGNORE);
+END;
+CREATE TABLE operators (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL UNIQUE,
+    role TEXT NOT NULL,
+    password_hash TEXT NOT NULL,
+    created_at REAL NOT NULL
+);
+CREATE TABLE operator_sessions (
+    token_hash TEXT PRIMARY KEY,
+    operator_id INTEGER NOT NULL REFERENCES operators(id),
+    csrf_token TEXT NOT NULL,
+    created_at REAL NOT NULL,
+    expires_at REAL NOT NULL
+);
+CREATE TABLE operator_login_failures (
+    name TEXT NOT NULL,
+    address TEXT NOT NULL,
+    failed_at REAL NOT NULL
+);
+CREATE INDEX operator_login_failures_by_name ON operator_login_failures (name, failed_at);
+CREATE INDEX operator_login_failures_by_address ON operator_login_failures (address, failed_at);
+CREATE TABLE audit_log (
+    id INTEGER PRIMARY KEY,
+    operator_name TEXT NOT NULL,
+    action TEXT NOT NULL,
+    target TEXT NOT NULL,
+    detail TEXT NOT NULL,
+    at REAL NOT NULL
+);
+)sql"},
     };
     return migrations;
 }

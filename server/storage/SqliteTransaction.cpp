@@ -163,6 +163,7 @@ std::vector<ProfileVersion> SqliteTransaction::profileVersions(int64_t rowId) {
 }
 
 std::vector<Mail> SqliteTransaction::unclaimedMails(int64_t rowId) {
+    SqliteAdminTransaction::deliverBroadcasts(db_, rowId);
     SqliteStatement query(db_,
                           "SELECT id, from_name, to_name, send_time, mail_type, temp_value, value, message "
                           "FROM mails WHERE account_id = ? AND claimed = 0 ORDER BY id");

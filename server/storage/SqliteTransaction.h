@@ -4,11 +4,12 @@
 // messages and key failures in SqliteTransactionSocial.cpp; rankings in SqliteTransactionRanking.cpp.
 #include <sqlite3.h>
 
+#include "server/storage/SqliteAdminTransaction.h"
 #include "server/storage/StorageTransaction.h"
 
 class SqliteTransaction : public StorageTransaction {
   public:
-    explicit SqliteTransaction(sqlite3* db) : db_(db) {}
+    explicit SqliteTransaction(sqlite3* db) : db_(db), admin_(db) {}
 
     std::optional<Account> findAccountByIdentity(const std::string& identity) override;
     std::optional<Account> findAccountByUserId(const std::string& userId) override;
@@ -54,8 +55,11 @@ class SqliteTransaction : public StorageTransaction {
     std::vector<int32_t> rankingDaysPending(RankingBoard board, int32_t beforeDay) override;
     bool markRankingRewarded(RankingBoard board, int32_t day, int64_t rowId, double at) override;
 
+    AdminTransaction& admin() override { return admin_; }
+
   private:
     std::optional<Account> findAccount(const char* column, const std::string& value);
 
     sqlite3* db_;
+    SqliteAdminTransaction admin_;
 };

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "server/storage/Account.h"
+#include "server/storage/AdminTransaction.h"
 #include "server/storage/Mail.h"
 #include "server/storage/ProfileStrings.h"
 #include "server/storage/Purchase.h"
 #include "server/storage/Ranking.h"
+#include "server/storage/StorageError.h"
 
 enum class Recommendation { RecommendedBefore, OwnerPaid, OwnerNotPaid };
 
@@ -111,4 +113,8 @@ class StorageTransaction {
     // Marks the account's reward for the board's day; false when it was marked before (by this or
     // another server process).
     virtual bool markRankingRewarded(RankingBoard board, int32_t day, int64_t rowId, double at) = 0;
+
+    // The operator console's operations in this same transaction. A storage without them (a
+    // benchmark's stand-in) refuses.
+    virtual AdminTransaction& admin() { throw StorageError("this storage keeps no operator data"); }
 };

@@ -1,15 +1,18 @@
 // The embedded server's files and restarts, the remote-server setting and the refusals of bad key
 // files, each against the real server code over loopback HTTP.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
 
 #include "AppTestSupport.h"
+#include "app/AppOptions.h"
 #include "app/server/EmbeddedServer.h"
 #include "app/server/GameServerLink.h"
 #include "app/server/ServerKeys.h"
+#include "app/server/ServerSetting.h"
 #include "engine/backends/sdl/SdlSystem.h"
 #include "engine/core/Log.h"
 
@@ -153,6 +156,37 @@ TEST(ServerKeys, PayloadKeyIs32PrintableCharactersWithoutLineEnds) {
     ASSERT_EQ(key.size(), ServerKeys::kPayloadKeyBytes);
     for (char c : key) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') << c;
     EXPECT_NE(key, ServerKeys::makePayloadKey());
+}
+
+}  // namespace
+
+namespace {
+
+// The settings file's "console" opens the operators' console beside the embedded server.
+TEST_F(EmbeddedServerTest, TheConsoleSettingOpensTheConsoleOnItsAddress) {
+    writeFile(ServerSetting::settingsFilePath(data.path()), R"({"console": "127.0.0.1:0"})");
+    std::string error;
+    std::optional<ServerSetting> setting = ServerSetting::resolve(AppOptions{}, data.path(), error);
+    ASSERT_TRUE(setting) << error;
+    EXPECT_EQ(setting->console, "127.0.0.1:0");
+    EXPECT_FALSE(setting->remote());
+
+    EmbeddedServerConfig config = ConfigFor(data.path());
+    config.consoleAddress = setting->console;
+    std::unique_ptr<EmbeddedServer> server = EmbeddedServer::start(config, error);
+    ASSERT_NE(server, nullptr) << error;
+    ASSERT_GT(server->consolePort(), 0);
+    httplib::Client client("127.0.0.1", server->consolePort());
+    auto health = client.Get("/healthz");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    auto page = client.Get("/");
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->get_header_value("Content-Security-Policy").find("script-src 'self'"), std::string::npos);
+
+    config.consoleAddress = "nowhere";
+    EXPECT_EQ(EmbeddedServer::start(config, error), nullptr);
+    EXPECT_NE(error.find("HOST:PORT"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ TEST_F(CharacterScreen, HoldingBuysEveryFrameAndTheCrossingStepShowsTheNewStats)
     Hold();
     StepFrame();  // 960
     EXPECT_EQ(int64_t{user->m_CurExp}, 1000 + 960);
+    eng.step();  // a frame in which no game time passes buys nothing
+    EXPECT_EQ(int64_t{user->m_CurExp}, 1000 + 960);
     EXPECT_EQ(ModelState(), "levelup");
     for (int i = 0; i < 4; ++i) StepFrame();  // 1000 + 1000: level 3
     EXPECT_EQ(Main::m_MyStat->GetLevel(user->m_CurExp), 3);

@@ -58,13 +58,7 @@ void DestroyInvenWindow::CloseWindow() {
 }
 
 void DestroyInvenWindow::UpdateWindow() {
-    m_Pool.ReleaseAll();
-    if (const UserData* user = Main::m_UserData)
-        for (size_t position = 0; position < user->m_WeaponInven.size(); ++position)
-            if (user->m_WeaponInven[position])
-                if (WeaponInvenSlot* row = m_Pool.Take("Slot" + std::to_string(100 + position)))
-                    row->SetData(user->m_WeaponInven[position]);
-    m_Pool.Reposition();
+    WeaponInvenSlot::FillWithInventory(m_Pool, Main::m_UserData);
     m_ScrollRefresh.Arm(ListScrollRefresh::kListDelay);
 }
 

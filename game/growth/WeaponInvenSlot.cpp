@@ -15,6 +15,7 @@
 #include "game/growth/WeaponInvenWindow.h"
 #include "game/growth/WeaponSettingInvenWindow.h"
 #include "game/growth/WeaponSlot.h"
+#include "game/profile/UserData.h"
 #include "game/profile/WeaponData.h"
 #include "game/tables/GameTableManager.h"
 #include "game/ui/ButtonScale.h"
@@ -55,4 +56,17 @@ WeaponInvenSlot* WeaponInvenSlot::Build(engine::GameObject& grid) {
     row.addComponent<ButtonScale>();
     row.setActive(false);
     return &slot;
+}
+
+void WeaponInvenSlot::FillWithInventory(ListSlotPool<WeaponInvenSlot>& pool, const UserData* user,
+                                        const WeaponFilter& leaveOut) {
+    pool.ReleaseAll();
+    if (user)
+        for (size_t position = 0; position < user->m_WeaponInven.size(); ++position) {
+            const std::shared_ptr<WeaponData>& weapon = user->m_WeaponInven[position];
+            if (!weapon || (leaveOut && leaveOut(*weapon))) continue;
+            if (WeaponInvenSlot* row = pool.Take("Slot" + std::to_string(100 + position)))
+                row->SetData(weapon);
+        }
+    pool.Reposition();
 }

@@ -2,14 +2,17 @@
 // One weapon of a weapon list (the inventory, the destroy list and the deck's fill list): its icon
 // (WeaponSlot) and "Lv.{0}". The row holds the profile's shared pointer to the weapon, so a weapon
 // removed from the inventory meanwhile stays valid until the list refills.
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/ui/ListSlotPool.h"
 
 namespace engine {
 class GameObject;
 class Label;
 }  // namespace engine
+class UserData;
 class WeaponData;
 class WeaponSlot;
 
@@ -32,4 +35,10 @@ class WeaponInvenSlot : public engine::Component {
 
     // Creates one row (hidden) under a list's grid.
     static WeaponInvenSlot* Build(engine::GameObject& grid);
+
+    // Refills a weapon list with the inventory in bag order, leaving out the weapons `leaveOut`
+    // names; rows are named by bag position so a row keeps its place across refills.
+    using WeaponFilter = std::function<bool(const WeaponData&)>;
+    static void FillWithInventory(ListSlotPool<WeaponInvenSlot>& pool, const UserData* user,
+                                  const WeaponFilter& leaveOut = {});
 };

@@ -65,16 +65,8 @@ bool WeaponSettingInvenWindow::isExistCurDeck(int _WeaponID) const {
 }
 
 void WeaponSettingInvenWindow::UpdateWindow() {
-    m_Pool.ReleaseAll();
-    if (const UserData* user = Main::m_UserData) {
-        for (size_t position = 0; position < user->m_WeaponInven.size(); ++position) {
-            const std::shared_ptr<WeaponData>& weapon = user->m_WeaponInven[position];
-            if (!weapon || isExistCurDeck(weapon->m_id)) continue;
-            if (WeaponInvenSlot* row = m_Pool.Take("Slot" + std::to_string(100 + position)))
-                row->SetData(weapon);
-        }
-    }
-    m_Pool.Reposition();
+    WeaponInvenSlot::FillWithInventory(
+        m_Pool, Main::m_UserData, [this](const WeaponData& weapon) { return isExistCurDeck(weapon.m_id); });
     m_ScrollRefresh.Arm(kFillDelay);
 }
 

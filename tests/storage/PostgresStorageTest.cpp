@@ -121,7 +121,10 @@ TEST_F(PostgresStorage, ADeadlockedTransactionRunsAgainAndBothLand) {
         });
         EXPECT_EQ(committedRun, runs) << "thread " << i;
     });
-    EXPECT_EQ(attempts.load(), 3);
+    // At least one run was aborted and ran again. Which runs the server aborts is its choice: in one
+    // full run on a quiet machine both transactions needed a second run (4 runs in all).
+    EXPECT_GE(attempts.load(), 3);
+    EXPECT_LE(attempts.load(), 4);
     pqxx::result keys = direct("SELECT DISTINCT login_key FROM accounts");
     EXPECT_EQ(keys.size(), 1u);  // the one that ran last set both rows
 }

@@ -34,7 +34,8 @@ SqliteLogFlush::SqliteLogFlush(const std::string& walPath, SyncFile syncFile)
     if (fd_ < 0) throw StorageError("cannot open the log " + walPath_ + ": " + std::strerror(errno));
     try {
         // What the schema's migration wrote is made durable too, and the log file's name with it.
-        if (syncFile_(fd_) != 0) throw StorageError("cannot flush the log " + walPath_ + ": " + std::strerror(errno));
+        if (syncFile_(fd_) != 0)
+            throw StorageError("cannot flush the log " + walPath_ + ": " + std::strerror(errno));
         const std::string folder = std::filesystem::path(walPath_).parent_path().string();
         flushFolder(folder.empty() ? "." : folder);
     } catch (...) {
@@ -73,7 +74,8 @@ bool SqliteLogFlush::flush() {
             synced_ = upTo;
         } else {
             failed_ = true;
-            ServerLog::error("fdatasync of " + walPath_ + " failed (" + std::strerror(error) + "): " + kFailedMessage);
+            ServerLog::error("fdatasync of " + walPath_ + " failed (" + std::strerror(error) +
+                             "): " + kFailedMessage);
         }
     }
     flushed_.notify_all();

@@ -9,7 +9,8 @@
 // opens.
 //
 // A work runs first on a reader connection beside the writer (WAL lets readers see the last commit
-// while the writer works); one that only reads is done there without waiting for a commit. One that
+// while the writer works); one that only reads is done there without waiting for a commit (only for
+// the flush of one it may have seen). One that
 // tries to write is stopped at its first write and handed to the writer; the kind of work (the
 // caller's callable type) is remembered, and later works of a kind that wrote go to the writer at once. A
 // private in-memory database (":memory:") has no readers.

@@ -51,26 +51,35 @@ std::string Base64::encode(std::string_view bytes) {
 std::optional<std::string> Base64::decode(std::string_view text) {
     text = trimmed(text);
     if (text.size() % 4 != 0) return std::nullopt;
+    if (text.empty()) return std::string();
     std::string out(text.size() / 4 * 3, '\0');
-    size_t written = 0;
-    for (size_t i = 0; i < text.size(); i += 4) {
-        bool lastGroup = i + 4 == text.size();
-        size_t padding = 0;
-        if (lastGroup) padding = (text[i + 3] == '=') + (text[i + 3] == '=' && text[i + 2] == '=');
-        uint32_t group = 0;
-        for (size_t k = 0; k < 4; ++k) {
-            group <<= 6;
-            if (k >= 4 - padding) continue;
-            int8_t value = kDecode[static_cast<unsigned char>(text[i + k])];
-            if (value == kInvalid) return std::nullopt;
-            group |= static_cast<uint32_t>(value);
-        }
-        // The bits that padding discards must be zero, so every text has one decoding.
-        if ((padding == 1 && (group & 0xff)) || (padding == 2 && (group & 0xffff))) return std::nullopt;
-        out[written++] = static_cast<char>((group >> 16) & 0xff);
-        if (padding < 2) out[written++] = static_cast<char>((group >> 8) & 0xff);
-        if (padding < 1) out[written++] = static_cast<char>(group & 0xff);
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    auto* write = reinterpret_cast<unsigned char*>(out.data());
+    // Every group but the last has no padding: four table lookups, one check for an invalid one.
+    const size_t fullGroups = text.size() / 4 - 1;
+    for (size_t g = 0; g < fullGroups; ++g, in += 4, write += 3) {
+        const int32_t a = kDecode[in[0]], b = kDecode[in[1]], c = kDecode[in[2]], d = kDecode[in[3]];
+        if ((a | b | c | d) < 0) return std::nullopt;
+        const uint32_t group = static_cast<uint32_t>(a << 18 | b << 12 | c << 6 | d);
+        write[0] = static_cast<unsigned char>(group >> 16);
+        write[1] = static_cast<unsigned char>(group >> 8);
+        write[2] = static_cast<unsigned char>(group);
     }
+    const size_t padding = (in[3] == '=') + (in[3] == '=' && in[2] == '=');
+    uint32_t group = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        group <<= 6;
+        if (k >= 4 - padding) continue;
+        const int8_t value = kDecode[in[k]];
+        if (value == kInvalid) return std::nullopt;
+        group |= static_cast<uint32_t>(value);
+    }
+    // The bits that padding discards must be zero, so every text has one decoding.
+    if ((padding == 1 && (group & 0xff)) || (padding == 2 && (group & 0xffff))) return std::nullopt;
+    size_t written = static_cast<size_t>(write - reinterpret_cast<unsigned char*>(out.data()));
+    out[written++] = static_cast<char>((group >> 16) & 0xff);
+    if (padding < 2) out[written++] = static_cast<char>((group >> 8) & 0xff);
+    if (padding < 1) out[written++] = static_cast<char>(group & 0xff);
     out.resize(written);
     return out;
 }

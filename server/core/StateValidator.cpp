@@ -1,5 +1,6 @@
 #include "server/core/StateValidator.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -14,15 +15,29 @@ Reason tooLong(std::string_view text) {
     return "longer than " + std::to_string(StateValidator::kMaxLength) + " characters";
 }
 
+// Calls `visit(piece, index)` for every piece between separators ("" is one empty piece) until one
+// gives a reason. A save checks thousands of pieces, so none of them is copied or collected.
+template <class Visit>
+Reason forEachPiece(std::string_view text, char separator, Visit&& visit) {
+    size_t start = 0;
+    for (size_t index = 0;; ++index) {
+        const size_t end = text.find(separator, start);
+        const std::string_view piece =
+            end == std::string_view::npos ? text.substr(start) : text.substr(start, end - start);
+        if (Reason reason = visit(piece, index)) return reason;
+        if (end == std::string_view::npos) return std::nullopt;
+        start = end + 1;
+    }
+}
+
 // Counts the entries of a comma list of 32-bit numbers, or names the first bad one.
 Reason countInt32List(std::string_view text, size_t& entries) {
-    std::vector<std::string_view> pieces = StateText::Split(text, ',');
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (!StateText::ParseInt32(pieces[i]))
-            return "entry " + std::to_string(i) + " is not a 32-bit number";
-    }
-    entries = pieces.size();
-    return std::nullopt;
+    entries = 0;
+    return forEachPiece(text, ',', [&entries](std::string_view piece, size_t index) -> Reason {
+        ++entries;
+        if (StateText::ParseInt32(piece)) return std::nullopt;
+        return "entry " + std::to_string(index) + " is not a 32-bit number";
+    });
 }
 
 enum class Kind { Int32, Int64, Double };
@@ -132,17 +147,18 @@ std::optional<std::string> StateValidator::checkWeaponInven(std::string_view tex
                                 {Kind::Int32, 0, lastKind},
                                 {Kind::Int64, INT64_MIN, INT64_MAX},
                                 {Kind::Int32, kMin32, kMax32}};
-    std::vector<std::string_view> records = StateText::Split(text, '|');
-    for (size_t r = 0; r < records.size(); ++r) {
-        if (records[r].size() <= 1) continue;  // the reader skips these
-        std::vector<std::string_view> fields = StateText::Split(records[r], ',');
-        const std::string name = "record " + std::to_string(r);
-        if (fields.size() < 4) return name + " has " + std::to_string(fields.size()) + " fields, needs 4";
-        for (int i = 0; i < 4; ++i) {
-            if (Reason reason = checkField(fields[i], rules[i], i)) return name + " " + *reason;
-        }
-    }
-    return std::nullopt;
+    return forEachPiece(text, '|', [&rules](std::string_view record, size_t r) -> Reason {
+        if (record.size() <= 1) return std::nullopt;  // the reader skips these
+        auto name = [r] { return "record " + std::to_string(r); };
+        const size_t fields = static_cast<size_t>(std::count(record.begin(), record.end(), ',')) + 1;
+        if (fields < 4) return name() + " has " + std::to_string(fields) + " fields, needs 4";
+        return forEachPiece(record, ',', [&](std::string_view field, size_t i) -> Reason {
+            if (i >= 4) return std::nullopt;
+            if (Reason reason = checkField(field, rules[i], static_cast<int>(i)))
+                return name() + " " + *reason;
+            return std::nullopt;
+        });
+    });
 }
 
 std::optional<std::string> StateValidator::check(const ProfileStrings& p) const {

@@ -9,6 +9,10 @@ int hexValue(char c) {
     return -1;
 }
 
+bool isSpecial(char c) {
+    return c == '+' || c == '%';
+}
+
 }  // namespace
 
 std::optional<std::string> FormBody::decode(std::string_view text) {
@@ -17,7 +21,7 @@ std::optional<std::string> FormBody::decode(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         size_t special = i;
-        while (special < text.size() && text[special] != '+' && text[special] != '%') ++special;
+        while (special < text.size() && !isSpecial(text[special])) ++special;
         out.append(text.data() + i, special - i);
         i = special;
         if (i == text.size()) break;

@@ -13,17 +13,6 @@
 #include "server/storage/SqliteTransaction.h"
 #include "server/storage/StorageError.h"
 
-// One caller's work waiting for the writer. It lives on the caller's stack; the writer fills in the
-// outcome and sets `done` under the storage's mutex.
-struct SqliteStorage::Job {
-    explicit Job(const TransactionWork& w) : work(&w) {}
-
-    const TransactionWork* work;
-    std::exception_ptr error;
-    bool done = false;
-    std::condition_variable finished;
-};
-
 namespace {
 
 sqlite3_stmt* prepare(sqlite3* db, const char* sql) {
@@ -52,21 +41,27 @@ bool runControlQuietly(sqlite3* db, sqlite3_stmt* statement) {
 
 }  // namespace
 
-SqliteStorage::SqliteStorage(const std::string& path) {
+SqliteStorage::SqliteStorage(const std::string& path, SqliteLogFlush::SyncFile syncFile) {
     open(path);
     try {
         sqlite3_busy_timeout(db_, 5000);
-        // WAL keeps readers off the writer's back; synchronous FULL makes every commit durable even
-        // across a power loss, not only a process crash. Checkpoints run inside a commit: every 4000
-        // pages (16 MiB of log) rather than every 1000 they hold up fewer batches.
-        SqliteStatement::exec(db_,
-                              "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
-                              "PRAGMA wal_autocheckpoint=4000");
+        // WAL keeps readers off the writer's back. A commit only writes the log (synchronous
+        // NORMAL); the writer flushes it (SqliteLogFlush) before any caller is told, so every
+        // acknowledged commit survives a power loss, and checkpoints still flush as they must.
+        // Checkpoints run inside a commit: every 4000 pages (16 MiB of log) rather than every 1000
+        // they hold up fewer batches. Savepoint journals stay in memory (in a file they cost a write
+        // per page a work changes), and a deleted row is zeroed only where that costs no extra write.
+        SqliteStatement::exec(
+            db_,
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
+            "PRAGMA wal_autocheckpoint=4000; PRAGMA temp_store=MEMORY; PRAGMA secure_delete=FAST");
         schemaVersion_ = SqliteMigrations::apply(db_);
         requireWritable(path);
         prepareControlStatements();
         statements_ = std::make_unique<SqliteStatementCache>(db_);
         if (path != ":memory:" && !path.empty()) readerPath_ = path;
+        log_ = std::make_unique<SqliteLogFlush>(readerPath_.empty() ? "" : readerPath_ + "-wal",
+                                                std::move(syncFile));
     } catch (...) {
         closeDatabase();
         throw;
@@ -78,9 +73,12 @@ SqliteStorage::SqliteStorage(const std::string& path) {
 SqliteStorage::~SqliteStorage() {
     // Refuse new calls, let the ones in flight finish (on readers or the writer), then stop the writer.
     {
-        std::unique_lock lock(mutex_);
+        std::unique_lock lock(callersMutex_);
         closing_ = true;
         callersLeft_.wait(lock, [this] { return callers_ == 0; });
+    }
+    {
+        std::lock_guard lock(mutex_);
         stopWriter_ = true;
     }
     workArrived_.notify_all();
@@ -89,6 +87,11 @@ SqliteStorage::~SqliteStorage() {
 }
 
 void SqliteStorage::open(const std::string& path) {
+    // SQLite's memory statistics take a global lock on every allocation, which the writer and
+    // the readers would contend for; the server reads none of them. Only possible before SQLite's
+    // first use in the process, so a later call changes nothing.
+    static const int memoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)memoryStatisticsOff;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -146,18 +149,22 @@ void SqliteStorage::runTransaction(const TransactionWork& work) {
     if (insideWork || std::this_thread::get_id() == writerId_)
         throw StorageError("nested transaction refused: a transaction's work may not start another");
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(callersMutex_);
         if (closing_) throw StorageError("storage is closing");
         ++callers_;
     }
     try {
+        log_->requireHealthy();
         if (!tryReading(work)) runOnWriter(work);
     } catch (...) {
-        std::lock_guard lock(mutex_);
-        if (--callers_ == 0 && closing_) callersLeft_.notify_all();
+        leave();
         throw;
     }
-    std::lock_guard lock(mutex_);
+    leave();
+}
+
+void SqliteStorage::leave() {
+    std::lock_guard lock(callersMutex_);
     if (--callers_ == 0 && closing_) callersLeft_.notify_all();
 }
 
@@ -174,6 +181,7 @@ bool SqliteStorage::tryReading(const TransactionWork& work) {
         throw;
     }
     giveBackReader(std::move(reader), kind, !done);
+    if (done) log_->waitForCommitted();
     return done;
 }
 
@@ -204,15 +212,22 @@ void SqliteStorage::giveBackReader(std::unique_ptr<SqliteReader> reader, std::ty
     if (wrote) writingKinds_.insert(kind);
 }
 
+// A caller wakes the writer only when it waits idle; while the writer runs a batch, works queue
+// for the next one. Each wake-up costs a trip through the scheduler, which under many callers cost
+// more than the saves themselves.
 void SqliteStorage::runOnWriter(const TransactionWork& work) {
-    Job job(work);
-    std::unique_lock lock(mutex_);
-    queue_.push_back(&job);
-    lock.unlock();
-    workArrived_.notify_one();
-    lock.lock();
-    job.finished.wait(lock, [&job] { return job.done; });
-    lock.unlock();
+    SqliteJob job(work);
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(&job);
+        if (wakeWriterAt_ != 0 && queue_.size() >= wakeWriterAt_) {
+            wakeWriterAt_ = 0;
+            wake = true;
+        }
+    }
+    if (wake) workArrived_.notify_one();
+    job.waitUntilReleased();
     if (job.error) std::rethrow_exception(job.error);
 }
 
@@ -226,20 +241,20 @@ void SqliteStorage::writerLoop() {
     SqliteStatementCache::install(statements_.get());
     while (takeBatch(batch_)) {
         running_.assign(batch_.begin(), batch_.end());
-        const auto started = std::chrono::steady_clock::now();
         runBatch(running_);
-        lastBatchTime_ = std::chrono::steady_clock::now() - started;
-        finishBatch(batch_);
+        flushLog(batch_);
+        for (SqliteJob* job : batch_) job->release();
     }
     SqliteStatementCache::install(nullptr);
 }
 
-// Waits for work; false once the storage closes with nothing left to run.
-bool SqliteStorage::takeBatch(std::vector<Job*>& batch) {
+// Waits for work and takes what is queued; false once the storage closes with nothing left to run.
+bool SqliteStorage::takeBatch(std::vector<SqliteJob*>& batch) {
     batch.clear();
     std::unique_lock lock(mutex_);
+    wakeWriterAt_ = 1;
     workArrived_.wait(lock, [this] { return !queue_.empty() || stopWriter_; });
-    gatherReturningCallers(lock);
+    wakeWriterAt_ = 0;
     while (!queue_.empty() && batch.size() < kMaxBatch) {
         batch.push_back(queue_.front());
         queue_.pop_front();
@@ -247,46 +262,37 @@ bool SqliteStorage::takeBatch(std::vector<Job*>& batch) {
     return !batch.empty();
 }
 
-// Callers released by the last commit usually come back with their next work within a round trip,
-// while the ones that queued during that commit are already here. Taking only those splits the
-// callers into two groups that take turns, each paying for two commits. Waiting a moment (at most
-// half the last batch's time) for the returning callers keeps them in one batch; when a caller has
-// left, the wait ends at its limit once and the next expectation drops to those who came.
-void SqliteStorage::gatherReturningCallers(std::unique_lock<std::mutex>& lock) {
-    const size_t expected = std::min(kMaxBatch, expectedCallers_);
-    if (expected > 1 && queue_.size() < expected && !stopWriter_) {
-        const auto limit = std::min<std::chrono::steady_clock::duration>(kMaxGatherWait, lastBatchTime_ / 2);
-        workArrived_.wait_for(lock, limit, [&] { return queue_.size() >= expected || stopWriter_; });
-    }
-}
-
-void SqliteStorage::finishBatch(const std::vector<Job*>& batch) {
-    std::lock_guard lock(mutex_);
-    // Those of this batch, likely to come back, and those that queued meanwhile.
-    expectedCallers_ = batch.size() + queue_.size();
-    for (Job* job : batch) {
-        job->done = true;
-        job->finished.notify_one();
+// The batch's commits reach the disk before any of its callers hears of them; when that fails,
+// none of them may count on its changes.
+void SqliteStorage::flushLog(const std::vector<SqliteJob*>& batch) {
+    if (log_->flush()) return;
+    for (SqliteJob* job : batch) {
+        if (job->error) continue;
+        try {
+            log_->requireHealthy();
+        } catch (const StorageError&) {
+            job->error = std::current_exception();
+        }
     }
 }
 
 // Gives every job its outcome. A failure that undoes the whole transaction (SQLite does so for a full
 // disk or an I/O error) takes the jobs before it down too: the failing job keeps its error, and the
 // others, which did nothing wrong, run again in a fresh transaction.
-void SqliteStorage::runBatch(std::vector<Job*>& jobs) {
+void SqliteStorage::runBatch(std::vector<SqliteJob*>& jobs) {
     while (!jobs.empty() && runInOneTransaction(jobs))
-        std::erase_if(jobs, [](const Job* job) { return job->error != nullptr; });
+        std::erase_if(jobs, [](const SqliteJob* job) { return job->error != nullptr; });
 }
 
 // True when the transaction was lost part-way and the jobs without an error must run again.
-bool SqliteStorage::runInOneTransaction(const std::vector<Job*>& jobs) {
+bool SqliteStorage::runInOneTransaction(const std::vector<SqliteJob*>& jobs) {
     try {
         runControl(db_, control_.begin);
     } catch (const StorageError&) {
-        for (Job* job : jobs) job->error = std::current_exception();
+        for (SqliteJob* job : jobs) job->error = std::current_exception();
         return false;
     }
-    for (Job* job : jobs) {
+    for (SqliteJob* job : jobs) {
         if (!runInSavepoint(*job)) {
             if (!sqlite3_get_autocommit(db_)) runControlQuietly(db_, control_.rollback);
             return true;
@@ -298,11 +304,11 @@ bool SqliteStorage::runInOneTransaction(const std::vector<Job*>& jobs) {
 
 // Runs one job inside its savepoint. A job that throws is rolled back to the savepoint and keeps its
 // exception; false when that was impossible because the whole transaction is gone.
-bool SqliteStorage::runInSavepoint(Job& job) {
+bool SqliteStorage::runInSavepoint(SqliteJob& job) {
     try {
         runControl(db_, control_.savepoint);
         SqliteTransaction transaction(db_);
-        job.work->run(transaction);
+        job.work().run(transaction);
         runControl(db_, control_.release);
         return true;
     } catch (...) {
@@ -312,7 +318,8 @@ bool SqliteStorage::runInSavepoint(Job& job) {
     return runControlQuietly(db_, control_.rollbackToSavepoint) && runControlQuietly(db_, control_.release);
 }
 
-void SqliteStorage::commitOrFail(const std::vector<Job*>& jobs) {
+void SqliteStorage::commitOrFail(const std::vector<SqliteJob*>& jobs) {
+    log_->beginCommit();
     try {
         runControl(db_, control_.commit);
         return;
@@ -320,7 +327,7 @@ void SqliteStorage::commitOrFail(const std::vector<Job*>& jobs) {
         ServerLog::error(std::string("commit failed, ") + std::to_string(jobs.size()) +
                          " transactions undone: " + failure.what());
         if (!sqlite3_get_autocommit(db_)) runControlQuietly(db_, control_.rollback);
-        for (Job* job : jobs) {
+        for (SqliteJob* job : jobs) {
             if (!job->error) job->error = std::current_exception();
         }
     }

@@ -1,14 +1,16 @@
 #pragma once
-// Storage on one SQLite file in WAL mode with synchronous=FULL, so a committed transaction survives a
-// crash or a power loss. One connection, owned by one writer thread, serves every caller with group
-// commit: callers hand their work to the writer, which runs a batch of waiting works, each inside a
-// savepoint of its own, commits the batch once and only then tells each caller its outcome (it waits
-// a moment for the callers the last commit released, so they share the next one). A work
-// that throws is rolled back to its savepoint alone; the others of its batch still commit. The schema
-// is migrated when the storage opens.
+// Storage on one SQLite file in WAL mode; a caller hears of its commit only once it would survive a
+// crash or a power loss (SqliteLogFlush). One connection, owned by one writer thread, serves every caller
+// with group commit: callers hand their work to the writer, which runs every waiting work, each inside a
+// savepoint of its own, commits the batch once and only then tells each caller its outcome. Works
+// that arrive meanwhile make the next batch; the writer does not wait for more to come, since an
+// idle writer costs more than a commit shared by fewer works. A work that throws is rolled back to
+// its savepoint alone; the others of its batch still commit. The schema is migrated when the storage
+// opens.
 //
 // A work runs first on a reader connection beside the writer (WAL lets readers see the last commit
-// while the writer works); one that only reads is done there without waiting for a commit. One that
+// while the writer works); one that only reads is done there without waiting for a commit (only for
+// the flush of one it may have seen). One that
 // tries to write is stopped at its first write and handed to the writer; the kind of work (the
 // caller's callable type) is remembered, and later works of a kind that wrote go to the writer at once. A
 // private in-memory database (":memory:") has no readers.
@@ -16,6 +18,7 @@
 // Nested use is refused: a work that starts a transaction itself gets a StorageError (its own transaction
 // is still open, so an inner one could be neither separate nor all-or-nothing).
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -29,6 +32,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "server/storage/SqliteJob.h"
+#include "server/storage/SqliteLogFlush.h"
 #include "server/storage/SqliteReader.h"
 #include "server/storage/SqliteStatementCache.h"
 #include "server/storage/Storage.h"
@@ -37,14 +42,13 @@ class SqliteStorage : public Storage {
   public:
     // The most works one commit carries; more waiting works go into the next batch.
     static constexpr size_t kMaxBatch = 128;
-    // The longest the writer waits for callers it expects back before it starts a batch.
-    static constexpr std::chrono::microseconds kMaxGatherWait{1000};
     // Reader connections opened at most; callers beyond them go to the writer.
     static constexpr size_t kMaxReaders = 64;
 
     // Opens (creating if needed) the database at `path`; ":memory:" gives a private in-memory one.
     // Throws StorageError when it cannot be opened, migrated or written (a read-only file).
-    explicit SqliteStorage(const std::string& path);
+    // `syncFile` flushes the log file (a test puts a failing one in).
+    explicit SqliteStorage(const std::string& path, SqliteLogFlush::SyncFile syncFile = &::fdatasync);
     // Runs the works already handed in to their end, then closes; transact() calls that arrive
     // while it closes throw StorageError.
     ~SqliteStorage() override;
@@ -59,7 +63,6 @@ class SqliteStorage : public Storage {
     size_t waitingWrites();
 
   private:
-    struct Job;
     // The statements that frame every batch, prepared once.
     struct ControlStatements {
         sqlite3_stmt* begin = nullptr;
@@ -77,18 +80,18 @@ class SqliteStorage : public Storage {
     std::unique_ptr<SqliteReader> takeReader(std::type_index kind);
     void giveBackReader(std::unique_ptr<SqliteReader> reader, std::type_index kind, bool wrote);
     void runOnWriter(const TransactionWork& work);
+    void leave();
     void requireWritable(const std::string& path);
     void prepareControlStatements();
     void closeDatabase();
 
     void writerLoop();
-    bool takeBatch(std::vector<Job*>& batch);
-    void gatherReturningCallers(std::unique_lock<std::mutex>& lock);
-    void finishBatch(const std::vector<Job*>& batch);
-    void runBatch(std::vector<Job*>& jobs);
-    bool runInOneTransaction(const std::vector<Job*>& jobs);
-    bool runInSavepoint(Job& job);
-    void commitOrFail(const std::vector<Job*>& jobs);
+    bool takeBatch(std::vector<SqliteJob*>& batch);
+    void flushLog(const std::vector<SqliteJob*>& batch);
+    void runBatch(std::vector<SqliteJob*>& jobs);
+    bool runInOneTransaction(const std::vector<SqliteJob*>& jobs);
+    bool runInSavepoint(SqliteJob& job);
+    void commitOrFail(const std::vector<SqliteJob*>& jobs);
 
     sqlite3* db_ = nullptr;
     ControlStatements control_;
@@ -101,17 +104,19 @@ class SqliteStorage : public Storage {
     size_t openReaders_ = 0;
     std::unordered_set<std::type_index> writingKinds_;  // callable types whose works wrote
 
+    std::mutex callersMutex_;
+    std::condition_variable callersLeft_;  // the destructor waits for callers to return
+    size_t callers_ = 0;
+    bool closing_ = false;  // transact() refuses new calls
+
     std::mutex mutex_;
     std::condition_variable workArrived_;  // the writer waits for jobs or for closing
-    std::condition_variable callersLeft_;  // the destructor waits for callers to return
-    std::deque<Job*> queue_;
-    size_t callers_ = 0;
-    bool closing_ = false;        // transact() refuses new calls
-    bool stopWriter_ = false;     // no caller is left: the writer ends
-    std::vector<Job*> batch_;     // the writer's: the jobs it took, reused between batches
-    std::vector<Job*> running_;   // the writer's: those of them still to run
-    size_t expectedCallers_ = 0;  // how many works the next batch may expect (guarded by mutex_)
-    std::chrono::steady_clock::duration lastBatchTime_{};  // the writer's: the last batch's run and commit
+    std::deque<SqliteJob*> queue_;
+    size_t wakeWriterAt_ = 0;          // the queue size that wakes the writer; 0 while it runs a batch
+    bool stopWriter_ = false;          // no caller is left: the writer ends
+    std::vector<SqliteJob*> batch_;    // the writer's: the jobs it took, reused between batches
+    std::vector<SqliteJob*> running_;  // the writer's: those of them still to run
+    std::unique_ptr<SqliteLogFlush> log_;
     std::thread writer_;
     std::thread::id writerId_;
 };

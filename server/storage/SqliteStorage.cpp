@@ -243,7 +243,7 @@ void SqliteStorage::writerLoop() {
         running_.assign(batch_.begin(), batch_.end());
         runBatch(running_);
         flushLog(batch_);
-        for (SqliteJob* job : batch_) job->release();
+        releaseAll(batch_);
     }
     SqliteStatementCache::install(nullptr);
 }
@@ -274,6 +274,20 @@ void SqliteStorage::flushLog(const std::vector<SqliteJob*>& batch) {
             job->error = std::current_exception();
         }
     }
+}
+
+// Waking a sleeping thread costs the waker an interrupt to another processor, dear on a virtual
+// machine, so the writer wakes only the first few callers and each job j beyond them is released
+// by the caller of job (j - kDirectReleases) / 2 once that one is awake: the wake-ups spread over
+// the callers' threads in a few rounds.
+void SqliteStorage::releaseAll(const std::vector<SqliteJob*>& jobs) {
+    const size_t count = jobs.size();
+    const size_t direct = std::min(count, kDirectReleases);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t first = 2 * i + kDirectReleases;
+        jobs[i]->handOn(first < count ? jobs[first] : nullptr, first + 1 < count ? jobs[first + 1] : nullptr);
+    }
+    for (size_t i = 0; i < direct; ++i) jobs[i]->release();
 }
 
 // Gives every job its outcome. A failure that undoes the whole transaction (SQLite does so for a full

@@ -42,6 +42,8 @@ class SqliteStorage : public Storage {
   public:
     // The most works one commit carries; more waiting works go into the next batch.
     static constexpr size_t kMaxBatch = 128;
+    // Callers the writer releases itself after a batch; they release the others (see releaseAll).
+    static constexpr size_t kDirectReleases = 4;
     // Reader connections opened at most; callers beyond them go to the writer.
     static constexpr size_t kMaxReaders = 64;
 
@@ -88,6 +90,7 @@ class SqliteStorage : public Storage {
     void writerLoop();
     bool takeBatch(std::vector<SqliteJob*>& batch);
     void flushLog(const std::vector<SqliteJob*>& batch);
+    static void releaseAll(const std::vector<SqliteJob*>& jobs);
     void runBatch(std::vector<SqliteJob*>& jobs);
     bool runInOneTransaction(const std::vector<SqliteJob*>& jobs);
     bool runInSavepoint(SqliteJob& job);

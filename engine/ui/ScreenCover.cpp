@@ -9,7 +9,8 @@
 
 namespace engine {
 
-void ScreenCover::attach() {
+void ScreenCover::attach(Fill fill) {
+    fill_ = fill;
     widget_ = gameObject().getComponent<Widget>();
     if (widget_) designSize_ = widget_->size();
     apply();
@@ -24,6 +25,10 @@ void ScreenCover::apply() {
     // Half the size needed to reach the farthest edge on each axis, in the widget's own units.
     const float halfW = std::max(centre.x - visible.x, visible.x + visible.w - centre.x) / sx;
     const float halfH = std::max(centre.y - visible.y, visible.y + visible.h - centre.y) / sy;
+    if (fill_ == Fill::Width) {
+        widget_->setSize({std::max(designSize_.x, 2 * halfW), designSize_.y});
+        return;
+    }
     const float grow = std::max({1.f, 2 * halfW / designSize_.x, 2 * halfH / designSize_.y});
     widget_->setSize({designSize_.x * grow, designSize_.y * grow});
 }

@@ -96,11 +96,21 @@ void WindowParts::AnchorTo(engine::GameObject& object, engine::ScreenAnchor::Edg
     anchor->setEdge(edge);
 }
 
-void WindowParts::CoverScreen(engine::Widget& background) {
-    engine::GameObject& object = background.gameObject();
+namespace {
+void AttachCover(engine::Widget& widget, engine::ScreenCover::Fill fill) {
+    engine::GameObject& object = widget.gameObject();
     auto* cover = object.getComponent<engine::ScreenCover>();
     if (!cover) cover = &object.addComponent<engine::ScreenCover>();
-    cover->attach();
+    cover->attach(fill);
+}
+}  // namespace
+
+void WindowParts::CoverScreen(engine::Widget& background) {
+    AttachCover(background, engine::ScreenCover::Fill::Whole);
+}
+
+void WindowParts::SpanScreenWidth(engine::Widget& band) {
+    AttachCover(band, engine::ScreenCover::Fill::Width);
 }
 
 std::string WindowParts::Text(const Caption& caption, int languageIndex) {

@@ -70,6 +70,8 @@ class WindowParts {
     static void AnchorTo(engine::GameObject& object, engine::ScreenAnchor::Edge edge);
     // Grows a background so it covers the whole window at every shape; see engine::ScreenCover.
     static void CoverScreen(engine::Widget& background);
+    // Widens a band to the window's sides at every shape, keeping its height.
+    static void SpanScreenWidth(engine::Widget& band);
 
     // The caption in the given language (English for an index out of range).
     static std::string Text(const Caption& caption, int languageIndex);

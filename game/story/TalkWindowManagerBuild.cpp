@@ -68,14 +68,15 @@ engine::GameObject& TalkWindowManager::Build(engine::GameObject& uiRoot) {
     engine::GameObject& tapArea = WindowParts::AddBlockingBackdrop(panel, 1, kPanelDepth - 1);
     tapArea.find("Shade")->getComponent<engine::Button>()->addOnClick([&window] { window.ClickBtn(); });
 
+    // The battle field's scenery at its own shape (a wider tile than the canvas), grown to cover.
     window.m_BgSprite =
-        &WindowParts::AddSprite(panel, {.name = "Background", .sprite = "bg1", .size = {720, 1316}});
+        &WindowParts::AddSprite(panel, {.name = "Background", .sprite = "bg1", .size = {1280, 1316}});
     WindowParts::CoverScreen(*window.m_BgSprite);
     window.m_BgSprite->gameObject().setActive(false);
     // Darkens the lower part of the picture behind the speech so the text stays readable.
-    WindowParts::AddSprite(
+    WindowParts::SpanScreenWidth(WindowParts::AddSprite(
         panel,
-        {.name = "Shade", .sprite = "talk_shade", .size = {640, 620}, .position = {0, -258, 0}, .depth = 1});
+        {.name = "Shade", .sprite = "talk_shade", .size = {640, 620}, .position = {0, -258, 0}, .depth = 1}));
 
     engine::GameObject& frame = panel.createChild("SpeechFrame");
     WindowParts::AddSlicedSprite(

@@ -96,4 +96,23 @@ TEST_F(ScreenLayout, CoverGrowsTheBackgroundToEveryEdgeAndNeverShrinksIt) {
     EXPECT_GE(sprite.size().y / 2 - 200, 693.3f - 0.5f);
 }
 
+// A band behind the lower screen reaches both sides of a wide window without growing taller.
+TEST_F(ScreenLayout, WidthCoverWidensABandToTheSidesOnly) {
+    auto& band = rootObject->createChild("Band");
+    band.setLocalPosition({0, -258, 0});
+    auto& sprite = band.addComponent<Sprite>();
+    sprite.setSize({640, 620});
+    band.addComponent<ScreenCover>().attach(ScreenCover::Fill::Width);
+
+    resize(1280, 720);
+    eng.step();
+    EXPECT_NEAR(sprite.size().x, 2019.6f, 0.5f);
+    EXPECT_FLOAT_EQ(sprite.size().y, 620);
+
+    resize(450, 800);
+    eng.step();
+    EXPECT_FLOAT_EQ(sprite.size().x, 640);
+    EXPECT_FLOAT_EQ(sprite.size().y, 620);
+}
+
 }  // namespace

@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev libpqxx-dev postgresql libicu-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libunibreak-dev
-  xvfb xdotool openbox x11-apps imagemagick desktop-file-utils appstream
+  xvfb xdotool openbox x11-apps x11-utils imagemagick desktop-file-utils appstream
   fonts-noto-cjk
   python3
   chromium

@@ -175,7 +175,7 @@ void BuildMonsterHPBar(GameObject& hud) {
 
 StageBar& BuildStageBar(GameObject& hud) {
     GameObject& root = hud.createChild("StageBar");
-    root.setLocalPosition({0, 368, 0});
+    root.setLocalPosition({16, 368, 0});
     WindowParts::AnchorTo(root, Top);
     auto& bar = root.addComponent<StageBar>();
     GameObject& frame = root.createChild("Frame");
@@ -202,7 +202,8 @@ void BuildBPBar(GameObject& windowRoot, GameObject& hud) {
     GameObject& root = hud.createChild("BPBar");
     root.setLocalPosition({-262, 370, 0});
     WindowParts::AnchorTo(root, Top);
-    root.setLocalScale({1.6f, 1.6f, 1});
+    // Its fifth diamond ends clear of the stage plate beside it.
+    root.setLocalScale({1.5f, 1.5f, 1});
     auto& bar = windowRoot.addComponent<BPBar>();
     Main::Register(Main::m_BPBar, bar);
     WindowParts::AddSprite(

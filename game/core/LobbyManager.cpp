@@ -46,6 +46,8 @@ LobbyManager::LobbyManager() : m_GameServices(std::make_unique<DesktopGameServic
 LobbyManager::~LobbyManager() = default;
 
 void LobbyManager::SetState(GAMEROOMSTATE state) {
+    // The log says where the player is (a window test waits on these lines too).
+    if (state != m_RoomState) engine::Log::info(std::string("room state: ") + RoomStateName(state));
     m_ActiveOnce = true;
     m_RoomState = state;
 }

@@ -71,11 +71,12 @@ ItemListSlot& ItemListSlot::Build(engine::GameObject& parent, const Options& opt
                                                         .size = {s * 0.66f, s * 0.18f},
                                                         .position = {0, -s * 0.38f, 0},
                                                         .depth = options.depth + 2});
+    // The count in the tile's top right corner, inside its rim.
     slot.m_CntLabel = &WindowParts::AddLabel(root, {.name = "Count",
                                                     .fontSize = 22,
-                                                    .position = {s * 0.1f, s * 0.34f, 0},
+                                                    .position = {s * 0.05f, s * 0.25f, 0},
                                                     .depth = options.depth + 3,
-                                                    .size = {s * 0.76f, 0}});
+                                                    .size = {s * 0.68f, 0}});
     slot.m_CntLabel->setAlignment(engine::HAlign::Right);
     slot.m_CntLabel->setBold(true);
     slot.m_CntLabel->setColor(engine::Color::white());

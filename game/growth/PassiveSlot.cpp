@@ -16,6 +16,9 @@ const engine::Color kLockedTint = engine::Color::rgb255(110, 104, 126);
 const engine::Color kNameColor = engine::Color::rgb255(255, 236, 170);
 const engine::Color kLockColor = engine::Color::rgb255(255, 160, 140);
 constexpr float kTextLeft = -190;
+// The name and the unlock rank share the top line: "Se desbloquea en el rango 1" needs most of it.
+constexpr float kNameWidth = 200;
+constexpr float kLockWidth = 232;
 }  // namespace
 
 PassiveSlot& PassiveSlot::Build(engine::GameObject& parent, const std::string& name, engine::Vec3 position,
@@ -30,7 +33,7 @@ PassiveSlot& PassiveSlot::Build(engine::GameObject& parent, const std::string& n
                                                          .fontSize = 22,
                                                          .position = {kTextLeft, 20, 0},
                                                          .depth = depth + 2,
-                                                         .size = {250, 0}});
+                                                         .size = {kNameWidth, 0}});
     slot.m_NameLabel->setAlignment(engine::HAlign::Left);
     slot.m_NameLabel->setPivot({0, 0.5f});
     slot.m_NameLabel->setColor(kNameColor);
@@ -55,7 +58,7 @@ PassiveSlot& PassiveSlot::Build(engine::GameObject& parent, const std::string& n
                                                           .fontSize = 18,
                                                           .position = {kSize.x / 2 - 16, 20, 0},
                                                           .depth = depth + 3,
-                                                          .size = {160, 0}});
+                                                          .size = {kLockWidth, 0}});
     slot.m_LockLabel->setAlignment(engine::HAlign::Right);
     slot.m_LockLabel->setPivot({1, 0.5f});
     slot.m_LockLabel->setColor(kLockColor);

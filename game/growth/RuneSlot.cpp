@@ -48,12 +48,14 @@ RuneSlot& RuneSlot::Build(engine::GameObject& parent, const std::string& name, e
         lock, {.name = "Shade", .sprite = "rune_lock_shade", .size = {kSide - 6, kSide - 6}, .depth = 7});
     WindowParts::AddSprite(lock, {.name = "LockIcon",
                                   .sprite = "lobby_icon_lock",
-                                  .size = {28, 28},
-                                  .position = {0, 10, 0},
+                                  .size = {24, 24},
+                                  .position = {0, 21, 0},
                                   .depth = 8});
+    // "Lv.20 해제" is wider than the frame at a readable size: the level and the word take two lines.
     slot.m_LockLabel = &GrowthParts::AddValueLabel(
         lock,
-        {.name = "LockText", .fontSize = 16, .position = {0, -20, 0}, .depth = 9, .size = {kSide - 4, 0}});
+        {.name = "LockText", .fontSize = 16, .position = {0, -12, 0}, .depth = 9, .size = {kSide - 4, 42}});
+    slot.m_LockLabel->setMultiLine(true);
     return slot;
 }
 

@@ -22,23 +22,14 @@ namespace {
 
 const engine::Color kLockedGrey = engine::Color::rgb255(96, 92, 110);
 const engine::Color kLevelColor = engine::Color::rgb255(255, 236, 170);
-constexpr float kNameFontSize = 18;
-
-// Long names (bosses, Spanish) shrink to stay inside the row: a rough width of the text in ems,
-// a wide (CJK) character counting two narrow ones.
-float NameFontSize(const std::string& name) {
-    constexpr float kFitsAtFullSize = 13, kSmallest = 11;
-    float width = 0;
-    for (unsigned char c : name) {
-        if (c < 0x80)
-            width += 1;
-        else if (c >= 0xE0)
-            width += 2;
-    }
-    if (width <= kFitsAtFullSize) return kNameFontSize;
-    const float size = kNameFontSize * kFitsAtFullSize / width;
-    return size < kSmallest ? kSmallest : size;
-}
+// The row from the top: the icon, the name on one or two lines (a long name wraps before it would
+// shrink below the readable size), then the unlock level near the bottom edge.
+constexpr float kIconY = 36;
+constexpr engine::Vec2 kPortraitSize{86, 86};
+constexpr engine::Vec2 kThumbnailSize{53, 93};  // background thumbnails are tall
+constexpr float kNameY = -32;
+constexpr engine::Vec2 kNameBox{118, 42};
+constexpr float kLevelY = -70;
 
 }  // namespace
 
@@ -55,13 +46,13 @@ LobbyCharListSlot* LobbyCharListSlot::Build(engine::GameObject& gridObject) {
              face, {.name = "Selected", .sprite = "lobby_row_selected", .size = {136, 184}, .depth = 2})
              .gameObject();
     slot.m_IconSprite = &WindowParts::AddSprite(
-        face, {.name = "Icon", .sprite = "", .size = {100, 100}, .position = {0, 22, 0}, .depth = 3});
+        face, {.name = "Icon", .sprite = "", .size = kPortraitSize, .position = {0, kIconY, 0}, .depth = 3});
     slot.m_NameLabel = &WindowParts::AddLabel(
-        face,
-        {.name = "Name", .fontSize = kNameFontSize, .position = {0, -44, 0}, .depth = 4, .size = {118, 0}});
+        face, {.name = "Name", .fontSize = 18, .position = {0, kNameY, 0}, .depth = 4, .size = kNameBox});
+    slot.m_NameLabel->setMultiLine(true);
     slot.m_NameLabel->setColor(engine::Color::white());
     slot.m_LevelLabel = &WindowParts::AddLabel(
-        face, {.name = "Level", .fontSize = 20, .position = {0, -68, 0}, .depth = 4, .size = {118, 0}});
+        face, {.name = "Level", .fontSize = 20, .position = {0, kLevelY, 0}, .depth = 4, .size = {118, 0}});
     slot.m_LevelLabel->setBold(true);
     slot.m_LevelLabel->setColor(kLevelColor);
 
@@ -70,10 +61,10 @@ LobbyCharListSlot* LobbyCharListSlot::Build(engine::GameObject& gridObject) {
     WindowParts::AddSprite(lock, {.name = "LockIcon",
                                   .sprite = "lobby_icon_lock",
                                   .size = {44, 44},
-                                  .position = {0, 22, 0},
+                                  .position = {0, kIconY, 0},
                                   .depth = 5});
     engine::Label& lockText = WindowParts::AddLabel(
-        lock, {.name = "LockText", .fontSize = 18, .position = {0, -10, 0}, .depth = 5, .size = {118, 0}});
+        lock, {.name = "LockText", .fontSize = 18, .position = {0, 6, 0}, .depth = 5, .size = {118, 0}});
     lockText.setBold(true);
     lockText.setShadow(true);
     LobbyCaptions::Attach(lockText, LobbyCaptions::kLocked);
@@ -86,14 +77,11 @@ void LobbyCharListSlot::UpdateSlot(const TalkTable* row, int playerLevel) {
     m_isLock = playerLevel < row->m_UnLockLevel;
     if (m_IconSprite) {
         m_IconSprite->setSpriteName(row->m_IconFileName);
-        // Background thumbnails are tall, portraits round.
-        m_IconSprite->setSize(row->m_isBG != 0 ? engine::Vec2{62, 108} : engine::Vec2{100, 100});
+        m_IconSprite->setSize(row->m_isBG != 0 ? kThumbnailSize : kPortraitSize);
         m_IconSprite->setColor(m_isLock ? kLockedGrey : engine::Color::white());
     }
     if (m_NameLabel) {
-        const std::string& name = row->CharName[static_cast<size_t>(ErrorList::CurrentLanguageIndex())];
-        m_NameLabel->setFontSize(NameFontSize(name));
-        m_NameLabel->setText(name);
+        m_NameLabel->setText(row->CharName[static_cast<size_t>(ErrorList::CurrentLanguageIndex())]);
     }
     if (m_LevelLabel)
         m_LevelLabel->setText(CommonFuctions::FormatText("Lv.{0}", std::to_string(row->m_UnLockLevel)));

@@ -33,6 +33,7 @@
 #include "game/battle/MonsterCharManager.h"
 #include "game/battle/MyCharManager.h"
 #include "game/battle/StageManager.h"
+#include "game/core/ErrorList.h"
 #include "game/core/LobbyManager.h"
 #include "game/core/Main.h"
 #include "game/core/WindowRegistry.h"
@@ -120,8 +121,16 @@ void ScreensTest::BuildAndCheck(const WindowEntry& entry, engine::RenderBackend&
     auto& profile = eng.scene().root().createChild("UserData").addComponent<UserData>();
     profile.m_SelectedLanguageIndex = language;
     Main::m_UserData = &profile;
+    // The game's tables, as the game loads them: lists filled from them are not empty.
+    GameTableManager::Build(eng.scene().root());
     engine::GameObject& uiRoot = SceneBuilder::BuildUiRoot(eng);
     engine::GameObject& window = entry.build(uiRoot);
+    // As the game opens a preview: after the first frame, once every component (the tables too)
+    // started, and after the login brought the numbered texts.
+    eng.runUntil(1.0 / 30);
+    ErrorList::Clear();
+    ErrorList::Load_ErrorListFile("GameTable/ErrorList");
+    ErrorList::InitVoidDefaultText();
     if (entry.showForPreview) entry.showForPreview(window);
     // Animations settle without drawing; only the last frame is rendered, with the real fonts.
     eng.runUntil(2.0);

@@ -41,27 +41,23 @@ bool runControlQuietly(sqlite3* db, sqlite3_stmt* statement) {
 
 }  // namespace
 
-SqliteStorage::SqliteStorage(const std::string& path, SqliteLogFlush::SyncFile syncFile) {
+SqliteStorage::SqliteStorage(const std::string& path) {
     open(path);
     try {
         sqlite3_busy_timeout(db_, 5000);
-        // WAL keeps readers off the writer's back. A commit only writes the log (synchronous
-        // NORMAL); the writer flushes it (SqliteLogFlush) before any caller is told, so every
-        // acknowledged commit survives a power loss, and checkpoints still flush as they must.
+        // WAL keeps readers off the writer's back; synchronous FULL makes every commit durable even
+        // across a power loss, not only a process crash, before any reader or caller sees it.
         // Checkpoints run inside a commit: every 4000 pages (16 MiB of log) rather than every 1000
-        // they hold up fewer batches. Savepoint journals stay in memory (in a file they cost a write
-        // per page a work changes), and a deleted row is zeroed only where that costs no extra write.
-        SqliteStatement::exec(
-            db_,
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
-            "PRAGMA wal_autocheckpoint=4000; PRAGMA temp_store=MEMORY; PRAGMA secure_delete=FAST");
+        // they hold up fewer batches. Savepoint journals stay in memory: in a file they cost a write
+        // per page a work changes.
+        SqliteStatement::exec(db_,
+                              "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
+                              "PRAGMA wal_autocheckpoint=4000; PRAGMA temp_store=MEMORY");
         schemaVersion_ = SqliteMigrations::apply(db_);
         requireWritable(path);
         prepareControlStatements();
         statements_ = std::make_unique<SqliteStatementCache>(db_);
         if (path != ":memory:" && !path.empty()) readerPath_ = path;
-        log_ = std::make_unique<SqliteLogFlush>(readerPath_.empty() ? "" : readerPath_ + "-wal",
-                                                std::move(syncFile));
     } catch (...) {
         closeDatabase();
         throw;
@@ -154,7 +150,6 @@ void SqliteStorage::runTransaction(const TransactionWork& work) {
         ++callers_;
     }
     try {
-        log_->requireHealthy();
         if (!tryReading(work)) runOnWriter(work);
     } catch (...) {
         leave();
@@ -181,7 +176,6 @@ bool SqliteStorage::tryReading(const TransactionWork& work) {
         throw;
     }
     giveBackReader(std::move(reader), kind, !done);
-    if (done) log_->waitForCommitted();
     return done;
 }
 
@@ -242,7 +236,6 @@ void SqliteStorage::writerLoop() {
     while (takeBatch(batch_)) {
         running_.assign(batch_.begin(), batch_.end());
         runBatch(running_);
-        flushLog(batch_);
         releaseAll(batch_);
     }
     SqliteStatementCache::install(nullptr);
@@ -260,20 +253,6 @@ bool SqliteStorage::takeBatch(std::vector<SqliteJob*>& batch) {
         queue_.pop_front();
     }
     return !batch.empty();
-}
-
-// The batch's commits reach the disk before any of its callers hears of them; when that fails,
-// none of them may count on its changes.
-void SqliteStorage::flushLog(const std::vector<SqliteJob*>& batch) {
-    if (log_->flush()) return;
-    for (SqliteJob* job : batch) {
-        if (job->error) continue;
-        try {
-            log_->requireHealthy();
-        } catch (const StorageError&) {
-            job->error = std::current_exception();
-        }
-    }
 }
 
 // Waking a sleeping thread costs the waker an interrupt to another processor, dear on a virtual
@@ -333,7 +312,6 @@ bool SqliteStorage::runInSavepoint(SqliteJob& job) {
 }
 
 void SqliteStorage::commitOrFail(const std::vector<SqliteJob*>& jobs) {
-    log_->beginCommit();
     try {
         runControl(db_, control_.commit);
         return;

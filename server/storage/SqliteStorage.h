@@ -1,7 +1,7 @@
 #pragma once
-// Storage on one SQLite file in WAL mode; a caller hears of its commit only once it would survive a
-// crash or a power loss (SqliteLogFlush). One connection, owned by one writer thread, serves every caller
-// with group commit: callers hand their work to the writer, which runs every waiting work, each inside a
+// Storage on one SQLite file in WAL mode with synchronous=FULL, so a committed transaction survives a
+// crash or a power loss. One connection, owned by one writer thread, serves every caller with group
+// commit: callers hand their work to the writer, which runs every waiting work, each inside a
 // savepoint of its own, commits the batch once and only then tells each caller its outcome. Works
 // that arrive meanwhile make the next batch; the writer does not wait for more to come, since an
 // idle writer costs more than a commit shared by fewer works. A work that throws is rolled back to
@@ -9,8 +9,7 @@
 // opens.
 //
 // A work runs first on a reader connection beside the writer (WAL lets readers see the last commit
-// while the writer works); one that only reads is done there without waiting for a commit (only for
-// the flush of one it may have seen). One that
+// while the writer works); one that only reads is done there without waiting for a commit. One that
 // tries to write is stopped at its first write and handed to the writer; the kind of work (the
 // caller's callable type) is remembered, and later works of a kind that wrote go to the writer at once. A
 // private in-memory database (":memory:") has no readers.
@@ -18,7 +17,6 @@
 // Nested use is refused: a work that starts a transaction itself gets a StorageError (its own transaction
 // is still open, so an inner one could be neither separate nor all-or-nothing).
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -33,7 +31,6 @@
 #include <vector>
 
 #include "server/storage/SqliteJob.h"
-#include "server/storage/SqliteLogFlush.h"
 #include "server/storage/SqliteReader.h"
 #include "server/storage/SqliteStatementCache.h"
 #include "server/storage/Storage.h"
@@ -49,8 +46,7 @@ class SqliteStorage : public Storage {
 
     // Opens (creating if needed) the database at `path`; ":memory:" gives a private in-memory one.
     // Throws StorageError when it cannot be opened, migrated or written (a read-only file).
-    // `syncFile` flushes the log file (a test puts a failing one in).
-    explicit SqliteStorage(const std::string& path, SqliteLogFlush::SyncFile syncFile = &::fdatasync);
+    explicit SqliteStorage(const std::string& path);
     // Runs the works already handed in to their end, then closes; transact() calls that arrive
     // while it closes throw StorageError.
     ~SqliteStorage() override;
@@ -89,7 +85,6 @@ class SqliteStorage : public Storage {
 
     void writerLoop();
     bool takeBatch(std::vector<SqliteJob*>& batch);
-    void flushLog(const std::vector<SqliteJob*>& batch);
     static void releaseAll(const std::vector<SqliteJob*>& jobs);
     void runBatch(std::vector<SqliteJob*>& jobs);
     bool runInOneTransaction(const std::vector<SqliteJob*>& jobs);
@@ -119,7 +114,6 @@ class SqliteStorage : public Storage {
     bool stopWriter_ = false;          // no caller is left: the writer ends
     std::vector<SqliteJob*> batch_;    // the writer's: the jobs it took, reused between batches
     std::vector<SqliteJob*> running_;  // the writer's: those of them still to run
-    std::unique_ptr<SqliteLogFlush> log_;
     std::thread writer_;
     std::thread::id writerId_;
 };

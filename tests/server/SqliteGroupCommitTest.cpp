@@ -1,12 +1,10 @@
 // Group commit on an SQLite file: many callers' transactions land, a failing one in a batch is undone
-// alone, nested use is refused, read-only work runs beside a busy writer, closing waits for the work
-// in flight, and no answer comes before the log is on disk.
+// alone, nested use is refused, read-only work runs beside a busy writer, and closing waits for the
+// work in flight.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -257,72 +255,4 @@ TEST_F(SqliteGroupCommit, ClosingRunsTheWorkInFlightAndRefusesNewWork) {
     SqliteStorage reopened(path);
     EXPECT_TRUE(exists(reopened, "holder"));
     for (int i = 0; i < kQueued; ++i) EXPECT_TRUE(exists(reopened, "queued" + std::to_string(i))) << i;
-}
-
-namespace {
-
-// A log flush the test controls: it can hold flushes at a gate (telling when one is held) or make
-// them fail as a failing disk does.
-struct ControlledFlush {
-    std::atomic<bool> hold{false};
-    std::atomic<bool> fail{false};
-    std::promise<void> held;
-    Gate gate;
-
-    SqliteLogFlush::SyncFile function() {
-        return [this](int fd) {
-            if (fail) {
-                errno = EIO;
-                return -1;
-            }
-            if (hold.exchange(false)) {
-                held.set_value();
-                gate.wait();
-            }
-            return ::fdatasync(fd);
-        };
-    }
-};
-
-}  // namespace
-
-TEST_F(SqliteGroupCommit, NoAnswerTellsOfACommitBeforeItsLogIsOnDisk) {
-    storage.reset();
-    ControlledFlush flush;
-    storage = std::make_unique<SqliteStorage>(path, flush.function());
-    storage->transact([&](StorageTransaction& tx) { tx.createAccount(account("before")); });
-
-    flush.hold = true;
-    std::future<void> writing = std::async(std::launch::async, [&] {
-        storage->transact([&](StorageTransaction& tx) { tx.createAccount(account("held")); });
-    });
-    flush.held.get_future().wait();  // committed, its flush held
-    // A read now sees the committed account, so it must wait for the same flush as the writer's caller.
-    std::future<bool> reading = std::async(std::launch::async, [&] { return exists(*storage, "held"); });
-    EXPECT_EQ(writing.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
-    EXPECT_EQ(reading.wait_for(std::chrono::milliseconds(1)), std::future_status::timeout);
-    flush.gate.open();
-    EXPECT_NO_THROW(writing.get());
-    EXPECT_TRUE(reading.get());
-}
-
-TEST_F(SqliteGroupCommit, AFailedLogFlushFailsItsCommitAndEveryLaterWork) {
-    storage.reset();
-    ControlledFlush flush;
-    storage = std::make_unique<SqliteStorage>(path, flush.function());
-    storage->transact([&](StorageTransaction& tx) { tx.createAccount(account("kept")); });
-
-    flush.fail = true;
-    EXPECT_THROW(storage->transact([&](StorageTransaction& tx) { tx.createAccount(account("unsure")); }),
-                 StorageError);
-    // The disk may have dropped what it reported it could not write: nothing is acknowledged any more,
-    // reads included, until the server starts again.
-    flush.fail = false;
-    EXPECT_THROW(storage->transact([&](StorageTransaction& tx) { tx.createAccount(account("later")); }),
-                 StorageError);
-    EXPECT_THROW(exists(*storage, "kept"), StorageError);
-    storage.reset();
-    SqliteStorage reopened(path);
-    EXPECT_TRUE(exists(reopened, "kept"));
-    EXPECT_FALSE(exists(reopened, "later"));
 }

@@ -139,6 +139,18 @@ class InsideWork {
     ~InsideWork() { insideWork = false; }
 };
 
+// The writer's prepared statements, for a caller that runs its own batch on the writer's connection.
+class InstalledStatements {
+  public:
+    explicit InstalledStatements(SqliteStatementCache* cache) : previous_(SqliteStatementCache::installed()) {
+        SqliteStatementCache::install(cache);
+    }
+    ~InstalledStatements() { SqliteStatementCache::install(previous_); }
+
+  private:
+    SqliteStatementCache* previous_;
+};
+
 }  // namespace
 
 void SqliteStorage::runTransaction(const TransactionWork& work) {
@@ -206,23 +218,50 @@ void SqliteStorage::giveBackReader(std::unique_ptr<SqliteReader> reader, std::ty
     if (wrote) writingKinds_.insert(kind);
 }
 
-// A caller wakes the writer only when it waits idle; while the writer runs a batch, works queue
-// for the next one. Each wake-up costs a trip through the scheduler, which under many callers cost
-// more than the saves themselves.
+// A caller that finds nothing queued and no batch running runs its work itself, on the writer's
+// connection: one client at a time then pays no hand-over to the writer thread and back, each a
+// wake-up of a sleeping thread. Otherwise its work queues for the writer thread, which a caller
+// wakes only when that thread waits idle; while a batch runs, works queue for the next one.
 void SqliteStorage::runOnWriter(const TransactionWork& work) {
     SqliteJob job(work);
+    bool runHere = false;
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(&job);
-        if (wakeWriterAt_ != 0 && queue_.size() >= wakeWriterAt_) {
-            wakeWriterAt_ = 0;
+        if (!batchRunning_ && queue_.size() == 1) {
+            queue_.pop_front();
+            batchRunning_ = true;
+            runHere = true;
+        } else if (writerIdle_) {
+            writerIdle_ = false;
             wake = true;
         }
     }
-    if (wake) workArrived_.notify_one();
-    job.waitUntilReleased();
+    if (runHere) {
+        runOwnBatch(job);
+    } else {
+        if (wake) workArrived_.notify_one();
+        job.waitUntilReleased();
+    }
     if (job.error) std::rethrow_exception(job.error);
+}
+
+void SqliteStorage::runOwnBatch(SqliteJob& job) {
+    {
+        InsideWork inside;
+        InstalledStatements statements(statements_.get());
+        std::vector<SqliteJob*> own{&job};
+        runBatch(own);
+    }
+    bool more = false;
+    {
+        std::lock_guard lock(mutex_);
+        batchRunning_ = false;
+        more = !queue_.empty();
+        writerIdle_ = false;
+    }
+    if (more) workArrived_.notify_one();
 }
 
 size_t SqliteStorage::waitingWrites() {
@@ -237,21 +276,29 @@ void SqliteStorage::writerLoop() {
         running_.assign(batch_.begin(), batch_.end());
         runBatch(running_);
         releaseAll(batch_);
+        std::lock_guard lock(mutex_);
+        batchRunning_ = false;
     }
     SqliteStatementCache::install(nullptr);
 }
 
-// Waits for work and takes what is queued; false once the storage closes with nothing left to run.
+// Waits for work while no caller runs a batch and takes what is queued; false once the storage
+// closes with nothing left to run.
 bool SqliteStorage::takeBatch(std::vector<SqliteJob*>& batch) {
     batch.clear();
     std::unique_lock lock(mutex_);
-    wakeWriterAt_ = 1;
-    workArrived_.wait(lock, [this] { return !queue_.empty() || stopWriter_; });
-    wakeWriterAt_ = 0;
+    // Marked idle again after every wake-up that finds a caller's batch still running, so the
+    // caller that ends it wakes the writer for the works queued meanwhile.
+    while (!((!queue_.empty() && !batchRunning_) || (stopWriter_ && queue_.empty()))) {
+        writerIdle_ = true;
+        workArrived_.wait(lock);
+    }
+    writerIdle_ = false;
     while (!queue_.empty() && batch.size() < kMaxBatch) {
         batch.push_back(queue_.front());
         queue_.pop_front();
     }
+    batchRunning_ = !batch.empty();
     return !batch.empty();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Storage on one SQLite file in WAL mode with synchronous=FULL, so a committed transaction survives a
-// crash or a power loss. One connection, owned by one writer thread, serves every caller with group
-// commit: callers hand their work to the writer, which runs every waiting work, each inside a
-// savepoint of its own, commits the batch once and only then tells each caller its outcome. Works
-// that arrive meanwhile make the next batch; the writer does not wait for more to come, since an
-// idle writer costs more than a commit shared by fewer works. A work that throws is rolled back to
-// its savepoint alone; the others of its batch still commit. The schema is migrated when the storage
-// opens.
+// crash or a power loss. One connection serves every caller with group commit: callers hand their
+// work to the writer thread, which runs every waiting work, each inside a savepoint of its own,
+// commits the batch once and only then tells each caller its outcome. Works that arrive meanwhile
+// make the next batch; the writer does not wait for more to come, since an idle writer costs more
+// than a commit shared by fewer works. A caller that finds nothing queued and no batch running runs
+// its work itself on the connection, which spares a lone caller two thread hand-overs. A work that
+// throws is rolled back to its savepoint alone; the others of its batch still commit. The schema is
+// migrated when the storage opens.
 //
 // A work runs first on a reader connection beside the writer (WAL lets readers see the last commit
 // while the writer works); one that only reads is done there without waiting for a commit. One that
@@ -78,6 +79,7 @@ class SqliteStorage : public Storage {
     std::unique_ptr<SqliteReader> takeReader(std::type_index kind);
     void giveBackReader(std::unique_ptr<SqliteReader> reader, std::type_index kind, bool wrote);
     void runOnWriter(const TransactionWork& work);
+    void runOwnBatch(SqliteJob& job);
     void leave();
     void requireWritable(const std::string& path);
     void prepareControlStatements();
@@ -110,7 +112,8 @@ class SqliteStorage : public Storage {
     std::mutex mutex_;
     std::condition_variable workArrived_;  // the writer waits for jobs or for closing
     std::deque<SqliteJob*> queue_;
-    size_t wakeWriterAt_ = 0;          // the queue size that wakes the writer; 0 while it runs a batch
+    bool writerIdle_ = false;          // the writer thread waits for work
+    bool batchRunning_ = false;        // the writer thread or a caller runs a batch on the connection
     bool stopWriter_ = false;          // no caller is left: the writer ends
     std::vector<SqliteJob*> batch_;    // the writer's: the jobs it took, reused between batches
     std::vector<SqliteJob*> running_;  // the writer's: those of them still to run

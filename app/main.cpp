@@ -1,4 +1,6 @@
 // The desktop program: builds the scene and runs it in a window, or headless to take a screenshot.
+#include "game/core/Main.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CrashReport.h"
+#include "game/core/LobbyManager.h"
 #include "game/core/WindowRegistry.h"
 
 namespace {
@@ -70,6 +73,8 @@ bool openPreview(engine::Engine& engine, const std::string& name) {
         return false;
     }
     engine.runUntil(1.0 / 30);
+    // The run's announcement would open over the previewed window once the lobby is reached.
+    if (name != "EventWindow" && Main::m_LobbyManager) Main::m_LobbyManager->m_FirstLobbyOpen = false;
     if (entry->showForPreview) entry->showForPreview(*root);
     return true;
 }

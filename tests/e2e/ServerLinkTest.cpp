@@ -15,13 +15,18 @@ using e2e::ServerLinkTest;
 constexpr const char* kDevice = "device-e2e-0001";
 
 // Every login credits the reward points of the time away and restarts that count from the login
-// time, so the character state's last pause time legitimately moves forward; the rest must match.
-std::string WithoutLoginTime(const std::string& charInfo) {
+// time, so the character state's last pause time moves forward and its uncollected points may grow
+// (by how much depends on how many frames the exchanges took); the rest must match.
+void ExpectSameCharInfoBesidesTimeAway(const std::string& restoredText, const std::string& savedText) {
     std::string error;
-    std::optional<CharInfoState> state = CharInfoState::Parse(charInfo, error);
-    if (!state) return "unreadable: " + error;
-    state->lastPauseTime = 0;
-    return state->Write();
+    std::optional<CharInfoState> restored = CharInfoState::Parse(restoredText, error);
+    ASSERT_TRUE(restored.has_value()) << error;
+    std::optional<CharInfoState> saved = CharInfoState::Parse(savedText, error);
+    ASSERT_TRUE(saved.has_value()) << error;
+    EXPECT_GE(restored->rewardPoint.value_or(0), saved->rewardPoint.value_or(0));
+    restored->rewardPoint = saved->rewardPoint;
+    restored->lastPauseTime = saved->lastPauseTime = 0;
+    EXPECT_EQ(restored->Write(), saved->Write());
 }
 
 // Changes a bit of everything the state strings carry.
@@ -136,7 +141,7 @@ TEST_F(ServerLinkTest, ASavedProfileComesBackToAFreshGameOnTheSameDevice) {
         for (size_t i = 0; i < saved.size(); ++i) {
             EXPECT_EQ(restored[i].first, saved[i].first);
             if (saved[i].first == "MyCharInfoState") {
-                EXPECT_EQ(WithoutLoginTime(restored[i].second), WithoutLoginTime(saved[i].second));
+                ExpectSameCharInfoBesidesTimeAway(restored[i].second, saved[i].second);
             } else {
                 EXPECT_EQ(restored[i].second, saved[i].second) << saved[i].first;
             }

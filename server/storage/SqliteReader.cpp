@@ -19,18 +19,6 @@ bool step(sqlite3_stmt* statement) {
     return rc == SQLITE_DONE;
 }
 
-// Puts the reader's statement cache on this thread for as long as it lives, then the previous one back.
-class InstalledCache {
-  public:
-    explicit InstalledCache(SqliteStatementCache* cache) : previous_(SqliteStatementCache::installed()) {
-        SqliteStatementCache::install(cache);
-    }
-    ~InstalledCache() { SqliteStatementCache::install(previous_); }
-
-  private:
-    SqliteStatementCache* previous_;
-};
-
 }  // namespace
 
 SqliteReader::SqliteReader(const std::string& path) {
@@ -78,7 +66,7 @@ int SqliteReader::authorize(void* self, int action, const char*, const char*, co
 bool SqliteReader::run(const std::function<void(StorageTransaction&)>& work) {
     writeTried_ = false;
     if (!step(begin_)) return false;
-    InstalledCache cache(statements_.get());
+    SqliteStatementCache::Installed cache(statements_.get());
     try {
         SqliteTransaction transaction(db_);
         work(transaction);

@@ -26,6 +26,18 @@ class SqliteStatementCache {
 
     // Makes `cache` the one statements on this thread use (nullptr: none).
     static void install(SqliteStatementCache* cache);
+
+    // Installs a cache on this thread for as long as it lives, then puts the previous one back.
+    class Installed {
+      public:
+        explicit Installed(SqliteStatementCache* cache) : previous_(installed()) { install(cache); }
+        ~Installed() { install(previous_); }
+        Installed(const Installed&) = delete;
+        Installed& operator=(const Installed&) = delete;
+
+      private:
+        SqliteStatementCache* previous_;
+    };
     // The cache installed on this thread, or nullptr.
     static SqliteStatementCache* installed();
     // The cache installed on this thread for `db`, or nullptr.

@@ -139,18 +139,6 @@ class InsideWork {
     ~InsideWork() { insideWork = false; }
 };
 
-// The writer's prepared statements, for a caller that runs its own batch on the writer's connection.
-class InstalledStatements {
-  public:
-    explicit InstalledStatements(SqliteStatementCache* cache) : previous_(SqliteStatementCache::installed()) {
-        SqliteStatementCache::install(cache);
-    }
-    ~InstalledStatements() { SqliteStatementCache::install(previous_); }
-
-  private:
-    SqliteStatementCache* previous_;
-};
-
 }  // namespace
 
 void SqliteStorage::runTransaction(const TransactionWork& work) {
@@ -250,7 +238,7 @@ void SqliteStorage::runOnWriter(const TransactionWork& work) {
 void SqliteStorage::runOwnBatch(SqliteJob& job) {
     {
         InsideWork inside;
-        InstalledStatements statements(statements_.get());
+        SqliteStatementCache::Installed statements(statements_.get());  // the writer's, on this thread
         std::vector<SqliteJob*> own{&job};
         runBatch(own);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // What the app tests share: a throwaway folder per test (mkdtemp, so parallel test processes never
 // meet) and the whole scene run on a manual clock until the room state reaches TITLE.
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "app/DataFolderPlatform.h"
 #include "app/ExchangePacing.h"
 #include "app/scene/SceneBuilder.h"
+#include "app/server/GameServerLink.h"
 #include "engine/app/Engine.h"
 #include "engine/time/Clock.h"
 #include "game/core/LobbyManager.h"
@@ -85,5 +87,25 @@ class SceneRun {
         return config;
     }
 };
+
+// The embedded server on `folder`, opened as the game opens it; nullptr, with a failed expectation,
+// when it cannot be.
+inline std::unique_ptr<GameServerLink> OpenEmbeddedLink(const std::string& folder) {
+    std::string error;
+    auto link = GameServerLink::open({}, folder, PB_TEST_DATA_DIR, error);
+    EXPECT_NE(link, nullptr) << error;
+    return link;
+}
+
+// Starts the game again on `folder`, runs it to the title and returns what `read` finds there (a
+// default value when the game could not start).
+template <class Read>
+auto ReadAfterRestart(const std::string& folder, Read read) -> decltype(read()) {
+    auto link = OpenEmbeddedLink(folder);
+    if (!link) return {};
+    SceneRun run(folder, link->layerSettings());
+    EXPECT_TRUE(run.ReachTitle());
+    return read();
+}
 
 }  // namespace apptest

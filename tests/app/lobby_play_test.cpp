@@ -70,9 +70,7 @@ void MakeStrong() {
 }
 
 Progress FirstSession(const std::string& folder) {
-    std::string error;
-    auto link = GameServerLink::open({}, folder, PB_TEST_DATA_DIR, error);
-    EXPECT_NE(link, nullptr) << error;
+    auto link = apptest::OpenEmbeddedLink(folder);
     if (!link) return {};
     apptest::SceneRun run(folder, link->layerSettings());
     run.eng.setRenderer(engine::sdl::createOffscreenRenderer(360, 640));
@@ -109,14 +107,10 @@ Progress FirstSession(const std::string& folder) {
 }
 
 Progress SecondSession(const std::string& folder) {
-    std::string error;
-    auto link = GameServerLink::open({}, folder, PB_TEST_DATA_DIR, error);
-    EXPECT_NE(link, nullptr) << error;
-    if (!link) return {};
-    apptest::SceneRun run(folder, link->layerSettings());
-    EXPECT_TRUE(run.ReachTitle());
-    const UserData& user = *Main::m_UserData;
-    return {user.m_MaxClearStageIndex, user.m_CurStageIndex, user.m_CurExp};
+    return apptest::ReadAfterRestart(folder, [] {
+        const UserData& user = *Main::m_UserData;
+        return Progress{user.m_MaxClearStageIndex, user.m_CurStageIndex, user.m_CurExp};
+    });
 }
 
 TEST(PlayThroughLobby, ClearsAStageAndFindsTheProgressAfterARestart) {

@@ -50,9 +50,7 @@ bool Done(const AutoPlayer& player) {
 }
 
 Grown FirstSession(const std::string& folder) {
-    std::string error;
-    auto link = GameServerLink::open({}, folder, PB_TEST_DATA_DIR, error);
-    EXPECT_NE(link, nullptr) << error;
+    auto link = apptest::OpenEmbeddedLink(folder);
     if (!link) return {};
     apptest::SceneRun run(folder, link->layerSettings());
     run.eng.setBuildDrawListWithoutRenderer(false);
@@ -76,13 +74,7 @@ Grown FirstSession(const std::string& folder) {
 }
 
 Grown SecondSession(const std::string& folder) {
-    std::string error;
-    auto link = GameServerLink::open({}, folder, PB_TEST_DATA_DIR, error);
-    EXPECT_NE(link, nullptr) << error;
-    if (!link) return {};
-    apptest::SceneRun run(folder, link->layerSettings());
-    EXPECT_TRUE(run.ReachTitle());
-    return Read();
+    return apptest::ReadAfterRestart(folder, Read);
 }
 
 TEST(PetsAndCharacterScreens, WhatThePlayerGrewIsFoundAgainAfterARestart) {

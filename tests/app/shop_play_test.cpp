@@ -49,9 +49,7 @@ constexpr int kEventRow = 6;                 // pack_01
 class Session {
   public:
     explicit Session(const std::string& folder) {
-        std::string error;
-        link = GameServerLink::open({}, folder, PB_TEST_DATA_DIR, error);
-        EXPECT_NE(link, nullptr) << error;
+        link = apptest::OpenEmbeddedLink(folder);
         run.emplace(folder, link->layerSettings(), "", -1,
                     SandboxSetting{.storePrivatePem = link->storePrivatePem()});
         run->eng.setRenderer(engine::sdl::createOffscreenRenderer(360, 640));

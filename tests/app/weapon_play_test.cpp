@@ -141,9 +141,7 @@ void WinAWeapon(apptest::SceneRun& run) {
 }
 
 Kept FirstSession(const std::string& folder) {
-    std::string error;
-    auto link = GameServerLink::open({}, folder, PB_TEST_DATA_DIR, error);
-    EXPECT_NE(link, nullptr) << error;
+    auto link = apptest::OpenEmbeddedLink(folder);
     if (!link) return {};
     apptest::SceneRun run(folder, link->layerSettings());
     run.eng.screen().setSize(360, 640);
@@ -242,13 +240,7 @@ Kept FirstSession(const std::string& folder) {
 }
 
 Kept SecondSession(const std::string& folder) {
-    std::string error;
-    auto link = GameServerLink::open({}, folder, PB_TEST_DATA_DIR, error);
-    EXPECT_NE(link, nullptr) << error;
-    if (!link) return {};
-    apptest::SceneRun run(folder, link->layerSettings());
-    EXPECT_TRUE(run.ReachTitle());
-    return Read();
+    return apptest::ReadAfterRestart(folder, Read);
 }
 
 TEST(PlayWeapons, WonExchangedEnchantedUpgradedAndDismantledWeaponsAreFoundAfterARestart) {
